@@ -1,0 +1,27 @@
+// File and folder helpers over POSIX. "Read-only" is the owner write bit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+bool FileExists(const std::string& path);        // a regular file that can be opened for reading
+bool DirectoryExists(const std::string& path);
+bool IsReadOnly(const std::string& path);        // exists and its owner write bit is clear
+bool SetFileAttributesNormal(const std::string& path); // sets the owner write bit; false if missing
+bool DeleteFile(const std::string& path);        // false for a missing or a read-only file
+bool CopyFile(const std::string& from, const std::string& to, bool failIfExists);
+
+std::string GetCurrentDirectory();               // ends in one '/'
+bool SetCurrentDirectory(const std::string& path);
+std::string AddTrailingSeparator(const std::string& folder);
+
+// Names (not paths) of the regular files in `folder` whose extension is `extension`
+// (without the dot), compared without regard to case; sorted.
+std::vector<std::string> FindFilesWithExtension(const std::string& folder, const std::string& extension);
+
+bool ReadWholeFile(const std::string& path, std::string& contents);
+
+// Replaces `path` with `contents` through a temporary file in the same folder and a rename, so a
+// failure at any step leaves the old file whole. Refuses a read-only target. A new file gets the
+// mode that the umask allows; an existing one keeps its mode.
+bool ReplaceFileContents(const std::string& path, const std::string& contents);

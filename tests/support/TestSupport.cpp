@@ -1,0 +1,63 @@
+#include "TestSupport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "FileUtil.h"
+
+TempDir::TempDir()
+{
+    oldCwd_ = GetCurrentDirectory();
+    std::string tmpl = (std::filesystem::temp_directory_path() / "quintara-test-XXXXXX").string();
+    char* made = ::mkdtemp(tmpl.data());
+    if (!made) {
+        ADD_FAILURE() << "cannot make a temporary folder";
+        return;
+    }
+    path_ = AddTrailingSeparator(made);
+    SetCurrentDirectory(path_);
+}
+
+TempDir::~TempDir()
+{
+    SetCurrentDirectory(oldCwd_);
+    if (!path_.empty()) {
+        std::error_code ec;
+        // Read-only files and folders left by a test are made writable so they can go.
+        for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+}
+
+ScriptedUi::ScriptedUi()
+{
+    service_.onUnexpected = [](const std::string& report) { ADD_FAILURE() << report; };
+    previous_ = SetUiService(&service_);
+}
+
+ScriptedUi::~ScriptedUi()
+{
+    for (const std::string& text : service_.PendingExpectations())
+        ADD_FAILURE() << "expected message box not shown: \"" << text << "\"";
+    SetUiService(previous_);
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+std::string ReadTextFile(const std::string& path)
+{
+    std::string s;
+    ReadWholeFile(path, s);
+    return s;
+}

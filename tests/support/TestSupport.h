@@ -1,0 +1,51 @@
+// Shared fixtures: a temporary working folder and a scripted UI service that fails the test on
+// a message box it was not told to expect.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MessageBox.h"
+
+// Makes a fresh temporary folder, makes it the current directory, and on tear-down returns to
+// the old directory and removes the folder.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; } // ends in '/'
+    std::string file(const std::string& name) const { return path_ + name; }
+
+private:
+    std::string path_;
+    std::string oldCwd_;
+};
+
+// Installs a ScriptedUiService for the fixture's lifetime. Unexpected boxes and expectations
+// left unmet at the end fail the test.
+class ScriptedUi {
+public:
+    ScriptedUi();
+    ~ScriptedUi();
+    ScriptedUi(const ScriptedUi&) = delete;
+    ScriptedUi& operator=(const ScriptedUi&) = delete;
+    ScriptedUiService& service() { return service_; }
+    void Expect(const std::string& text, int answer = IDOK) { service_.Expect(text, answer); }
+
+private:
+    ScriptedUiService service_;
+    IUiService* previous_;
+};
+
+// A test with both: its own folder as the current directory and a scripted UI.
+class WorkDirTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    ScriptedUi ui;
+};
+
+bool WriteTextFile(const std::string& path, const std::string& text);
+std::string ReadTextFile(const std::string& path);
