@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what the build needs, builds, and starts the program on the bundled example project.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+if [ -x build/app/quintara ]; then
+  exec build/app/quintara examples/microstrip
+fi
+echo "The program is not built yet: the application window comes with a later change."
