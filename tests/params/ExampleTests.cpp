@@ -40,6 +40,7 @@ TEST(Example, CircuitsDifferOnlyByTheStub)
     EXPECT_EQ(m.dt, r.dt);
     EXPECT_EQ(m.pec_strip_no_z, r.pec_strip_no_z + 1);
     // Four cells through the 0.8 mm substrate, eight across the 1.8 mm strip.
-    EXPECT_EQ(m.deltaz_ke[0] - m.deltaz_ks[0] + 1, 4);
-    EXPECT_NEAR((m.deltay_je[1] - m.deltay_js[1] + 1) * m.deltay[1], 1.8e-3, 1e-9);
+    EXPECT_EQ(m.deltaz_ke[0] - m.deltaz_ks[0], 4);
+    EXPECT_NEAR((m.deltaz_ke[0] - m.deltaz_ks[0]) * m.deltaz[0], 0.8e-3, 1e-9);
+    EXPECT_NEAR((m.deltay_je[1] - m.deltay_js[1]) * m.deltay[1], 1.8e-3, 1e-9);
 }

@@ -10,6 +10,7 @@
 
 namespace {
 
+// Segments are given by their first and last node; each starts where the one before ends.
 void segment(int* is, int* ie, float* size, int n, int first, int last, float metres)
 {
     is[n] = first;
@@ -40,16 +41,16 @@ bool writeCircuit(const std::string& file, bool withStub)
     p.kmax = 14;
     p.nmax = 8000;
     p.deltax_no = 1;
-    segment(p.deltax_is, p.deltax_ie, p.deltax, 0, 0, 79, 4.0e-4f);
+    segment(p.deltax_is, p.deltax_ie, p.deltax, 0, 0, 80, 4.0e-4f);
     // Fine cells across the strip (8 cells of 0.225 mm), coarser beside it; the stub side is wider.
     p.deltay_no = 3;
-    segment(p.deltay_js, p.deltay_je, p.deltay, 0, 0, 8, 6.0e-4f);
-    segment(p.deltay_js, p.deltay_je, p.deltay, 1, 9, 16, 2.25e-4f);
-    segment(p.deltay_js, p.deltay_je, p.deltay, 2, 17, 33, 6.0e-4f);
+    segment(p.deltay_js, p.deltay_je, p.deltay, 0, 0, 9, 6.0e-4f);
+    segment(p.deltay_js, p.deltay_je, p.deltay, 1, 9, 17, 2.25e-4f);
+    segment(p.deltay_js, p.deltay_je, p.deltay, 2, 17, 34, 6.0e-4f);
     // Four cells through the substrate, then air.
     p.deltaz_no = 2;
-    segment(p.deltaz_ks, p.deltaz_ke, p.deltaz, 0, 0, 3, 2.0e-4f);
-    segment(p.deltaz_ks, p.deltaz_ke, p.deltaz, 1, 4, 13, 4.0e-4f);
+    segment(p.deltaz_ks, p.deltaz_ke, p.deltaz, 0, 0, 4, 2.0e-4f);
+    segment(p.deltaz_ks, p.deltaz_ke, p.deltaz, 1, 4, 14, 4.0e-4f);
 
     // A Gaussian pulse of Ez under the strip near the left end.
     p.source_no = 1;
