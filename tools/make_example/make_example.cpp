@@ -64,18 +64,23 @@ bool writeCircuit(const std::string& file, bool withStub)
     p.abc_type = 1;
     p.pml_layers = 6;
 
-    p.diel_normal_no = 1;
-    p.diel_type[0] = 0;
-    p.diel_no_normal_is[0] = 0;
-    p.diel_no_normal_ie[0] = 80;
-    p.diel_no_normal_js[0] = 0;
-    p.diel_no_normal_je[0] = 34;
-    p.diel_no_normal_ks[0] = 0;
-    p.diel_no_normal_ke[0] = 4;
-    p.diel_no_normal_eps_E[0] = 3.38f;
-    p.diel_no_normal_loss_E[0] = 0.0f;
-    p.diel_no_normal_mu_H[0] = 1.0f;
-    p.diel_no_normal_loss_H[0] = 0.0f;
+    // A vacuum box over the whole grid first, as the parameter pages start a set, then the substrate.
+    p.diel_normal_no = 2;
+    const int boxes[2][6] = {{0, 80, 0, 34, 0, 14}, {0, 80, 0, 34, 0, 4}};
+    const float eps[2] = {1.0f, 3.38f};
+    for (int b = 0; b < 2; ++b) {
+        p.diel_type[b] = 0;
+        p.diel_no_normal_is[b] = boxes[b][0];
+        p.diel_no_normal_ie[b] = boxes[b][1];
+        p.diel_no_normal_js[b] = boxes[b][2];
+        p.diel_no_normal_je[b] = boxes[b][3];
+        p.diel_no_normal_ks[b] = boxes[b][4];
+        p.diel_no_normal_ke[b] = boxes[b][5];
+        p.diel_no_normal_eps_E[b] = eps[b];
+        p.diel_no_normal_loss_E[b] = 0.0f;
+        p.diel_no_normal_mu_H[b] = 1.0f;
+        p.diel_no_normal_loss_H[b] = 0.0f;
+    }
 
     // Ground plane, the line from end to end, and in the main circuit the open stub.
     stripZ(p, 0, 80, 0, 34, 0);

@@ -1,0 +1,154 @@
+// The frame of a run: the two logs, the phases in their order, the end of the run and the
+// failure exit. Each phase lives in a file of its own.
+#include "FdtdSolver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "Messages.h"
+#include "Phases.h"
+#include "ReadPar.h"
+#include "SolverRun.h"
+
+namespace {
+
+const char* const kHashRule = "#################################################\n";
+
+void WriteOpeningLines(SolverRun& run)
+{
+    DebugLog(run, "%s", kHashRule);
+    DebugLog(run, "######### Debug Log for Vorn-FDTD ###############\n");
+    DebugLog(run, "%s\n", kHashRule);
+    DebugLog(run, "##### Generating Grid information #########\n\n");
+}
+
+void WriteClosingLines(SolverRun& run)
+{
+    DebugLog(run, "+++++++++ Quintara Calculation is successful ++++++++++++\n\n");
+    DebugLog(run, "%s", kHashRule);
+    DebugLog(run, "######### End of Debug Log for Quintara  ########\n");
+    DebugLog(run, "%s\n", kHashRule);
+}
+
+bool DebugDumpRequested()
+{
+    const char* value = std::getenv("QUINTARA_DEBUG_DUMP");
+    return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+void SetConstants(SolverRun& run)
+{
+    run.eps0 = 8.854e-12f;
+    run.mu0 = 1.256637e-6f;
+    const double eps0 = run.eps0;
+    const double mu0 = run.mu0;
+    run.eta0 = static_cast<float>(std::sqrt(mu0 / eps0));
+    run.c0 = static_cast<float>(1.0 / std::sqrt(eps0 * mu0));
+}
+
+void FreeEverything(SolverRun& run)
+{
+    FreePattern(run);
+    FreeFieldPlots(run);
+    FreeMurArrays(run);
+    FreeSetupArrays(run);
+}
+
+void CloseFile(FILE*& file)
+{
+    if (file) {
+        std::fclose(file);
+        file = nullptr;
+    }
+}
+
+// The failure exit: everything freed and closed, no closing banners, "output_no.dat" untouched;
+// the failure message is posted last so the dialog can end.
+unsigned FailRun(SolverRun& run)
+{
+    FreeEverything(run);
+    delete run.par;
+    run.par = nullptr;
+    CloseFile(run.outputDat);
+    CloseFile(run.checkDat);
+    CloseFile(run.debugLog);
+    PostMessage(run.hwnd, WM_SOLVER_FAILED, 0, 0);
+    return 0;
+}
+
+void WriteOutputNo(int step)
+{
+    if (FILE* file = std::fopen("output_no.dat", "w")) {
+        std::fprintf(file, "%d", step);
+        std::fclose(file);
+    }
+}
+
+} // namespace
+
+unsigned FdtdSolverThread(HWND hwnd)
+{
+    const unsigned count = std::thread::hardware_concurrency();
+    return FdtdSolverRun(hwnd, count == 0 ? 1 : static_cast<int>(count));
+}
+
+unsigned FdtdSolverRun(HWND hwnd, int threads)
+{
+    SolverRun run;
+    run.hwnd = hwnd;
+    run.threads = threads < 1 ? 1 : threads;
+    run.debugDump = DebugDumpRequested();
+
+    // Phase 0.
+    run.debugLog = std::fopen("debug.log", "w");
+    if (!run.debugLog)
+        std::printf("\nWarning !! Error opening debug.log file !!\n");
+    WriteOpeningLines(run);
+    SetConstants(run);
+    run.checkDat = std::fopen("check.dat", "w");
+    if (!run.checkDat) {
+        DebugLog(run, "check.dat file open error! \n\n");
+        return FailRun(run);
+    }
+    run.par = new CReadPar("in_par.dat");
+    if (!ValidateRun(run))
+        return FailRun(run);
+
+    // Set-up.
+    if (!BuildIdMapping(run) || !BuildMeshRegions(run) || !PartitionDielectrics(run)
+        || !BuildElectricRegions(run) || !BuildMagneticRegions(run) || !BuildObserveLengths(run)
+        || !BuildCoefficients(run) || !BuildMurTables(run) || !BuildPecObjects(run)
+        || !DumpAndShrinkCoefficients(run) || !MakeFieldArrays(run) || !MakeMurArrays(run)
+        || !MakeCellSizeCopies(run))
+        return FailRun(run);
+    if (run.par->radiation_pattern_flag == 1 && !SetupPattern(run))
+        return FailRun(run);
+    if (run.par->field_plot_flag == 1 && !SetupFieldPlots(run))
+        return FailRun(run);
+    FillCellSizeCopies(run);
+    if (run.debugDump)
+        DumpCoefficientsAgain(run);
+    if (!FillMurCoefficients(run))
+        return FailRun(run);
+
+    // Phases 23 to 25.
+    const LoopEnd end = RunTimeLoop(run);
+    if (end == LoopEnd::Failed)
+        return FailRun(run);
+
+    // Phases 26 to 28.
+    FreeEverything(run);
+    CloseFile(run.outputDat);
+    if (run.rowsSinceCheckpoint || end == LoopEnd::Stopped)
+        WriteOutputNo(run.lastRowWritten);
+    WriteClosingLines(run);
+    CloseFile(run.debugLog);
+    CloseFile(run.checkDat);
+    delete run.par;
+    run.par = nullptr;
+    PostMessage(run.hwnd, end == LoopEnd::Stopped ? WM_SOLVER_STOPPED : WM_SOLVER_FINISHED, 0, 0);
+    return 1;
+}

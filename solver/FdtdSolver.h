@@ -1,0 +1,12 @@
+// The solver run: one call builds everything from "in_par.dat" of the current directory, steps
+// the fields, writes the result files and posts exactly one final message to hwnd
+// (WM_SOLVER_FINISHED, WM_SOLVER_STOPPED or WM_SOLVER_FAILED). A null hwnd is accepted.
+#pragma once
+
+#include "Types.h"
+
+// The thread procedure; runs with the hardware's thread count. 1 after a complete or stopped
+// run, 0 after a failure.
+unsigned FdtdSolverThread(HWND hwnd);
+// The same with the engine's thread count (tests and the benchmark pass their own).
+unsigned FdtdSolverRun(HWND hwnd, int threads);

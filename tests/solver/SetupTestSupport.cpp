@@ -1,0 +1,102 @@
+#include "SetupTestSupport.h"
+
+#include <cstdio>
+#include <mutex>
+
+#include "FdtdSolver.h"
+#include "Messages.h"
+#include "TestSupport.h"
+
+namespace setup_test {
+
+RunRecord RunHere()
+{
+    RunRecord record;
+    std::mutex mutex;
+    const HWND hwnd = RegisterHandle([&](HWND, UINT msg, WPARAM, LPARAM) {
+        std::lock_guard<std::mutex> lock(mutex);
+        record.messages.push_back(msg);
+    });
+    record.result = FdtdSolverRun(hwnd, 1);
+    UnregisterHandle(hwnd);
+    return record;
+}
+
+ParamFileBuilder DistinctTupleGrid(int imax, int jmax, int kmax)
+{
+    ParamFileBuilder f;
+    f.Grid(imax, jmax, kmax).Steps(0);
+    auto graded = [](int max, float base) {
+        std::vector<ParamFileBuilder::Segment> s;
+        for (int c = 0; c < max; ++c)
+            s.push_back({c, c + 1, base + c * 1.0e-6f});
+        return s;
+    };
+    f.dx = graded(imax, 1.0e-3f);
+    f.dy = graded(jmax, 2.0e-3f);
+    f.dz = graded(kmax, 3.0e-3f);
+    return f;
+}
+
+std::string DebugLogText() { return ReadTextFile("debug.log"); }
+
+PhaseRun::PhaseRun(const ParamFileBuilder& file, bool dump)
+{
+    if (!file.Write("in_par.dat"))
+        return;
+    run.debugDump = dump;
+    run.debugLog = std::fopen("debug.log", "w");
+    run.checkDat = std::fopen("check.dat", "w");
+    run.eps0 = 8.854e-12f;
+    run.mu0 = 1.256637e-6f;
+    run.par = new CReadPar("in_par.dat");
+    valid_ = ValidateRun(run);
+}
+
+PhaseRun::~PhaseRun()
+{
+    FreeSetupArrays(run);
+    delete run.par;
+    if (run.debugLog)
+        std::fclose(run.debugLog);
+    if (run.checkDat)
+        std::fclose(run.checkDat);
+}
+
+bool PhaseRun::Through(Phase last)
+{
+    using Step = bool (*)(SolverRun&);
+    static const Step steps[] = {BuildIdMapping,       BuildMeshRegions,    PartitionDielectrics,
+                                 BuildElectricRegions, BuildMagneticRegions, BuildObserveLengths,
+                                 BuildCoefficients,    DumpAndShrinkCoefficients};
+    if (!valid_)
+        return false;
+    for (; done_ < static_cast<int>(last); ++done_)
+        if (!steps[done_](run))
+            return false;
+    return true;
+}
+
+std::string PhaseRun::Log()
+{
+    if (run.debugLog)
+        std::fflush(run.debugLog);
+    return ReadTextFile("debug.log");
+}
+
+float PhaseRun::Eps(int c, int i, int j, int k) const
+{
+    return run.grid_region_prop_E[6 * run.grid_prop_ID_E[Node(i, j, k)] + 2 * c];
+}
+
+float PhaseRun::Loss(int c, int i, int j, int k) const
+{
+    return run.grid_region_prop_E[6 * run.grid_prop_ID_E[Node(i, j, k)] + 2 * c + 1];
+}
+
+const float* PhaseRun::Tuple(int i, int j, int k) const
+{
+    return run.mesh_prop + 6 * run.mesh_ID[Node(i, j, k)];
+}
+
+} // namespace setup_test
