@@ -1,0 +1,5 @@
+#include "AboutDlg.h"
+
+#include "QuintaraRes.h"
+
+CAboutDlg::CAboutDlg() : CDialog(AboutTemplate()) {}

@@ -1,0 +1,453 @@
+// The document's working copy of one circuit's layout: sizes, arrays, load and save through the
+// parameter set of the circuit's file.
+#include <algorithm>
+
+#include "Format.h"
+#include "Mem_Make.h"
+#include "MessageBox.h"
+#include "QuintaraDoc.h"
+#include "ReadPar.h"
+
+namespace {
+
+// The first item of the set that the layout cannot hold, as the message that names it; empty
+// when every index the document and the plane builder use lies inside the grid.
+std::string LayoutFault(const CReadPar& p)
+{
+    const std::string& file = p.file_name;
+    // The Domain page's range; larger sizes cannot index any table of the document.
+    constexpr int kMaxCells = 1000000;
+    if (p.imax > kMaxCells || p.jmax > kMaxCells || p.kmax > kMaxCells)
+        return file + " has an invalid value in the Domain section !!";
+
+    // Segments share their boundary lines: the first starts at line 0, each starts where the one
+    // before ends, and the last ends at the last line.
+    struct Axis {
+        const char* name;
+        int count;
+        const int* start;
+        const int* end;
+        int max;
+    };
+    const Axis axes[3] = {{"Delta X", p.deltax_no, p.deltax_is, p.deltax_ie, p.imax},
+                          {"Delta Y", p.deltay_no, p.deltay_js, p.deltay_je, p.jmax},
+                          {"Delta Z", p.deltaz_no, p.deltaz_ks, p.deltaz_ke, p.kmax}};
+    for (const Axis& a : axes) {
+        if (a.count < 1)
+            return Fmt("%s: %s has no segment !!", file.c_str(), a.name);
+        for (int s = 0; s < a.count; ++s) {
+            const int expected = s == 0 ? 0 : a.end[s - 1];
+            const bool last = s == a.count - 1;
+            if (a.start[s] != expected || a.end[s] < a.start[s] || a.end[s] > a.max || (last && a.end[s] != a.max))
+                return Fmt("%s: %s segment %d does not continue the segments from 0 to %d !!", file.c_str(), a.name,
+                           s + 1, a.max);
+        }
+    }
+
+    auto inside = [](int v, int max) { return v >= 0 && v <= max; };
+    for (int b = 0; b < p.normal_pec_no; ++b)
+        for (int c = 0; c < 8; ++c)
+            if (!inside(p.normal_pec_i[b][c], p.imax) || !inside(p.normal_pec_j[b][c], p.jmax) ||
+                !inside(p.normal_pec_k[b][c], p.kmax))
+                return Fmt("%s: PEC box %d lies outside the grid !!", file.c_str(), b + 1);
+
+    for (int s = 0; s < p.pec_strip_no_x; ++s)
+        if (!inside(p.m_pec_strip_no_maxrmal_x_i[s], p.imax) || !inside(p.m_pec_strip_no_maxrmal_x_j1[s], p.jmax) ||
+            !inside(p.m_pec_strip_no_maxrmal_x_j2[s], p.jmax) || !inside(p.m_pec_strip_no_maxrmal_x_k1[s], p.kmax) ||
+            !inside(p.m_pec_strip_no_maxrmal_x_k2[s], p.kmax))
+            return Fmt("%s: PEC strip %d normal to x lies outside the grid !!", file.c_str(), s + 1);
+    for (int s = 0; s < p.pec_strip_no_y; ++s)
+        if (!inside(p.m_pec_strip_no_maxrmal_y_i1[s], p.imax) || !inside(p.m_pec_strip_no_maxrmal_y_i2[s], p.imax) ||
+            !inside(p.m_pec_strip_no_maxrmal_y_j[s], p.jmax) || !inside(p.m_pec_strip_no_maxrmal_y_k1[s], p.kmax) ||
+            !inside(p.m_pec_strip_no_maxrmal_y_k2[s], p.kmax))
+            return Fmt("%s: PEC strip %d normal to y lies outside the grid !!", file.c_str(), s + 1);
+    for (int s = 0; s < p.pec_strip_no_z; ++s)
+        if (!inside(p.m_pec_strip_no_maxrmal_z_i1[s], p.imax) || !inside(p.m_pec_strip_no_maxrmal_z_i2[s], p.imax) ||
+            !inside(p.m_pec_strip_no_maxrmal_z_j1[s], p.jmax) || !inside(p.m_pec_strip_no_maxrmal_z_j2[s], p.jmax) ||
+            !inside(p.m_pec_strip_no_maxrmal_z_k[s], p.kmax))
+            return Fmt("%s: PEC strip %d normal to z lies outside the grid !!", file.c_str(), s + 1);
+
+    for (int d = 0; d < p.diel_normal_no; ++d)
+        if (!inside(p.diel_no_normal_is[d], p.imax) || !inside(p.diel_no_normal_ie[d], p.imax) ||
+            !inside(p.diel_no_normal_js[d], p.jmax) || !inside(p.diel_no_normal_je[d], p.jmax) ||
+            !inside(p.diel_no_normal_ks[d], p.kmax) || !inside(p.diel_no_normal_ke[d], p.kmax))
+            return Fmt("%s: box dielectric %d lies outside the grid !!", file.c_str(), d + 1);
+    return {};
+}
+
+// A stopped set has shown its own message; any other refusal shows the message naming the item.
+bool Refuse(const CReadPar& p)
+{
+    if (p.read_status == CReadPar::READ_STOPPED)
+        return true;
+    const std::string fault = LayoutFault(p);
+    if (fault.empty())
+        return false;
+    AfxMessageBox(fault, MB_OK);
+    return true;
+}
+
+} // namespace
+
+void CQuintaraDoc::UseDefaultLayoutSizes()
+{
+    // The shape of the reader's default set: no cells, one segment per axis, one box dielectric.
+    m_imax = m_jmax = m_kmax = 0;
+    m_dielNormalCount = 1;
+    m_normalPecCount = 0;
+    m_deltaxCount = m_deltayCount = m_deltazCount = 1;
+}
+
+void CQuintaraDoc::FillDefaultLayout()
+{
+    const bool made = m_deltax_is && m_deltay_js && m_deltaz_ks && m_diel_normal_is;
+    if (made && m_deltaxCount >= 1 && m_deltayCount >= 1 && m_deltazCount >= 1 && m_dielNormalCount >= 1) {
+        m_deltax_is[0] = m_deltax_ie[0] = 0;
+        m_deltay_js[0] = m_deltay_je[0] = 0;
+        m_deltaz_ks[0] = m_deltaz_ke[0] = 0;
+        m_deltax[0] = m_deltay[0] = m_deltaz[0] = 1.0f;
+        m_diel_normal_is[0] = m_diel_normal_ie[0] = m_diel_normal_js[0] = 0;
+        m_diel_normal_je[0] = m_diel_normal_ks[0] = m_diel_normal_ke[0] = 0;
+        m_diel_normal_eps[0] = 1.0f;
+    }
+    m_stripRectsX.clear();
+    m_stripPlanesX.clear();
+    m_stripRectsY.clear();
+    m_stripPlanesY.clear();
+    m_stripRectsZ.clear();
+    m_stripPlanesZ.clear();
+    m_geometryLoaded = 0;
+}
+
+void CQuintaraDoc::ReadLayoutSizes(CString fileName)
+{
+    CReadPar par(fileName);
+    if (Refuse(par)) {
+        m_layoutRefused = 1;
+        UseDefaultLayoutSizes();
+        return;
+    }
+    m_layoutRefused = 0;
+    m_imax = par.imax;
+    m_jmax = par.jmax;
+    m_kmax = par.kmax;
+    m_dielNormalCount = par.diel_normal_no;
+    m_normalPecCount = par.normal_pec_no;
+    m_deltaxCount = par.deltax_no;
+    m_deltayCount = par.deltay_no;
+    m_deltazCount = par.deltaz_no;
+}
+
+void CQuintaraDoc::RecordLayoutRows()
+{
+    rows_.pec = m_normalPecCount + 1;
+    rows_.jmax = m_jmax + 1;
+    rows_.kmax = m_kmax + 1;
+    rows_.imax = m_imax + 1;
+    rows_.draw = std::max(m_imax, m_jmax) + 1;
+}
+
+void CQuintaraDoc::AllocateLayoutArrays()
+{
+    // A second allocation would lose the first one's blocks: free what exists first.
+    FreeLayoutArrays();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        RecordLayoutRows();
+        CMem_Make mem;
+        const int H = m_scrollMaxH - m_scrollMinH + 1;
+        const int V = m_scrollMaxV - m_scrollMinV + 1;
+        const int draw2 = std::max(m_jmax, m_kmax) + 1;
+        const int diel = m_dielNormalCount + 1;
+        const bool ok =
+            mem.MakeInt1D(&m_deltax_is, m_deltaxCount + 1, "m_deltax_is") &&
+            mem.MakeInt1D(&m_deltax_ie, m_deltaxCount + 1, "m_deltax_ie") &&
+            mem.MakeInt1D(&m_deltay_js, m_deltayCount + 1, "m_deltay_js") &&
+            mem.MakeInt1D(&m_deltay_je, m_deltayCount + 1, "m_deltay_je") &&
+            mem.MakeInt1D(&m_deltaz_ks, m_deltazCount + 1, "m_deltaz_ks") &&
+            mem.MakeInt1D(&m_deltaz_ke, m_deltazCount + 1, "m_deltaz_ke") &&
+            mem.MakeFloat1D(&m_deltax, m_deltaxCount + 1, "m_deltax") &&
+            mem.MakeFloat1D(&m_deltay, m_deltayCount + 1, "m_deltay") &&
+            mem.MakeFloat1D(&m_deltaz, m_deltazCount + 1, "m_deltaz") &&
+            mem.MakeInt2D(&m_normal_pec_i, rows_.pec, 8, "m_normal_pec_i") &&
+            mem.MakeInt2D(&m_normal_pec_j, rows_.pec, 8, "m_normal_pec_j") &&
+            mem.MakeInt2D(&m_normal_pec_k, rows_.pec, 8, "m_normal_pec_k") &&
+            mem.MakeInt1D(&m_diel_normal_is, diel, "m_diel_normal_is") &&
+            mem.MakeInt1D(&m_diel_normal_ie, diel, "m_diel_normal_ie") &&
+            mem.MakeInt1D(&m_diel_normal_js, diel, "m_diel_normal_js") &&
+            mem.MakeInt1D(&m_diel_normal_je, diel, "m_diel_normal_je") &&
+            mem.MakeInt1D(&m_diel_normal_ks, diel, "m_diel_normal_ks") &&
+            mem.MakeInt1D(&m_diel_normal_ke, diel, "m_diel_normal_ke") &&
+            mem.MakeFloat1D(&m_diel_normal_eps, diel, "m_diel_normal_eps") &&
+            // Plane normal to x: horizontal j, vertical k.
+            mem.MakeInt2D(&m_mesh_j_X, rows_.jmax, H, "m_mesh_j_X") &&
+            mem.MakeInt2D(&m_mesh_k_X, rows_.kmax, V, "m_mesh_k_X") &&
+            mem.MakeInt1D(&m_window_start_j_X, H, "m_window_start_j_X") &&
+            mem.MakeInt1D(&m_window_end_j_X, H, "m_window_end_j_X") &&
+            mem.MakeInt1D(&m_window_start_k_X, V, "m_window_start_k_X") &&
+            mem.MakeInt1D(&m_window_end_k_X, V, "m_window_end_k_X") &&
+            mem.MakeInt1D(&m_grid_no_x_X, H, "m_grid_no_x_X") &&
+            mem.MakeInt2D(&m_grid_x_X, rows_.jmax, H, "m_grid_x_X") &&
+            mem.MakeInt1D(&m_grid_no_y_X, V, "m_grid_no_y_X") &&
+            mem.MakeInt2D(&m_grid_y_X, rows_.kmax, V, "m_grid_y_X") &&
+            // Plane normal to y: horizontal i, vertical k.
+            mem.MakeInt2D(&m_mesh_i_Y, rows_.imax, H, "m_mesh_i_Y") &&
+            mem.MakeInt2D(&m_mesh_k_Y, rows_.kmax, V, "m_mesh_k_Y") &&
+            mem.MakeInt1D(&m_window_start_i_Y, H, "m_window_start_i_Y") &&
+            mem.MakeInt1D(&m_window_end_i_Y, H, "m_window_end_i_Y") &&
+            mem.MakeInt1D(&m_window_start_k_Y, V, "m_window_start_k_Y") &&
+            mem.MakeInt1D(&m_window_end_k_Y, V, "m_window_end_k_Y") &&
+            mem.MakeInt1D(&m_grid_no_x_Y, H, "m_grid_no_x_Y") &&
+            mem.MakeInt2D(&m_grid_x_Y, rows_.imax, H, "m_grid_x_Y") &&
+            mem.MakeInt1D(&m_grid_no_y_Y, V, "m_grid_no_y_Y") &&
+            mem.MakeInt2D(&m_grid_y_Y, rows_.kmax, V, "m_grid_y_Y") &&
+            // Plane normal to z: horizontal i, vertical j.
+            mem.MakeInt2D(&m_mesh_i_Z, rows_.imax, H, "m_mesh_i_Z") &&
+            mem.MakeInt2D(&m_mesh_j_Z, rows_.jmax, V, "m_mesh_j_Z") &&
+            mem.MakeInt1D(&m_window_start_i_Z, H, "m_window_start_i_Z") &&
+            mem.MakeInt1D(&m_window_end_i_Z, H, "m_window_end_i_Z") &&
+            mem.MakeInt1D(&m_window_start_j_Z, V, "m_window_start_j_Z") &&
+            mem.MakeInt1D(&m_window_end_j_Z, V, "m_window_end_j_Z") &&
+            mem.MakeInt1D(&m_grid_no_x_Z, H, "m_grid_no_x_Z") &&
+            mem.MakeInt2D(&m_grid_x_Z, rows_.imax, H, "m_grid_x_Z") &&
+            mem.MakeInt1D(&m_grid_no_y_Z, V, "m_grid_no_y_Z") &&
+            mem.MakeInt2D(&m_grid_y_Z, rows_.jmax, V, "m_grid_y_Z") &&
+            mem.MakeInt2D(&m_Draw_ID, rows_.draw, draw2, "m_Draw_ID") &&
+            mem.MakeInt2D(&m_diel_cor_h, 4, diel, "m_diel_cor_h") &&
+            mem.MakeInt2D(&m_diel_cor_v, 4, diel, "m_diel_cor_v") &&
+            mem.MakeFloat1D(&m_length_i, m_imax + 1, "m_length_i") &&
+            mem.MakeFloat1D(&m_length_j, m_jmax + 1, "m_length_j") &&
+            mem.MakeFloat1D(&m_length_k, m_kmax + 1, "m_length_k") &&
+            mem.MakeInt1D(&m_ref_H, H, "m_ref_H") &&
+            mem.MakeInt1D(&m_ref_V, V, "m_ref_V");
+        if (ok)
+            return;
+        AfxMessageBox("Memory Allocation Error", MB_OK);
+        // Half a set of arrays cannot show the circuit: drop it and hold the empty default
+        // layout instead, whose few small arrays leave every later use inside its bounds.
+        FreeLayoutArrays();
+        m_layoutRefused = 1;
+        UseDefaultLayoutSizes();
+    }
+}
+
+void CQuintaraDoc::ClampPlaneIndices()
+{
+    // The plane shown before may lie beyond the grid loaded now.
+    m_planeI = std::clamp(m_planeI, 0, std::max(m_imax, 0));
+    m_planeJ = std::clamp(m_planeJ, 0, std::max(m_jmax, 0));
+    m_planeK = std::clamp(m_planeK, 0, std::max(m_kmax, 0));
+}
+
+void CQuintaraDoc::LoadLayout(CString fileName)
+{
+    const bool made = m_deltax_is && m_normal_pec_i && m_diel_normal_is;
+    if (m_layoutRefused || !made) {
+        m_layoutRefused = 1;
+        FillDefaultLayout();
+        ClampPlaneIndices();
+        return;
+    }
+    CReadPar par(fileName);
+    bool refused = Refuse(par);
+    // The arrays were made for the sizes read before; a file that changed since cannot go in.
+    if (!refused && (par.imax != m_imax || par.jmax != m_jmax || par.kmax != m_kmax ||
+                     par.deltax_no != m_deltaxCount || par.deltay_no != m_deltayCount ||
+                     par.deltaz_no != m_deltazCount || par.normal_pec_no != m_normalPecCount ||
+                     par.diel_normal_no != m_dielNormalCount)) {
+        AfxMessageBox(fileName + " changed while it was read !!", MB_OK);
+        refused = true;
+    }
+    if (refused) {
+        m_layoutRefused = 1;
+        // The arrays made are at least as large as the default layout's.
+        UseDefaultLayoutSizes();
+        FillDefaultLayout();
+        ClampPlaneIndices();
+        return;
+    }
+
+    for (int s = 0; s < m_deltaxCount; ++s) {
+        m_deltax_is[s] = par.deltax_is[s];
+        m_deltax_ie[s] = par.deltax_ie[s];
+        m_deltax[s] = par.deltax[s];
+    }
+    for (int s = 0; s < m_deltayCount; ++s) {
+        m_deltay_js[s] = par.deltay_js[s];
+        m_deltay_je[s] = par.deltay_je[s];
+        m_deltay[s] = par.deltay[s];
+    }
+    for (int s = 0; s < m_deltazCount; ++s) {
+        m_deltaz_ks[s] = par.deltaz_ks[s];
+        m_deltaz_ke[s] = par.deltaz_ke[s];
+        m_deltaz[s] = par.deltaz[s];
+    }
+    for (int b = 0; b < m_normalPecCount; ++b)
+        for (int c = 0; c < 8; ++c) {
+            m_normal_pec_i[b][c] = par.normal_pec_i[b][c];
+            m_normal_pec_j[b][c] = par.normal_pec_j[b][c];
+            m_normal_pec_k[b][c] = par.normal_pec_k[b][c];
+        }
+
+    m_stripRectsX.clear();
+    m_stripPlanesX.clear();
+    m_stripRectsY.clear();
+    m_stripPlanesY.clear();
+    m_stripRectsZ.clear();
+    m_stripPlanesZ.clear();
+    // CRect(left, top, right, bottom): the strips hold grid indices, bottom below top.
+    for (int s = 0; s < par.pec_strip_no_x; ++s) {
+        m_stripRectsX.emplace_back(par.m_pec_strip_no_maxrmal_x_j1[s], par.m_pec_strip_no_maxrmal_x_k2[s],
+                                   par.m_pec_strip_no_maxrmal_x_j2[s], par.m_pec_strip_no_maxrmal_x_k1[s]);
+        m_stripPlanesX.push_back(par.m_pec_strip_no_maxrmal_x_i[s]);
+    }
+    for (int s = 0; s < par.pec_strip_no_y; ++s) {
+        m_stripRectsY.emplace_back(par.m_pec_strip_no_maxrmal_y_i1[s], par.m_pec_strip_no_maxrmal_y_k2[s],
+                                   par.m_pec_strip_no_maxrmal_y_i2[s], par.m_pec_strip_no_maxrmal_y_k1[s]);
+        m_stripPlanesY.push_back(par.m_pec_strip_no_maxrmal_y_j[s]);
+    }
+    for (int s = 0; s < par.pec_strip_no_z; ++s) {
+        m_stripRectsZ.emplace_back(par.m_pec_strip_no_maxrmal_z_i1[s], par.m_pec_strip_no_maxrmal_z_j2[s],
+                                   par.m_pec_strip_no_maxrmal_z_i2[s], par.m_pec_strip_no_maxrmal_z_j1[s]);
+        m_stripPlanesZ.push_back(par.m_pec_strip_no_maxrmal_z_k[s]);
+    }
+
+    for (int d = 0; d < m_dielNormalCount; ++d) {
+        m_diel_normal_is[d] = par.diel_no_normal_is[d];
+        m_diel_normal_ie[d] = par.diel_no_normal_ie[d];
+        m_diel_normal_js[d] = par.diel_no_normal_js[d];
+        m_diel_normal_je[d] = par.diel_no_normal_je[d];
+        m_diel_normal_ks[d] = par.diel_no_normal_ks[d];
+        m_diel_normal_ke[d] = par.diel_no_normal_ke[d];
+        m_diel_normal_eps[d] = par.diel_no_normal_eps_E[d];
+    }
+    ClampPlaneIndices();
+    m_geometryLoaded = par.file_opened;
+}
+
+void CQuintaraDoc::FreeLayoutArrays()
+{
+    CMem_Make mem;
+    mem.FreeInt1D(&m_deltax_is);
+    mem.FreeInt1D(&m_deltax_ie);
+    mem.FreeInt1D(&m_deltay_js);
+    mem.FreeInt1D(&m_deltay_je);
+    mem.FreeInt1D(&m_deltaz_ks);
+    mem.FreeInt1D(&m_deltaz_ke);
+    mem.FreeFloat1D(&m_deltax);
+    mem.FreeFloat1D(&m_deltay);
+    mem.FreeFloat1D(&m_deltaz);
+    mem.FreeInt2D(&m_normal_pec_i, rows_.pec);
+    mem.FreeInt2D(&m_normal_pec_j, rows_.pec);
+    mem.FreeInt2D(&m_normal_pec_k, rows_.pec);
+    mem.FreeInt1D(&m_diel_normal_is);
+    mem.FreeInt1D(&m_diel_normal_ie);
+    mem.FreeInt1D(&m_diel_normal_js);
+    mem.FreeInt1D(&m_diel_normal_je);
+    mem.FreeInt1D(&m_diel_normal_ks);
+    mem.FreeInt1D(&m_diel_normal_ke);
+    mem.FreeFloat1D(&m_diel_normal_eps);
+    mem.FreeInt2D(&m_mesh_j_X, rows_.jmax);
+    mem.FreeInt2D(&m_mesh_k_X, rows_.kmax);
+    mem.FreeInt1D(&m_window_start_j_X);
+    mem.FreeInt1D(&m_window_end_j_X);
+    mem.FreeInt1D(&m_window_start_k_X);
+    mem.FreeInt1D(&m_window_end_k_X);
+    mem.FreeInt1D(&m_grid_no_x_X);
+    mem.FreeInt2D(&m_grid_x_X, rows_.jmax);
+    mem.FreeInt1D(&m_grid_no_y_X);
+    mem.FreeInt2D(&m_grid_y_X, rows_.kmax);
+    mem.FreeInt2D(&m_mesh_i_Y, rows_.imax);
+    mem.FreeInt2D(&m_mesh_k_Y, rows_.kmax);
+    mem.FreeInt1D(&m_window_start_i_Y);
+    mem.FreeInt1D(&m_window_end_i_Y);
+    mem.FreeInt1D(&m_window_start_k_Y);
+    mem.FreeInt1D(&m_window_end_k_Y);
+    mem.FreeInt1D(&m_grid_no_x_Y);
+    mem.FreeInt2D(&m_grid_x_Y, rows_.imax);
+    mem.FreeInt1D(&m_grid_no_y_Y);
+    mem.FreeInt2D(&m_grid_y_Y, rows_.kmax);
+    mem.FreeInt2D(&m_mesh_i_Z, rows_.imax);
+    mem.FreeInt2D(&m_mesh_j_Z, rows_.jmax);
+    mem.FreeInt1D(&m_window_start_i_Z);
+    mem.FreeInt1D(&m_window_end_i_Z);
+    mem.FreeInt1D(&m_window_start_j_Z);
+    mem.FreeInt1D(&m_window_end_j_Z);
+    mem.FreeInt1D(&m_grid_no_x_Z);
+    mem.FreeInt2D(&m_grid_x_Z, rows_.imax);
+    mem.FreeInt1D(&m_grid_no_y_Z);
+    mem.FreeInt2D(&m_grid_y_Z, rows_.jmax);
+    mem.FreeInt2D(&m_Draw_ID, rows_.draw);
+    mem.FreeInt2D(&m_diel_cor_h, 4);
+    mem.FreeInt2D(&m_diel_cor_v, 4);
+    mem.FreeFloat1D(&m_length_i);
+    mem.FreeFloat1D(&m_length_j);
+    mem.FreeFloat1D(&m_length_k);
+    mem.FreeInt1D(&m_ref_H);
+    mem.FreeInt1D(&m_ref_V);
+}
+
+void CQuintaraDoc::SaveLayout(CString fileName)
+{
+    // The document holds nothing of a file it refused; writing would replace its items.
+    if (m_layoutRefused)
+        return;
+    CReadPar par(fileName);
+    if (par.read_status == CReadPar::READ_STOPPED)
+        return;
+
+    struct Capacity {
+        size_t count;
+        int limit;
+        const char* message;
+    };
+    const Capacity capacities[4] = {
+        {size_t(std::max(m_normalPecCount, 0)), par.normal_pec_limit, "Number of PEC boxes exceeds maximun %d !"},
+        {m_stripRectsX.size(), par.pec_strip_limit_x, "Number of PEC strips normal to x-direction exceeds maximun %d !"},
+        {m_stripRectsY.size(), par.pec_strip_limit_y, "Number of PEC strips normal to y-direction exceeds maximun %d !"},
+        {m_stripRectsZ.size(), par.pec_strip_limit_z, "Number of PEC strips normal to z-direction exceeds maximun %d !"},
+    };
+    for (const Capacity& c : capacities)
+        if (c.count > size_t(c.limit)) {
+            AfxMessageBox(Fmt(c.message, c.limit), MB_OK);
+            return;
+        }
+    // Box corners can only come from arrays that exist.
+    const int boxes = m_normal_pec_i ? std::min(m_normalPecCount, rows_.pec - 1) : 0;
+
+    par.normal_pec_no = boxes;
+    for (int b = 0; b < boxes; ++b)
+        for (int c = 0; c < 8; ++c) {
+            par.normal_pec_i[b][c] = m_normal_pec_i[b][c];
+            par.normal_pec_j[b][c] = m_normal_pec_j[b][c];
+            par.normal_pec_k[b][c] = m_normal_pec_k[b][c];
+        }
+
+    par.pec_strip_no_x = int(m_stripRectsX.size());
+    for (size_t p = 0; p < m_stripRectsX.size(); ++p) {
+        const CRect& r = m_stripRectsX[p];
+        par.m_pec_strip_no_maxrmal_x_j1[p] = r.left;
+        par.m_pec_strip_no_maxrmal_x_j2[p] = r.right;
+        par.m_pec_strip_no_maxrmal_x_k1[p] = r.bottom;
+        par.m_pec_strip_no_maxrmal_x_k2[p] = r.top;
+        par.m_pec_strip_no_maxrmal_x_i[p] = p < m_stripPlanesX.size() ? m_stripPlanesX[p] : 0;
+    }
+    par.pec_strip_no_y = int(m_stripRectsY.size());
+    for (size_t p = 0; p < m_stripRectsY.size(); ++p) {
+        const CRect& r = m_stripRectsY[p];
+        par.m_pec_strip_no_maxrmal_y_i1[p] = r.left;
+        par.m_pec_strip_no_maxrmal_y_i2[p] = r.right;
+        par.m_pec_strip_no_maxrmal_y_k1[p] = r.bottom;
+        par.m_pec_strip_no_maxrmal_y_k2[p] = r.top;
+        par.m_pec_strip_no_maxrmal_y_j[p] = p < m_stripPlanesY.size() ? m_stripPlanesY[p] : 0;
+    }
+    par.pec_strip_no_z = int(m_stripRectsZ.size());
+    for (size_t p = 0; p < m_stripRectsZ.size(); ++p) {
+        const CRect& r = m_stripRectsZ[p];
+        par.m_pec_strip_no_maxrmal_z_i1[p] = r.left;
+        par.m_pec_strip_no_maxrmal_z_i2[p] = r.right;
+        par.m_pec_strip_no_maxrmal_z_j1[p] = r.bottom;
+        par.m_pec_strip_no_maxrmal_z_j2[p] = r.top;
+        par.m_pec_strip_no_maxrmal_z_k[p] = p < m_stripPlanesZ.size() ? m_stripPlanesZ[p] : 0;
+    }
+    par.Write();
+}

@@ -1,0 +1,5 @@
+#include "SaveChangeDlg.h"
+
+#include "QuintaraRes.h"
+
+CSaveChangeDlg::CSaveChangeDlg(CWnd* pParent) : CDialog(SaveChangeTemplate(), pParent) {}

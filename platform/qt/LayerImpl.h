@@ -1,0 +1,125 @@
+// Inside the window layer: the Qt side of every window, the posted-message queue and the paint
+// scheduling. Only the layer's own sources (and its test access header) include this.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+#include "Dialog.h"
+#include "Gdi.h"
+#include "Wnd.h"
+
+// An icon of the layer's resources.
+struct CIconData {
+    QImage image;
+};
+
+namespace layer {
+
+enum class Kind {
+    Custom,  // drawn by the program through its backing image (frames, views, panes, dialogs)
+    Control, // a Qt control made for a dialog template or by a control wrapper
+};
+
+struct WndState {
+    Kind kind = Kind::Custom;
+    DlgCtrl control = DlgCtrl::PushButton; // for controls
+    QPointer<QWidget> widget;
+    CWnd* parent = nullptr;
+    std::vector<CWnd*> children;
+    // Template controls that no member wrapper took over; they go with the window.
+    std::vector<std::unique_ptr<CWnd>> owned;
+    UINT id = 0;
+    DWORD style = 0;
+    bool topLevel = false;
+
+    // Custom windows: the picture the program drew, the update region and the erase request.
+    QImage backing;
+    QRegion invalid;
+    CString text;      // caption of a custom window
+    CWnd* owner = nullptr; // owner of a top-level window (disabled while it is modal)
+    bool erase = false;
+    bool paintQueued = false;
+    COLORREF background = RGB(255, 255, 255);
+};
+
+inline WndState* State(const CWnd* w) { return w ? w->LayerState() : nullptr; }
+
+// The top-level Qt window of a custom window: paints its backing image and turns Qt's input
+// into the window's messages.
+class WindowWidget : public QWidget {
+public:
+    WindowWidget(CWnd* owner, QWidget* parent, Qt::WindowFlags flags);
+    CWnd* owner = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+};
+
+// ---- the window registry (GUI thread) ----
+void RegisterWindow(CWnd* wnd);   // gives wnd->m_hWnd
+void RebindWindow(CWnd* from, CWnd* to); // a wrapper takes over a window (same handle)
+void UnregisterWindow(CWnd* wnd);
+CWnd* Lookup(HWND hwnd);
+CWnd* FromWidget(const QWidget* widget); // nearest window that owns this widget or a parent of it
+void BindWidget(QWidget* widget, CWnd* wnd);
+
+// ---- posted messages ----
+bool IsGuiThread();
+// Called by every window's handle sink; safe from any thread.
+void EnqueuePosted(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Delivers the posted messages in order; answers how many it delivered.
+int DeliverPosted();
+// Posted messages waiting, or windows waiting for their paint.
+bool HasPendingWork();
+// Sends a message through the window procedure, with the message recorded for Default().
+LRESULT Dispatch(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// ---- painting ----
+void SchedulePaint(CWnd* wnd);
+void PaintPending();
+void PaintNow(CWnd* wnd);
+void ShowBacking(CWnd* wnd); // the backing changed: let Qt copy it to the screen
+
+// ---- the layer's fixed look ----
+const QFont& DialogFont();
+QColor ToQColor(COLORREF c);
+QRect ToQRect(const RECT& r);
+RECT FromQRect(const QRect& r);
+QString ToQString(const CString& s);
+CString FromQString(const QString& s);
+// Text of a template control without its mnemonic marks ("&Close" shows "Close").
+QString StripMnemonics(const QString& text);
+// The Qt top-level widget to own a box or dialog: the innermost modal dialog or the main window.
+QWidget* ActiveOwnerWidget();
+
+// The modal dialogs running, innermost last.
+std::vector<CDialog*>& ModalStack();
+
+CWnd* Capture();
+void SetCaptureWindow(CWnd* wnd);
+// Brings a top-level window to the front and activates it.
+void RaiseWindow(QWidget* top);
+// Makes a waiting modal loop look at its end flag again.
+void WakeUp();
+// The GUI-thread object that runs calls from other threads (null before StartLayer).
+QObject* DispatcherObject();
+
+void StartLayer();
+void StopLayer();
+
+} // namespace layer

@@ -1,0 +1,43 @@
+// Resource tables the program supplies to the layer: menus, accelerators, toolbars, strings.
+// Standard C++ only; the frame turns them into Qt objects.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "WinDef.h"
+
+// A menu as a flat list: a popup's items follow it up to its EndPopup.
+struct MENUITEMDEF {
+    enum Kind { Item, Separator, Popup, EndPopup };
+    Kind kind;
+    const char* text = ""; // with '&' before the mnemonic and "\t" before the accelerator text
+    UINT id = 0;
+};
+using MENUDEF = std::vector<MENUITEMDEF>;
+
+// One accelerator: a key in Qt's portable key-sequence notation ("Ctrl+N", "Shift+Del", "F6").
+struct ACCELDEF {
+    const char* key;
+    UINT id;
+};
+using ACCELTABLE = std::vector<ACCELDEF>;
+
+// A toolbar: button command ids (0 for a separator) and one picture per button, rows of
+// characters keyed by `palette` ('.' is the button face).
+struct TOOLBARDEF {
+    int cx = 16;
+    int cy = 15;
+    std::vector<UINT> buttons;
+    std::vector<std::vector<const char*>> pictures; // one per non-separator button, cy rows of cx
+    std::map<char, COLORREF> palette;
+};
+
+// The string table: id to text. Command prompts are "status-bar prompt\ntool tip".
+using STRINGTABLE = std::map<UINT, std::string>;
+
+// The frame and the toolbar find their tables here by resource id.
+void AfxRegisterMenu(UINT id, const MENUDEF& menu);
+void AfxRegisterAccelerators(UINT id, const ACCELTABLE& table);
+void AfxRegisterToolBar(UINT id, const TOOLBARDEF& bar);

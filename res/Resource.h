@@ -1,0 +1,39 @@
+// Resource ids of the program: menus, commands, dialogs, status panes and strings.
+#pragma once
+
+#include "AfxRes.h"
+
+// Templates and the main resource set (menu, accelerators, toolbar, icon, document string).
+inline constexpr UINT IDD_ABOUTBOX = 100;
+inline constexpr UINT IDR_QUINTATYPE = 128;
+inline constexpr UINT IDD_QUIT = 208;
+inline constexpr UINT IDD_SAVE_CHANGE = 209;
+
+// Status-bar panes.
+inline constexpr UINT ID_INDICATOR_CURSOR = 101;
+inline constexpr UINT ID_INDICATOR_TOOL = 102;
+inline constexpr UINT ID_INDICATOR_ZOOM = 103;
+inline constexpr UINT ID_INDICATOR_LAYER = 105;
+
+// The program's own commands.
+inline constexpr UINT ID_SIMULATION_START = 32771;
+inline constexpr UINT ID_POST_S_PARAMETERS = 32774;
+inline constexpr UINT ID_POST_TIME_DOMAIN_WAVEFORM = 32775;
+inline constexpr UINT ID_PARAMETER_MAIN_EDIT = 32776;
+inline constexpr UINT ID_PARAMETER_REFERENCE_COPY = 32778;
+inline constexpr UINT ID_PARAMETER_REFERENCE_EDIT = 32779;
+inline constexpr UINT ID_FILE_EXPORT_AUTOCAD_DXF = 32781;
+inline constexpr UINT ID_DRAW_RECTANGLE = 32783;
+inline constexpr UINT ID_DRAW_TRIANGLE = 32784;
+inline constexpr UINT ID_DRAW_POLYGON = 32785;
+inline constexpr UINT ID_DRAW_CIRCLE = 32786;
+inline constexpr UINT ID_DRAW_LINE = 32787;
+inline constexpr UINT ID_VIEW_CIRCUIT_VIEW_CONTROL = 32792;
+inline constexpr UINT ID_VIEW_ZOOM_IN = 32793;
+inline constexpr UINT ID_VIEW_ZOOM_OUT = 32794;
+inline constexpr UINT ID_VIEW_ZOOM = 32795;
+inline constexpr UINT ID_POST_RADIATION_PATTERN = 32796;
+inline constexpr UINT ID_POST_CURRENT = 32797;
+inline constexpr UINT ID_DRAW_CHANGE_LAYER = 32798;
+inline constexpr UINT ID_PARAMETER_MAIN_VIEW = 32799;
+inline constexpr UINT ID_PARAMETER_REFERENCE_VIEW = 32800;

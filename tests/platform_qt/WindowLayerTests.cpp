@@ -1,0 +1,452 @@
+// The window layer: message maps and routing, posted messages across threads and into nested
+// modal loops, dialog templates, the UI service seam.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "DocView.h"
+#include "LayerAccess.h"
+#include "Thread.h"
+#include "WinApp.h"
+#include "WindowTestSupport.h"
+
+namespace {
+
+constexpr UINT WM_PING = WM_USER + 1;
+constexpr UINT WM_UNHANDLED = WM_USER + 2;
+constexpr UINT WM_COUNT = WM_USER + 5;
+
+class BaseWnd : public CWnd {
+public:
+    std::vector<std::string> calls;
+    UINT lastRangeId = 0;
+
+protected:
+    LRESULT OnPing(WPARAM w, LPARAM l)
+    {
+        calls.push_back("base ping");
+        return LRESULT(w) + l;
+    }
+    void OnCommand100() { calls.push_back("base 100"); }
+    void OnRange(UINT id)
+    {
+        calls.push_back("range");
+        lastRangeId = id;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(BaseWnd, CWnd)
+    ON_MESSAGE(WM_PING, OnPing)
+    ON_COMMAND(100, OnCommand100)
+    ON_COMMAND_RANGE(200, 205, OnRange)
+END_MESSAGE_MAP()
+
+class DerivedWnd : public BaseWnd {
+protected:
+    LRESULT OnPing(WPARAM w, LPARAM)
+    {
+        calls.push_back("derived ping");
+        return LRESULT(w) * 10;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(DerivedWnd, BaseWnd)
+    ON_MESSAGE(WM_PING, OnPing)
+END_MESSAGE_MAP()
+
+CRect Box(int w, int h)
+{
+    return CRect(0, 0, w, h);
+}
+
+TEST(MessageMap, HandlersRunAtOnceAndDerivedEntriesComeFirst)
+{
+    BaseWnd base;
+    DerivedWnd derived;
+    ASSERT_TRUE(base.Create(nullptr, "base", WS_OVERLAPPED, Box(40, 30), nullptr, 0));
+    ASSERT_TRUE(derived.Create(nullptr, "derived", WS_OVERLAPPED, Box(40, 30), nullptr, 0));
+
+    EXPECT_EQ(base.SendMessage(WM_PING, 2, 3), 5);
+    EXPECT_EQ(derived.SendMessage(WM_PING, 2, 3), 20);
+    EXPECT_EQ(derived.SendMessage(WM_UNHANDLED, 2, 3), 0);
+    // Entries the derived map lacks come from the base map.
+    derived.SendMessage(WM_COMMAND, MAKEWPARAM(100, 0), 0);
+    derived.SendMessage(WM_COMMAND, MAKEWPARAM(203, 0), 0);
+    EXPECT_EQ(derived.lastRangeId, 203u);
+    EXPECT_EQ(derived.calls, (std::vector<std::string>{"derived ping", "base 100", "range"}));
+    EXPECT_EQ(base.calls, (std::vector<std::string>{"base ping"}));
+}
+
+// ---- command routing ----
+
+class RouteDoc : public CDocument {
+public:
+    std::vector<std::string>* log = nullptr;
+
+protected:
+    void OnDocCommand() { log->push_back("doc 1001"); }
+    void OnBoth() { log->push_back("doc 1005"); }
+    void OnUpdateDisabled(CCmdUI* ui) { ui->Enable(FALSE); }
+    void OnUpdateChecked(CCmdUI* ui) { ui->SetCheck(1); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(RouteDoc, CDocument)
+    ON_COMMAND(1001, OnDocCommand)
+    ON_COMMAND(1005, OnBoth)
+    ON_UPDATE_COMMAND_UI(1002, OnUpdateDisabled)
+    ON_UPDATE_COMMAND_UI(1003, OnUpdateChecked)
+END_MESSAGE_MAP()
+
+class RouteView : public CView {
+public:
+    std::vector<std::string>* log = nullptr;
+
+protected:
+    void OnViewCommand() { log->push_back("view 1000"); }
+    void OnBoth() { log->push_back("view 1005"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(RouteView, CView)
+    ON_COMMAND(1000, OnViewCommand)
+    ON_COMMAND(1005, OnBoth)
+END_MESSAGE_MAP()
+
+class RouteFrame : public CFrameWnd {
+public:
+    std::vector<std::string>* log = nullptr;
+
+protected:
+    void OnDisabledCommand() { log->push_back("frame 1002"); }
+    void OnFrameCommand() { log->push_back("frame 1003"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(RouteFrame, CFrameWnd)
+    ON_COMMAND(1002, OnDisabledCommand)
+    ON_COMMAND(1003, OnFrameCommand)
+END_MESSAGE_MAP()
+
+TEST(CommandRouting, ViewThenDocumentThenFrameAndDisabledCommandsAreDropped)
+{
+    std::vector<std::string> log;
+    RouteFrame frame;
+    RouteView view;
+    RouteDoc doc;
+    frame.log = view.log = doc.log = &log;
+    ASSERT_TRUE(frame.Create(nullptr, "frame", WS_OVERLAPPEDWINDOW, Box(200, 150)));
+    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, Box(200, 150), &frame, 0));
+    doc.AddView(&view);
+    frame.SetActiveView(&view);
+
+    struct Case {
+        const char* what;
+        UINT id;
+        bool enabled;
+        int check;
+        const char* ran; // the handler that runs, or none
+    };
+    const Case cases[] = {
+        {"the view's own command", 1000, true, 0, "view 1000"},
+        {"a command only the document handles", 1001, true, 0, "doc 1001"},
+        {"the document's update handler disables the frame's command", 1002, false, 0, nullptr},
+        {"an update handler that only checks leaves it enabled", 1003, true, 1, "frame 1003"},
+        {"no handler anywhere: shown disabled, does nothing", 1004, false, 0, nullptr},
+        {"view and document both handle it: the view wins", 1005, true, 0, "view 1005"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        int check = -1;
+        EXPECT_EQ(frame.IsCommandEnabled(c.id, &check) != FALSE, c.enabled);
+        EXPECT_EQ(check, c.check);
+        // A menu command arrives as WM_COMMAND with no control.
+        frame.SendMessage(WM_COMMAND, MAKEWPARAM(c.id, 0), 0);
+        if (c.ran)
+            EXPECT_EQ(log, std::vector<std::string>{c.ran});
+        else
+            EXPECT_TRUE(log.empty());
+    }
+    doc.RemoveView(&view);
+}
+
+// ---- posted messages ----
+
+const DLGTEMPLATE kOuterTemplate = {9001, "Outer", 100, 60, WS_POPUP | WS_CAPTION, "MS Sans Serif", 8, {}};
+const DLGTEMPLATE kInnerTemplate = {9002, "Inner", 80, 40, WS_POPUP | WS_CAPTION, "MS Sans Serif", 8, {}};
+
+class CountingDlg : public CDialog {
+public:
+    CountingDlg() : CDialog(kOuterTemplate) {}
+    std::vector<WPARAM> received;
+    std::vector<std::thread::id> threads;
+    int total = 0;
+    int innerResult = 0;
+
+protected:
+    LRESULT OnCount(WPARAM w, LPARAM)
+    {
+        received.push_back(w);
+        threads.push_back(std::this_thread::get_id());
+        if (int(received.size()) == total)
+            EndDialog(IDOK);
+        if (w == 0) {
+            // The rest of the messages arrive while this nested loop runs.
+            CDialog inner(kInnerTemplate, this);
+            innerResult = int(inner.DoModal());
+        }
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CountingDlg, CDialog)
+    ON_MESSAGE(WM_COUNT, OnCount)
+END_MESSAGE_MAP()
+
+class PostedMessages : public WindowTest {};
+
+TEST_F(PostedMessages, FromAnotherThreadArriveInOrderInsideNestedModalLoops)
+{
+    CountingDlg dlg;
+    dlg.total = 100;
+    std::unique_ptr<CWinThread> worker;
+    ui.OnDialog(kOuterTemplate.id, [&](CDialog& d) {
+        const HWND h = d.GetSafeHwnd();
+        worker = AfxBeginThread([h] {
+            for (int i = 0; i < 100; ++i)
+                ::PostMessage(h, WM_COUNT, WPARAM(i), 0);
+            return 1u;
+        });
+    });
+    bool outerEndedWhileInnerOpen = false;
+    ui.WhileIdle(kInnerTemplate.id, [&](CDialog& inner) {
+        if (dlg.received.size() == 100) {
+            // The outer dialog has ended, but it waits for the inner loop to return.
+            outerEndedWhileInnerOpen = dlg.HasEnded() && dlg.GetSafeHwnd() != 0;
+            inner.EndDialog(IDCANCEL);
+        }
+    });
+
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    worker->Join();
+    ASSERT_EQ(dlg.received.size(), 100u);
+    for (size_t i = 0; i < dlg.received.size(); ++i)
+        EXPECT_EQ(dlg.received[i], i);
+    for (std::thread::id t : dlg.threads)
+        EXPECT_EQ(t, std::this_thread::get_id());
+    EXPECT_TRUE(outerEndedWhileInnerOpen);
+    EXPECT_EQ(dlg.innerResult, IDCANCEL);
+}
+
+TEST_F(PostedMessages, ToADestroyedWindowAreDropped)
+{
+    BaseWnd w;
+    ASSERT_TRUE(w.Create(nullptr, "w", WS_OVERLAPPED, Box(20, 20), nullptr, 0));
+    const HWND h = w.GetSafeHwnd();
+    EXPECT_TRUE(::PostMessage(h, WM_PING, 1, 1));
+    w.DestroyWindow();
+    Pump(); // the message queued before the window went is not delivered
+    EXPECT_TRUE(w.calls.empty());
+    EXPECT_FALSE(::PostMessage(h, WM_PING, 1, 1));
+    EXPECT_FALSE(IsWindow(h));
+}
+
+TEST_F(PostedMessages, SendFromAnotherThreadRunsOnTheGuiThreadAndWaits)
+{
+    BaseWnd w;
+    ASSERT_TRUE(w.Create(nullptr, "w", WS_OVERLAPPED, Box(20, 20), nullptr, 0));
+    const HWND h = w.GetSafeHwnd();
+    std::atomic<LRESULT> result{-1};
+    auto worker = AfxBeginThread([h, &result] {
+        result = ::SendMessage(h, WM_PING, 4, 5);
+        return 1u;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return worker->HasEnded(); }));
+    worker->Join();
+    EXPECT_EQ(result.load(), 9);
+    EXPECT_EQ(w.calls, std::vector<std::string>{"base ping"});
+}
+
+// ---- dialogs ----
+
+const DLGTEMPLATE kPlacementTemplate = {
+    9010, "Placement", 204, 159, WS_POPUP | WS_CAPTION | WS_SYSMENU, "MS Sans Serif", 8,
+    {
+        {DlgCtrl::Frame, 10, "", 22, 25, 154, 90, SS_ETCHEDFRAME},
+        {DlgCtrl::PushButton, 11, "Odd", 3, 4, 5, 12},
+        {DlgCtrl::Edit, 12, "", 73, 6, 58, 12, ES_CENTER},
+        {DlgCtrl::DefPushButton, IDOK, "OK", 20, 130, 40, 14},
+        {DlgCtrl::PushButton, IDCANCEL, "Cancel", 100, 130, 40, 14},
+        {DlgCtrl::ComboBox, 13, "", 20, 100, 60, 60, CBS_DROPDOWNLIST},
+    },
+};
+
+class TemplateDlg : public CDialog {
+public:
+    TemplateDlg() : CDialog(kPlacementTemplate) {}
+    int updates = 0;
+    std::vector<int> updatesSeenWhenSetterReturned;
+    CComboBox m_combo;
+    std::vector<int> selectionsAtCloseUp;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 13, m_combo); }
+    void OnEditUpdate() { ++updates; }
+    void OnCloseUp() { selectionsAtCloseUp.push_back(m_combo.GetCurSel()); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(TemplateDlg, CDialog)
+    ON_EN_UPDATE(12, OnEditUpdate)
+    ON_CBN_CLOSEUP(13, OnCloseUp)
+END_MESSAGE_MAP()
+
+CRect ClientRectOf(CDialog& dlg, int id)
+{
+    CRect r;
+    dlg.GetDlgItem(id)->GetWindowRect(&r);
+    dlg.ScreenToClient(&r);
+    return r;
+}
+
+class Dialogs : public WindowTest {};
+
+TEST_F(Dialogs, ControlsArePlacedInDialogUnitsOfSixByThirteen)
+{
+    TemplateDlg dlg;
+    ui.OnDialog(kPlacementTemplate.id, [&](CDialog& d) {
+        CRect client;
+        d.GetClientRect(&client);
+        EXPECT_EQ(client, CRect(0, 0, 306, 258)); // 204 * 6 / 4, 159 * 13 / 8 rounded
+        EXPECT_EQ(ClientRectOf(dlg, 10), CRect(33, 41, 33 + 231, 41 + 146));
+        // Halves round away from zero: 4.5 -> 5, 6.5 -> 7, 7.5 -> 8, 19.5 -> 20.
+        EXPECT_EQ(ClientRectOf(dlg, 11), CRect(5, 7, 5 + 8, 7 + 20));
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+TEST_F(Dialogs, SettingAnEditsTextNotifiesBeforeTheSetterReturnsEvenWhenUnchanged)
+{
+    TemplateDlg dlg;
+    ui.OnDialog(kPlacementTemplate.id, [&](CDialog& d) {
+        CWnd* edit = d.GetDlgItem(12);
+        edit->SetWindowText("42");
+        dlg.updatesSeenWhenSetterReturned.push_back(dlg.updates);
+        edit->SetWindowText("42");
+        dlg.updatesSeenWhenSetterReturned.push_back(dlg.updates);
+        EXPECT_EQ(edit->GetWindowText(), "42");
+        d.EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(dlg.updatesSeenWhenSetterReturned, (std::vector<int>{1, 2}));
+}
+
+TEST_F(Dialogs, ADropDownListTellsItsDialogWhenItClosesWithTheChoiceAlreadyMade)
+{
+    TemplateDlg dlg;
+    ui.OnDialog(kPlacementTemplate.id, [&](CDialog& d) {
+        for (const char* item : {"Layer 0", "Layer 1", "Layer 2"})
+            dlg.m_combo.AddString(item);
+        EXPECT_EQ(dlg.m_combo.GetCurSel(), CB_ERR); // no selection until one is set
+        dlg.m_combo.SetCurSel(0);                    // sends nothing
+        auto* combo = qobject_cast<QComboBox*>(AfxWidget(dlg.m_combo));
+        ASSERT_NE(combo, nullptr);
+        combo->showPopup();
+        combo->view()->setCurrentIndex(combo->model()->index(2, 0));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(combo->view(), &enter);
+        Pump();
+        d.EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(dlg.selectionsAtCloseUp, std::vector<int>{2});
+}
+
+TEST_F(Dialogs, EnterEscapeAndTheCloseBoxEndAPlainDialog)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CDialog&)> act;
+        INT_PTR result;
+    };
+    const Case cases[] = {
+        {"Enter presses the default button", [](CDialog& d) { PressKey(d, VK_RETURN); }, IDOK},
+        {"Esc cancels", [](CDialog& d) { PressKey(d, VK_ESCAPE); }, IDCANCEL},
+        {"the close box cancels", [](CDialog& d) { ClickCloseBox(d); }, IDCANCEL},
+        {"a click on Cancel", [](CDialog& d) { ClickControl(d, IDCANCEL); }, IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemplateDlg dlg;
+        ui.OnDialog(kPlacementTemplate.id, c.act);
+        EXPECT_EQ(dlg.DoModal(), c.result);
+    }
+}
+
+// ---- the UI service seam ----
+
+TEST(UiService, ScriptedServiceRecordsBoxesAndFailsOnAnUnexpectedOne)
+{
+    {
+        ScriptedWindowUi ui;
+        ui.Expect("Memory Allocation Error");
+        // From a worker thread too: the script answers there.
+        auto worker = AfxBeginThread([] { return unsigned(AfxMessageBox("Memory Allocation Error")); });
+        EXPECT_EQ(worker->Join(), unsigned(IDOK));
+        const auto boxes = ui.Boxes().Boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "Quintara");
+        EXPECT_EQ(boxes[0].flags, MB_ICONEXCLAMATION);
+    }
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedWindowUi ui;
+            AfxMessageBox("Nobody expects this");
+        },
+        "unexpected message box: \"Nobody expects this\"");
+}
+
+TEST(UiService, RealBoxAskedOnAWorkerIsShownByTheGuiThreadWhileTheWorkerWaits)
+{
+    QtUiService real;
+    IUiService* previous = SetUiService(&real);
+    std::thread::id shownOn;
+    QString caption, text;
+    // Answers the box once the GUI thread shows it.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shownOn = std::this_thread::get_id();
+        caption = box->windowTitle();
+        text = box->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    answer.start(5);
+    auto worker = AfxBeginThread([] { return unsigned(AppMessageBox("Stop now?", "Run", MB_OKCANCEL)); });
+    ASSERT_TRUE(PumpUntil([&] { return worker->HasEnded(); }));
+    EXPECT_EQ(worker->Join(), unsigned(IDCANCEL));
+    SetUiService(previous);
+    EXPECT_EQ(shownOn, std::this_thread::get_id());
+    EXPECT_EQ(caption, "Run");
+    EXPECT_EQ(text, "Stop now?");
+}
+
+} // namespace

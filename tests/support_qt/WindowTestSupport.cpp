@@ -1,0 +1,165 @@
+#include "WindowTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <thread>
+
+#include "LayerAccess.h"
+
+namespace {
+
+// A modal loop that no script ends in this time is taken for a hang: the test fails and the
+// dialog is ended, so the suite goes on.
+constexpr auto kModalLoopLimit = std::chrono::seconds(120);
+
+int QtKey(UINT vk)
+{
+    switch (vk) {
+    case VK_RETURN: return Qt::Key_Return;
+    case VK_ESCAPE: return Qt::Key_Escape;
+    case VK_DELETE: return Qt::Key_Delete;
+    case VK_SPACE: return Qt::Key_Space;
+    case VK_TAB: return Qt::Key_Tab;
+    default: return (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9') ? int(vk) : 0;
+    }
+}
+
+} // namespace
+
+ScriptedWindowUi::ScriptedWindowUi()
+{
+    boxes_.onUnexpected = [](const std::string& report) { ADD_FAILURE() << report; };
+    previous_ = SetUiService(this);
+}
+
+ScriptedWindowUi::~ScriptedWindowUi()
+{
+    for (const std::string& text : boxes_.PendingExpectations())
+        ADD_FAILURE() << "expected message box not shown: \"" << text << "\"";
+    if (!fileAnswers_.empty())
+        ADD_FAILURE() << fileAnswers_.size() << " expected file dialog(s) not shown";
+    SetUiService(previous_);
+}
+
+int ScriptedWindowUi::TimesOpened(UINT templateId) const
+{
+    auto it = opened_.find(templateId);
+    return it == opened_.end() ? 0 : it->second;
+}
+
+int ScriptedWindowUi::MessageBox(const std::string& text, const std::string& caption, unsigned flags)
+{
+    return boxes_.MessageBox(text, caption, flags);
+}
+
+void ScriptedWindowUi::RunModalLoop(CDialog& dlg)
+{
+    const UINT id = dlg.GetTemplateId();
+    ++opened_[id];
+    if (auto it = scripts_.find(id); it != scripts_.end() && it->second)
+        it->second(dlg);
+    // The tick wakes the wait below now and then, so an idle script can look again.
+    QTimer tick;
+    tick.start(2);
+    const auto deadline = std::chrono::steady_clock::now() + kModalLoopLimit;
+    while (dlg.IsModalRunning()) {
+        if (!AfxHasPendingWork()) {
+            auto it = idle_.find(id);
+            if (it != idle_.end() && it->second) {
+                it->second(dlg);
+                if (!dlg.IsModalRunning())
+                    break;
+            }
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "modal dialog " << id << " did not end";
+            dlg.EndDialog(-1);
+        }
+    }
+}
+
+BOOL ScriptedWindowUi::RunFileDialog(FileDialogRequest& request)
+{
+    fileRequests_.push_back(request);
+    if (fileAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected file dialog \"" << request.title << "\"";
+        return FALSE;
+    }
+    std::optional<CString> answer = fileAnswers_.front();
+    fileAnswers_.erase(fileAnswers_.begin());
+    if (!answer)
+        return FALSE;
+    request.result = *answer;
+    return TRUE;
+}
+
+WindowTest::~WindowTest()
+{
+    Pump();
+    // Widgets of destroyed windows go now, at the top of the test, outside every handler.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ClickControl(CWnd& dialog, int id)
+{
+    CWnd* control = dialog.GetDlgItem(id);
+    ASSERT_NE(control, nullptr) << "no control " << id;
+    auto* button = qobject_cast<QAbstractButton*>(AfxWidget(*control));
+    ASSERT_NE(button, nullptr) << "control " << id << " is no button";
+    if (button->isEnabled())
+        button->click();
+}
+
+void PressKey(CWnd& window, UINT vk)
+{
+    QWidget* top = AfxWidget(window);
+    ASSERT_NE(top, nullptr);
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != top->window())
+        target = top;
+    const int key = QtKey(vk);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+void ClickCloseBox(CWnd& window)
+{
+    if (QWidget* w = AfxWidget(window))
+        w->close();
+}
+
+void Pump()
+{
+    AfxPumpMessages();
+}
+
+bool PumpUntil(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        AfxPumpMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+COLORREF PixelAt(const CWnd& window, int x, int y)
+{
+    const QImage& image = AfxBackingImage(window);
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return 0xFFFFFFFFu;
+    const QRgb v = image.pixel(x, y);
+    return RGB(qRed(v), qGreen(v), qBlue(v));
+}
