@@ -2,6 +2,8 @@
 // failure exit. Each phase lives in a file of its own.
 #include "FdtdSolver.h"
 
+#include "Engine.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -97,9 +99,17 @@ unsigned FdtdSolverThread(HWND hwnd)
 
 unsigned FdtdSolverRun(HWND hwnd, int threads)
 {
+    EngineOptions options;
+    options.threads = threads;
+    return FdtdSolverRun(hwnd, options);
+}
+
+unsigned FdtdSolverRun(HWND hwnd, const EngineOptions& options)
+{
     SolverRun run;
     run.hwnd = hwnd;
-    run.threads = threads < 1 ? 1 : threads;
+    run.options = &options;
+    run.threads = options.threads < 1 ? 1 : options.threads;
     run.debugDump = DebugDumpRequested();
 
     // Phase 0.

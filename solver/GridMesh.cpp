@@ -87,34 +87,23 @@ bool BuildMeshRegions(SolverRun& run)
     DebugLog(run, "Generate mesh_ID and mesh_prop \n\n");
     // Regions are distinct, so a lookup by value finds exactly the region that a scan of the
     // regions in order would find first; the numbering stays that of the scan.
-    std::unordered_map<RegionKey<6>, int, RegionKeyHash<6>> found;
-    int regions = 0;
-    for (int k = 0; k <= run.kmax; ++k)
-        for (int i = 0; i <= run.imax; ++i)
-            for (int j = 0; j <= run.jmax; ++j) {
-                const float tuple[6] = {run.mesh_deltax_inner[i], run.mesh_deltax_outer[i],
-                                        run.mesh_deltay_inner[j], run.mesh_deltay_outer[j],
-                                        run.mesh_deltaz_inner[k], run.mesh_deltaz_outer[k]};
-                const RegionKey<6> key(tuple);
-                const auto it = found.find(key);
-                int r;
-                if (it != found.end()) {
-                    r = it->second;
-                } else {
-                    if (regions + 1 > kMeshRegionLimit) {
-                        DebugLog(run, "-------------------------------------------\n");
-                        DebugLog(run, "Identified number of mesh region exceeds the maximun %d limitation\n\n",
-                                 kMeshRegionLimit);
-                        return false;
-                    }
-                    r = regions++;
-                    std::memcpy(run.mesh_prop + 6 * r, tuple, sizeof tuple);
-                    found.emplace(key, r);
-                }
-                run.mesh_ID[run.ID_mapping[k][i][j]] = static_cast<unsigned short>(r);
-            }
+    const int regions = NumberRegions<6>(
+        run.imax, run.jmax, run.kmax, run.threads, kMeshRegionLimit, run.mesh_ID,
+        [&](int k, int i, int j, float* tuple) {
+            tuple[0] = run.mesh_deltax_inner[i];
+            tuple[1] = run.mesh_deltax_outer[i];
+            tuple[2] = run.mesh_deltay_inner[j];
+            tuple[3] = run.mesh_deltay_outer[j];
+            tuple[4] = run.mesh_deltaz_inner[k];
+            tuple[5] = run.mesh_deltaz_outer[k];
+        },
+        [&](int r, const float* tuple) { std::memcpy(run.mesh_prop + 6 * r, tuple, 6 * sizeof(float)); });
+    if (regions < 0) {
+        DebugLog(run, "-------------------------------------------\n");
+        DebugLog(run, "Identified number of mesh region exceeds the maximun %d limitation\n\n", kMeshRegionLimit);
+        return false;
+    }
     run.mesh_region_no = regions;
-
     DebugLog(run, "-----------------------------------------------------\n");
     DebugLog(run, "     Number of identified mesh regions : %d   \n\n", regions);
     DebugLog(run, "-----------------------------------------------------\n");

@@ -1,7 +1,10 @@
 // Phases 4 and 5: the material seen by every E and H component, the lumped resistors and
 // capacitors folded into it, and the E and H regions.
+#include <algorithm>
 #include <cstring>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "Phases.h"
 #include "ReadPar.h"
@@ -34,33 +37,62 @@ int AverageEdgeDielectric(int M, const int* diel_is, const int* diel_ie, const i
                           const int* diel_ks, const int* diel_ke, const float* diel_eps_E, const float* diel_loss_E,
                           int*** ID_mapping, const unsigned short* mesh_ID, const float* mesh_prop, float*** EX_eps,
                           float*** EY_eps, float*** EZ_eps, float*** EX_loss, float*** EY_loss, float*** EZ_loss,
-                          int imax, int jmax, int kmax)
+                          int imax, int jmax, int kmax, int threads)
 {
     const Quarter* quarters[3] = {kQuartersEx, kQuartersEy, kQuartersEz};
     float*** epsOut[3] = {EX_eps, EY_eps, EZ_eps};
     float*** lossOut[3] = {EX_loss, EY_loss, EZ_loss};
-    for (int b = 0; b < M; ++b)
-        for (int k = diel_ks[b]; k <= diel_ke[b]; ++k)
-            for (int i = diel_is[b]; i <= diel_ie[b]; ++i)
-                for (int j = diel_js[b]; j <= diel_je[b]; ++j) {
+
+    // A node is recomputed by every box that contains it, each time from scratch, so its values
+    // are those that the last such box computes. And a box that contains a quarter centre of the
+    // node (i +- 1/2, or its clamped mirror, in each axis) contains the node too, so the scan of
+    // boxes 0 .. b finds the last box of all that contains the quarter's cell. Marking each node
+    // and each cell with its last box first lets every node be computed once from table look-ups,
+    // the planes independently, with the same values.
+    const size_t I = static_cast<size_t>(imax) + 1, J = static_cast<size_t>(jmax) + 1;
+    const size_t CI = static_cast<size_t>(imax), CJ = static_cast<size_t>(jmax);
+    std::vector<int> nodeBox(static_cast<size_t>(kmax + 1) * I * J, -1);
+    std::vector<int> cellBox(static_cast<size_t>(kmax) * CI * CJ, -1);
+
+    auto mark = [&](int k0, int k1) {
+        for (int b = 0; b < M; ++b) {
+            const int ks = std::max(diel_ks[b], k0), ke = std::min(diel_ke[b], k1 - 1);
+            const int is = std::max(diel_is[b], 0), ie = std::min(diel_ie[b], imax);
+            const int js = std::max(diel_js[b], 0), je = std::min(diel_je[b], jmax);
+            for (int k = ks; k <= ke; ++k)
+                for (int i = is; i <= ie; ++i)
+                    for (int j = js; j <= je; ++j) {
+                        nodeBox[(k * I + i) * J + j] = b;
+                        // Cell (i, j, k) has its centre inside when the box reaches node + 1.
+                        if (k + 1 <= diel_ke[b] && i + 1 <= diel_ie[b] && j + 1 <= diel_je[b])
+                            cellBox[(k * CI + i) * CJ + j] = b;
+                    }
+        }
+    };
+    // The cell whose centre a quarter at node + offset (clamped into the grid) lies in.
+    auto cellOf = [](int node, double offset, int max) {
+        const double x = ClampCentre(node + offset, max);
+        return static_cast<int>(x); // x is a half-integer in 0.5 .. max - 0.5
+    };
+    auto planes = [&](int k0, int k1) {
+        for (int k = k0; k < k1; ++k)
+            for (int i = 0; i <= imax; ++i)
+                for (int j = 0; j <= jmax; ++j) {
+                    if (nodeBox[(k * I + i) * J + j] < 0)
+                        continue;
                     const float* tuple = mesh_prop + 6 * mesh_ID[ID_mapping[k][i][j]];
                     for (int c = 0; c < 3; ++c) {
                         double sumEps = 0.0, sumLoss = 0.0, sumWeight = 0.0;
                         for (int q = 0; q < 4; ++q) {
                             const Quarter& qu = quarters[c][q];
-                            const double x = ClampCentre(i + qu.di, imax);
-                            const double y = ClampCentre(j + qu.dj, jmax);
-                            const double z = ClampCentre(k + qu.dk, kmax);
+                            const int ci = cellOf(i, qu.di, imax);
+                            const int cj = cellOf(j, qu.dj, jmax);
+                            const int ck = cellOf(k, qu.dk, kmax);
+                            const int s = cellBox[(ck * CI + ci) * CJ + cj];
                             // A quarter that no box contains is vacuum. (Carrying the quarter
                             // before it would give air beside a substrate the substrate's value.)
-                            float eps = 1.0f;
-                            float loss = 0.0f;
-                            for (int s = 0; s <= b; ++s)
-                                if (diel_is[s] <= x && x <= diel_ie[s] && diel_js[s] <= y && y <= diel_je[s]
-                                    && diel_ks[s] <= z && z <= diel_ke[s]) {
-                                    eps = diel_eps_E[s];
-                                    loss = diel_loss_E[s];
-                                }
+                            const float eps = s >= 0 ? diel_eps_E[s] : 1.0f;
+                            const float loss = s >= 0 ? diel_loss_E[s] : 0.0f;
                             const double w = static_cast<double>(tuple[qu.wa]) * tuple[qu.wb];
                             sumEps += eps * w;
                             sumLoss += loss * w;
@@ -70,6 +102,18 @@ int AverageEdgeDielectric(int M, const int* diel_is, const int* diel_ie, const i
                         lossOut[c][k][i][j] = static_cast<float>(sumLoss / sumWeight);
                     }
                 }
+    };
+    const int T = std::max(1, std::min(threads, kmax + 1));
+    auto inParallel = [&](auto&& job) {
+        std::vector<std::thread> pool;
+        for (int t = 1; t < T; ++t)
+            pool.emplace_back(job, (kmax + 1) * t / T, (kmax + 1) * (t + 1) / T);
+        job(0, (kmax + 1) / T);
+        for (std::thread& t : pool)
+            t.join();
+    };
+    inParallel(mark);
+    inParallel(planes);
     return 1;
 }
 
@@ -254,41 +298,34 @@ bool BuildElectricRegions(SolverRun& run)
     AverageEdgeDielectric(run.diel_box_no, run.diel_is, run.diel_ie, run.diel_js, run.diel_je, run.diel_ks,
                           run.diel_ke, run.diel_eps_E, run.diel_loss_E, run.ID_mapping, run.mesh_ID, run.mesh_prop,
                           run.EX_eps, run.EY_eps, run.EZ_eps, run.EX_loss, run.EY_loss, run.EZ_loss, run.imax,
-                          run.jmax, run.kmax);
+                          run.jmax, run.kmax, run.threads);
     AddResistors(run);
     AddCapacitors(run);
     DebugLog(run, "------------------------------------------------\n");
     DebugLog(run, "Generate grid_prop_ID_E and grid_region_prop_E\n\n");
 
-    std::unordered_map<RegionKey<12>, int, RegionKeyHash<12>> found;
-    int regions = 0;
-    for (int k = 0; k <= run.kmax; ++k)
-        for (int i = 0; i <= run.imax; ++i)
-            for (int j = 0; j <= run.jmax; ++j) {
-                const int n = run.ID_mapping[k][i][j];
-                const float* tuple = run.mesh_prop + 6 * run.mesh_ID[n];
-                float values[12] = {run.EX_eps[k][i][j], run.EX_loss[k][i][j], run.EY_eps[k][i][j],
-                                    run.EY_loss[k][i][j], run.EZ_eps[k][i][j], run.EZ_loss[k][i][j]};
-                std::memcpy(values + 6, tuple, 6 * sizeof(float));
-                const RegionKey<12> key(values);
-                const auto it = found.find(key);
-                int r;
-                if (it != found.end()) {
-                    r = it->second;
-                } else {
-                    if (regions + 1 > kERegionLimit) {
-                        DebugLog(run, "-------------------------------------------\n");
-                        DebugLog(run, "Identified number of regions exceeds the maximun %d limitation\n\n",
-                                 kERegionLimit);
-                        return false;
-                    }
-                    r = regions++;
-                    std::memcpy(run.grid_region_prop_E + 6 * r, values, 6 * sizeof(float));
-                    std::memcpy(run.mesh_coef_E + 6 * r, tuple, 6 * sizeof(float));
-                    found.emplace(key, r);
-                }
-                run.grid_prop_ID_E[n] = static_cast<unsigned short>(r);
-            }
+    // The node index runs j fastest, then i, then k, so node n lies at (k, i, j) of the scan.
+    const int regions = NumberRegions<12>(
+        run.imax, run.jmax, run.kmax, run.threads, kERegionLimit, run.grid_prop_ID_E,
+        [&](int k, int i, int j, float* values) {
+            const float* tuple = run.mesh_prop + 6 * run.mesh_ID[run.ID_mapping[k][i][j]];
+            values[0] = run.EX_eps[k][i][j];
+            values[1] = run.EX_loss[k][i][j];
+            values[2] = run.EY_eps[k][i][j];
+            values[3] = run.EY_loss[k][i][j];
+            values[4] = run.EZ_eps[k][i][j];
+            values[5] = run.EZ_loss[k][i][j];
+            std::memcpy(values + 6, tuple, 6 * sizeof(float));
+        },
+        [&](int r, const float* values) {
+            std::memcpy(run.grid_region_prop_E + 6 * r, values, 6 * sizeof(float));
+            std::memcpy(run.mesh_coef_E + 6 * r, values + 6, 6 * sizeof(float));
+        });
+    if (regions < 0) {
+        DebugLog(run, "-------------------------------------------\n");
+        DebugLog(run, "Identified number of regions exceeds the maximun %d limitation\n\n", kERegionLimit);
+        return false;
+    }
     run.E_region_no = regions;
 
     DebugLog(run, "------------------------------------------------------------------------------\n");

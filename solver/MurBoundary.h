@@ -42,5 +42,12 @@ int ZeroAbcRect(int rowFirst, int rowEnd, int colFirst, int colLast, float** t1,
 // The two stages of each time step, right after the interior E update.
 void UpdateMurBoundary(SolverRun& run);
 void SaveMurHistories(SolverRun& run);
+
+// The same in parts, for the fast loops. The update runs as six face pairs in this order, since
+// a pair reads nodes that a later pair writes; within a pair every outer row is independent.
+inline constexpr int kMurPairCount = 6;
+int MurPairRows(const SolverRun& run, int pair, int* first); // the number of outer rows
+void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd);
+void SaveMurFace(SolverRun& run, int faceId); // one face's two levels; faces are independent
 // Before step 0: both planes of every history to zero.
 void ZeroMurHistories(SolverRun& run);

@@ -50,7 +50,20 @@ void SavePlane(float* dst, const float* E, int outerCount, int innerCount, NodeO
 
 } // namespace
 
-void UpdateMurBoundary(SolverRun& run)
+int MurPairRows(const SolverRun& run, int pair, int* first)
+{
+    // The outer loop of each pair: i for the down/up pairs, k for the others.
+    switch (pair) {
+    case 0: *first = 0; return run.imax;     // EX down/up, i = 0 .. imax-1
+    case 1: *first = 1; return run.kmax - 1; // EX front/back, k = 1 .. kmax-1
+    case 2: *first = 1; return run.imax - 1; // EY down/up, i = 1 .. imax-1
+    case 3: *first = 1; return run.kmax - 1; // EY left/right, k = 1 .. kmax-1
+    case 4: *first = 0; return run.kmax;     // EZ front/back, k = 0 .. kmax-1
+    default: *first = 0; return run.kmax;    // EZ left/right, k = 0 .. kmax-1
+    }
+}
+
+void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd)
 {
     MurState& m = *run.mur;
     const MurFace* f = m.face;
@@ -63,54 +76,71 @@ void UpdateMurBoundary(SolverRun& run)
     float* Ez = run.Field_E + 2 * N;
     auto node = [&](int i, int j, int k) { return NodeIndex(run, i, j, k); };
 
-    // Pair 1: EX on down and up.
-    for (int i = 0; i <= imax - 1; ++i)
-        for (int j = 0; j <= jmax; ++j) {
-            const bool second = so && i >= 1 && i <= imax - 2 && j >= 2 && j <= jmax - 2;
-            UpdatePosition(Ex, f[kEXdown], f[kEXup], i * J + j, node(i, j, 0), node(i, j, 1),
-                           node(i, j, kmax), node(i, j, kmax - 1), second, J, 1);
-        }
-    // Pair 2: EX on front and back.
-    for (int k = 1; k <= kmax - 1; ++k)
-        for (int i = 0; i <= imax; ++i) {
-            const bool second = so && i >= 1 && i <= imax - 2 && k >= 2 && k <= kmax - 2;
-            UpdatePosition(Ex, f[kEXfront], f[kEXback], k * I + i, node(i, 0, k), node(i, 1, k),
-                           node(i, jmax, k), node(i, jmax - 1, k), second, 1, I);
-        }
-    // Pair 3: EY on down and up.
-    for (int i = 1; i <= imax - 1; ++i)
-        for (int j = 0; j <= jmax; ++j) {
-            const bool second = so && i >= 2 && i <= imax - 2 && j >= 1 && j <= jmax - 2;
-            UpdatePosition(Ey, f[kEYdown], f[kEYup], i * J + j, node(i, j, 0), node(i, j, 1),
-                           node(i, j, kmax), node(i, j, kmax - 1), second, J, 1);
-        }
-    // Pair 4: EY on left and right.
-    for (int k = 1; k <= kmax - 1; ++k)
-        for (int j = 0; j <= jmax; ++j) {
-            const bool second = so && j >= 1 && j <= jmax - 2 && k >= 2 && k <= kmax - 2;
-            UpdatePosition(Ey, f[kEYleft], f[kEYright], k * J + j, node(0, j, k), node(1, j, k),
-                           node(imax, j, k), node(imax - 1, j, k), second, 1, J);
-        }
-    // Pair 5: EZ on front and back.
-    for (int k = 0; k <= kmax - 1; ++k)
-        for (int i = 0; i <= imax; ++i) {
-            const bool second = so && i >= 2 && i <= imax - 2 && k >= 1 && k <= kmax - 2;
-            UpdatePosition(Ez, f[kEZfront], f[kEZback], k * I + i, node(i, 0, k), node(i, 1, k),
-                           node(i, jmax, k), node(i, jmax - 1, k), second, 1, I);
-        }
-    // Pair 6: EZ on left and right.
-    for (int k = 0; k <= kmax - 1; ++k)
-        for (int j = 0; j <= jmax; ++j) {
-            const bool second = so && j >= 2 && j <= jmax - 2 && k >= 1 && k <= kmax - 2;
-            UpdatePosition(Ez, f[kEZleft], f[kEZright], k * J + j, node(0, j, k), node(1, j, k),
-                           node(imax, j, k), node(imax - 1, j, k), second, 1, J);
-        }
+    switch (pair) {
+    case 0: // EX on down and up.
+        for (int i = rowBegin; i < rowEnd; ++i)
+            for (int j = 0; j <= jmax; ++j) {
+                const bool second = so && i >= 1 && i <= imax - 2 && j >= 2 && j <= jmax - 2;
+                UpdatePosition(Ex, f[kEXdown], f[kEXup], i * J + j, node(i, j, 0), node(i, j, 1),
+                               node(i, j, kmax), node(i, j, kmax - 1), second, J, 1);
+            }
+        break;
+    case 1: // EX on front and back.
+        for (int k = rowBegin; k < rowEnd; ++k)
+            for (int i = 0; i <= imax; ++i) {
+                const bool second = so && i >= 1 && i <= imax - 2 && k >= 2 && k <= kmax - 2;
+                UpdatePosition(Ex, f[kEXfront], f[kEXback], k * I + i, node(i, 0, k), node(i, 1, k),
+                               node(i, jmax, k), node(i, jmax - 1, k), second, 1, I);
+            }
+        break;
+    case 2: // EY on down and up.
+        for (int i = rowBegin; i < rowEnd; ++i)
+            for (int j = 0; j <= jmax; ++j) {
+                const bool second = so && i >= 2 && i <= imax - 2 && j >= 1 && j <= jmax - 2;
+                UpdatePosition(Ey, f[kEYdown], f[kEYup], i * J + j, node(i, j, 0), node(i, j, 1),
+                               node(i, j, kmax), node(i, j, kmax - 1), second, J, 1);
+            }
+        break;
+    case 3: // EY on left and right.
+        for (int k = rowBegin; k < rowEnd; ++k)
+            for (int j = 0; j <= jmax; ++j) {
+                const bool second = so && j >= 1 && j <= jmax - 2 && k >= 2 && k <= kmax - 2;
+                UpdatePosition(Ey, f[kEYleft], f[kEYright], k * J + j, node(0, j, k), node(1, j, k),
+                               node(imax, j, k), node(imax - 1, j, k), second, 1, J);
+            }
+        break;
+    case 4: // EZ on front and back.
+        for (int k = rowBegin; k < rowEnd; ++k)
+            for (int i = 0; i <= imax; ++i) {
+                const bool second = so && i >= 2 && i <= imax - 2 && k >= 1 && k <= kmax - 2;
+                UpdatePosition(Ez, f[kEZfront], f[kEZback], k * I + i, node(i, 0, k), node(i, 1, k),
+                               node(i, jmax, k), node(i, jmax - 1, k), second, 1, I);
+            }
+        break;
+    default: // EZ on left and right.
+        for (int k = rowBegin; k < rowEnd; ++k)
+            for (int j = 0; j <= jmax; ++j) {
+                const bool second = so && j >= 2 && j <= jmax - 2 && k >= 1 && k <= kmax - 2;
+                UpdatePosition(Ez, f[kEZleft], f[kEZright], k * J + j, node(0, j, k), node(1, j, k),
+                               node(imax, j, k), node(imax - 1, j, k), second, 1, J);
+            }
+        break;
+    }
 }
 
-void SaveMurHistories(SolverRun& run)
+void UpdateMurBoundary(SolverRun& run)
+{
+    for (int pair = 0; pair < kMurPairCount; ++pair) {
+        int first = 0;
+        const int rows = MurPairRows(run, pair, &first);
+        UpdateMurPair(run, pair, first, first + rows);
+    }
+}
+
+void SaveMurFace(SolverRun& run, int id)
 {
     MurState& m = *run.mur;
-    MurFace* f = m.face;
+    MurFace& face = m.face[id];
     const int imax = run.imax, jmax = run.jmax, kmax = run.kmax;
     const int I = imax + 1, J = jmax + 1, K = kmax + 1;
     const int N = run.N;
@@ -119,44 +149,39 @@ void SaveMurHistories(SolverRun& run)
     const float* Ez = run.Field_E + 2 * N;
 
     // First order never reads the older level, so its b-arrays stay zero.
-    if (m.secondOrder) {
-        const int order[kMurFaceCount] = {kEXdown, kEXup,  kEYdown, kEYup,    kEXfront, kEXback,
-                                          kEZfront, kEZback, kEYleft, kEYright, kEZleft, kEZright};
-        for (int id : order)
-            std::memcpy(f[id].Eb, f[id].En, sizeof(float) * 2 * f[id].F);
-    }
+    if (m.secondOrder)
+        std::memcpy(face.Eb, face.En, sizeof(float) * 2 * face.F);
 
-    // Down and up: the two planes are adjacent in node order, one run of 2F entries.
     const int plane = I * J;
-    std::memcpy(f[kEXdown].En, Ex + NodeIndex(run, 0, 0, 0), sizeof(float) * 2 * plane);
-    std::memcpy(f[kEXup].En, Ex + NodeIndex(run, 0, 0, kmax - 1), sizeof(float) * 2 * plane);
-    std::memcpy(f[kEYdown].En, Ey + NodeIndex(run, 0, 0, 0), sizeof(float) * 2 * plane);
-    std::memcpy(f[kEYup].En, Ey + NodeIndex(run, 0, 0, kmax - 1), sizeof(float) * 2 * plane);
+    switch (id) {
+    // Down and up: the two planes are adjacent in node order, one run of 2F entries.
+    case kEXdown: std::memcpy(face.En, Ex + NodeIndex(run, 0, 0, 0), sizeof(float) * 2 * plane); return;
+    case kEXup: std::memcpy(face.En, Ex + NodeIndex(run, 0, 0, kmax - 1), sizeof(float) * 2 * plane); return;
+    case kEYdown: std::memcpy(face.En, Ey + NodeIndex(run, 0, 0, 0), sizeof(float) * 2 * plane); return;
+    case kEYup: std::memcpy(face.En, Ey + NodeIndex(run, 0, 0, kmax - 1), sizeof(float) * 2 * plane); return;
+    default: break;
+    }
+    const float* E = (id == kEXfront || id == kEXback) ? Ex : (id == kEYleft || id == kEYright) ? Ey : Ez;
+    const bool frontBack = id == kEXfront || id == kEXback || id == kEZfront || id == kEZback;
+    const bool upper = id == kEXback || id == kEZback || id == kEYright || id == kEZright;
+    for (int slot = 0; slot < 2; ++slot) {
+        if (frontBack) {
+            // p = k(imax+1) + i; j = 0 then 1 in front, jmax-1 then jmax at the back.
+            const int j = upper ? jmax - 1 + slot : slot;
+            SavePlane(face.En + slot * face.F, E, K, I, [&](int k, int i) { return NodeIndex(run, i, j, k); });
+        } else {
+            // p = k(jmax+1) + j; i = 0 then 1 on the left, imax-1 then imax on the right.
+            const int i = upper ? imax - 1 + slot : slot;
+            SavePlane(face.En + slot * face.F, E, K, J, [&](int k, int jj) { return NodeIndex(run, i, jj, k); });
+        }
+    }
+}
 
-    // Front and back: p = k(imax+1) + i.
-    for (int slot = 0; slot < 2; ++slot) {
-        const int jLow = slot;             // j = 0, then 1
-        const int jHigh = jmax - 1 + slot; // j = jmax-1, then jmax
-        const int F = f[kEXfront].F;
-        auto lowNode = [&](int k, int i) { return NodeIndex(run, i, jLow, k); };
-        auto highNode = [&](int k, int i) { return NodeIndex(run, i, jHigh, k); };
-        SavePlane(f[kEXfront].En + slot * F, Ex, K, I, lowNode);
-        SavePlane(f[kEXback].En + slot * F, Ex, K, I, highNode);
-        SavePlane(f[kEZfront].En + slot * F, Ez, K, I, lowNode);
-        SavePlane(f[kEZback].En + slot * F, Ez, K, I, highNode);
-    }
-    // Left and right: p = k(jmax+1) + j.
-    for (int slot = 0; slot < 2; ++slot) {
-        const int iLow = slot;
-        const int iHigh = imax - 1 + slot;
-        const int F = f[kEYleft].F;
-        auto lowNode = [&](int k, int j) { return NodeIndex(run, iLow, j, k); };
-        auto highNode = [&](int k, int j) { return NodeIndex(run, iHigh, j, k); };
-        SavePlane(f[kEYleft].En + slot * F, Ey, K, J, lowNode);
-        SavePlane(f[kEYright].En + slot * F, Ey, K, J, highNode);
-        SavePlane(f[kEZleft].En + slot * F, Ez, K, J, lowNode);
-        SavePlane(f[kEZright].En + slot * F, Ez, K, J, highNode);
-    }
+void SaveMurHistories(SolverRun& run)
+{
+    // Each face reads only E and writes only its own two levels, so the faces are independent.
+    for (int id = 0; id < kMurFaceCount; ++id)
+        SaveMurFace(run, id);
 }
 
 void ZeroMurHistories(SolverRun& run)

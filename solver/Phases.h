@@ -32,7 +32,7 @@ int AverageEdgeDielectric(int M, const int* diel_is, const int* diel_ie, const i
                           const float* diel_eps_E, const float* diel_loss_E, int*** ID_mapping,
                           const unsigned short* mesh_ID, const float* mesh_prop, float*** EX_eps,
                           float*** EY_eps, float*** EZ_eps, float*** EX_loss, float*** EY_loss,
-                          float*** EZ_loss, int imax, int jmax, int kmax);
+                          float*** EZ_loss, int imax, int jmax, int kmax, int threads = 1);
 
 // Frees every array of the set-up phases that is still made (safe at any point).
 void FreeSetupArrays(SolverRun& run);

@@ -2,10 +2,14 @@
 // for finding a region by its values instead of scanning the regions found so far.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 template <int Count>
 struct RegionKey {
@@ -13,6 +17,8 @@ struct RegionKey {
 
     explicit RegionKey(const float* values)
     {
+        if (!values)
+            return;
         for (int c = 0; c < Count; ++c) {
             const float v = values[c] == 0.0f ? 0.0f : values[c];
             std::memcpy(&bits[c], &v, sizeof v);
@@ -33,3 +39,115 @@ struct RegionKeyHash {
         return static_cast<std::size_t>(h ^ (h >> 29));
     }
 };
+
+// Regions found so far, by value. Neighbours along a line mostly share their region, so the key
+// of the last lookup is tried before the table.
+template <int Count>
+class RegionTable {
+public:
+    // The region of `key`, or -1 when it has none yet.
+    int find(const RegionKey<Count>& key)
+    {
+        if (lastRegion_ >= 0 && key == last_)
+            return lastRegion_;
+        const auto it = map_.find(key);
+        if (it == map_.end())
+            return -1;
+        remember(key, it->second);
+        return it->second;
+    }
+    void add(const RegionKey<Count>& key, int region)
+    {
+        map_.emplace(key, region);
+        remember(key, region);
+    }
+
+private:
+    void remember(const RegionKey<Count>& key, int region)
+    {
+        last_ = key;
+        lastRegion_ = region;
+    }
+    std::unordered_map<RegionKey<Count>, int, RegionKeyHash<Count>> map_;
+    RegionKey<Count> last_{nullptr};
+    int lastRegion_ = -1;
+};
+
+// Numbers the distinct values of the nodes of a (kmax+1) x (imax+1) x (jmax+1) grid in node
+// order, the first value seen getting the next number, as one scan of k, i, j would. The planes
+// are searched in slabs on `threads` threads and the slabs' values merged in slab order, so the
+// numbers are exactly those of the serial scan. valueOf(k, i, j, out) gives a node's Count floats;
+// each new region's values are handed to addRow(region, values). Answers the number of regions,
+// or -1 when a region beyond `limit` would be needed.
+template <int Count, typename ValueOf, typename AddRow>
+int NumberRegions(int imax, int jmax, int kmax, int threads, int limit, unsigned short* regionOfNode,
+                  ValueOf valueOf, AddRow addRow)
+{
+    using Row = std::array<float, Count>;
+    const int planes = kmax + 1;
+    const int T = std::max(1, std::min(threads, planes));
+    const size_t perPlane = static_cast<size_t>(imax + 1) * (jmax + 1);
+    struct Slab {
+        int k0 = 0, k1 = 0;
+        std::vector<int> local; // the slab's own number of each node
+        std::vector<Row> rows;  // the slab's values in first-seen order
+        std::vector<int> global;
+    };
+    std::vector<Slab> slabs(T);
+    auto search = [&](int t) {
+        Slab& s = slabs[t];
+        s.k0 = planes * t / T;
+        s.k1 = planes * (t + 1) / T;
+        s.local.resize((s.k1 - s.k0) * perPlane);
+        RegionTable<Count> table;
+        size_t p = 0;
+        for (int k = s.k0; k < s.k1; ++k)
+            for (int i = 0; i <= imax; ++i)
+                for (int j = 0; j <= jmax; ++j, ++p) {
+                    Row v;
+                    valueOf(k, i, j, v.data());
+                    const RegionKey<Count> key(v.data());
+                    int r = table.find(key);
+                    if (r < 0) {
+                        r = static_cast<int>(s.rows.size());
+                        s.rows.push_back(v);
+                        table.add(key, r);
+                    }
+                    s.local[p] = r;
+                }
+    };
+    auto inParallel = [&](auto&& job) {
+        std::vector<std::thread> pool;
+        for (int t = 1; t < T; ++t)
+            pool.emplace_back(job, t);
+        job(0);
+        for (std::thread& th : pool)
+            th.join();
+    };
+    inParallel(search);
+
+    RegionTable<Count> table;
+    int regions = 0;
+    for (Slab& s : slabs) {
+        s.global.resize(s.rows.size());
+        for (size_t r = 0; r < s.rows.size(); ++r) {
+            const RegionKey<Count> key(s.rows[r].data());
+            int g = table.find(key);
+            if (g < 0) {
+                if (regions + 1 > limit)
+                    return -1;
+                g = regions++;
+                table.add(key, g);
+                addRow(g, s.rows[r].data());
+            }
+            s.global[r] = g;
+        }
+    }
+    inParallel([&](int t) {
+        const Slab& s = slabs[t];
+        unsigned short* out = regionOfNode + s.k0 * perPlane;
+        for (size_t p = 0; p < s.local.size(); ++p)
+            out[p] = static_cast<unsigned short>(s.global[s.local[p]]);
+    });
+    return regions;
+}

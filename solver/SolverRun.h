@@ -11,6 +11,7 @@ class CReadPar;
 struct MurState;       // owned by the Mur boundary files
 struct PatternState;   // owned by the radiation-pattern files
 struct FieldPlotState; // owned by the field-plot files
+struct EngineOptions;  // the engine entry's options (Engine.h)
 
 // Capacities of a run (fixed numbers, not settings). The per-node region and set numbers are
 // 16-bit, so each 65536 is exactly the number of values such an index can take.
@@ -154,6 +155,9 @@ struct SolverRun {
     FieldPlotState* plots = nullptr;
 
     // ---- members added by other units go below, each in a marked block of its own ----
+
+    // ---- engine options ----
+    const EngineOptions* options = nullptr; // the caller's choices; never null during a run
 };
 
 // printf-style line(s) into "debug.log"; nothing when the log could not be created.

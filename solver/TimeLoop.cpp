@@ -7,8 +7,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
+#include "Engine.h"
 #include "Event.h"
+#include "FastStep.h"
 #include "Messages.h"
 #include "MurBoundary.h"
 #include "Phases.h"
@@ -298,6 +304,12 @@ LoopEnd RunTimeLoop(SolverRun& run)
     if (plots)
         ZeroFieldPlots(run);
 
+    // The fast loops' workers live for this loop only: joined when it returns, before the run's
+    // final message.
+    std::unique_ptr<FastStepper> fast;
+    if (!run.options || run.options->loop == UpdateLoop::Fast)
+        fast = std::make_unique<FastStepper>(run, run.threads);
+
     // Phase 24.
     if (!CreateOutputFile(run))
         return LoopEnd::Failed;
@@ -306,6 +318,16 @@ LoopEnd RunTimeLoop(SolverRun& run)
     int nextCheckpoint = stepSize;
     run.lastRowWritten = -1;
     run.rowsSinceCheckpoint = false;
+
+    // Nothing reads the node map while stepping; its four bytes a node go back before the loop.
+    run.mem.FreeInt3D(&run.ID_mapping, run.kmax + 1, run.imax + 1);
+#if defined(__GLIBC__)
+    // The set-up's working arrays were many small row blocks; hand their pages back before the
+    // long part of the run instead of holding them while stepping.
+    malloc_trim(0);
+#endif
+    if (run.options && run.options->afterSetup)
+        run.options->afterSetup(run);
 
     // Phase 25.
     for (int n = 0; n <= nmax; ++n) {
@@ -317,15 +339,26 @@ LoopEnd RunTimeLoop(SolverRun& run)
             checkpointDue = true;
             nextCheckpoint += stepSize;
         }
-        UpdateE_Reference(run);
-        UpdateMurBoundary(run);
-        SaveMurHistories(run);
+        if (fast)
+            fast->updateE(run);
+        else
+            UpdateE_Reference(run);
+        if (fast) {
+            fast->updateMur(run);
+            fast->saveMurHistories(run);
+        } else {
+            UpdateMurBoundary(run);
+            SaveMurHistories(run);
+        }
         const float sourceValue = AddSources(run, n);
         if (!WriteOutputRow(run, n, sourceValue))
             return LoopEnd::Failed;
         if (checkpointDue)
             Checkpoint(run, n);
-        UpdateH_Reference(run);
+        if (fast)
+            fast->updateH(run);
+        else
+            UpdateH_Reference(run);
         if (pattern) {
             AccumulatePattern(run, n);
             if (lastStep && !FinishPattern(run))
@@ -336,6 +369,8 @@ LoopEnd RunTimeLoop(SolverRun& run)
             if (lastStep && !FinishFieldPlots(run))
                 return LoopEnd::Failed;
         }
+        if (run.options && run.options->afterStep)
+            run.options->afterStep(run, n);
         if (SimulationStopEvent.Lock(0))
             return LoopEnd::Stopped;
     }

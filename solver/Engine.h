@@ -1,0 +1,25 @@
+// The engine entry with its options. The program runs FdtdSolverThread; tests and the benchmark
+// choose the thread count and the update loop, and may watch the run through two callbacks.
+#pragma once
+
+#include <functional>
+
+#include "Types.h"
+
+struct SolverRun;
+
+enum class UpdateLoop {
+    Fast,      // the vectorised, threaded loops
+    Reference, // the straightforward loops, the standard the fast ones are held to
+};
+
+struct EngineOptions {
+    int threads = 1;
+    UpdateLoop loop = UpdateLoop::Fast;
+    // Called on the solver's thread once the set-up is complete, before step 0.
+    std::function<void(const SolverRun&)> afterSetup;
+    // Called on the solver's thread after each step n, with the fields as that step left them.
+    std::function<void(const SolverRun&, int n)> afterStep;
+};
+
+unsigned FdtdSolverRun(HWND hwnd, const EngineOptions& options);

@@ -1,0 +1,267 @@
+#include "FastStep.h"
+
+#include <algorithm>
+
+#include "MurBoundary.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define FAST_PAUSE() _mm_pause()
+// One build runs on every x86-64; the loader picks the widest vector unit the machine has.
+#define FAST_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define FAST_PAUSE() ((void)0)
+#define FAST_CLONES
+#endif
+
+// ---- workers ----
+
+StepWorkers::StepWorkers(int count) : count_(std::max(1, count))
+{
+    for (int t = 1; t < count_; ++t)
+        threads_.emplace_back([this, t] { loop(t); });
+}
+
+StepWorkers::~StepWorkers()
+{
+    quit_.store(true, std::memory_order_release);
+    generation_.fetch_add(1, std::memory_order_acq_rel);
+    generation_.notify_all();
+    for (std::thread& t : threads_)
+        t.join();
+}
+
+void StepWorkers::run(const std::function<void(int)>& job)
+{
+    if (count_ == 1) {
+        job(0);
+        return;
+    }
+    job_ = &job;
+    remaining_.store(count_ - 1, std::memory_order_relaxed);
+    generation_.fetch_add(1, std::memory_order_acq_rel);
+    generation_.notify_all();
+    job(0);
+    // A step of a small grid takes microseconds: spin a little before sleeping.
+    for (int spin = 0; spin < 4000; ++spin) {
+        if (remaining_.load(std::memory_order_acquire) == 0)
+            return;
+        FAST_PAUSE();
+    }
+    for (int left = remaining_.load(std::memory_order_acquire); left != 0;
+         left = remaining_.load(std::memory_order_acquire))
+        remaining_.wait(left, std::memory_order_acquire);
+}
+
+void StepWorkers::loop(int index)
+{
+    unsigned seen = 0;
+    for (;;) {
+        unsigned now = generation_.load(std::memory_order_acquire);
+        for (int spin = 0; now == seen && spin < 4000; ++spin) {
+            FAST_PAUSE();
+            now = generation_.load(std::memory_order_acquire);
+        }
+        while (now == seen) {
+            generation_.wait(seen, std::memory_order_acquire);
+            now = generation_.load(std::memory_order_acquire);
+        }
+        seen = now;
+        if (quit_.load(std::memory_order_acquire))
+            return;
+        (*job_)(index);
+        if (remaining_.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            remaining_.notify_one();
+    }
+}
+
+// ---- kernels: one run of equal sets, contiguous along j ----
+
+namespace {
+
+using D = double;
+
+// e = ((c1 e) + c2 (a - am)) + c3 (b - bm), in double, rounded once.
+FAST_CLONES void kernelE(float* __restrict e, const float* __restrict a, const float* __restrict am,
+                         const float* __restrict b, const float* __restrict bm, int len, double c1,
+                         double c2, double c3)
+{
+    for (int t = 0; t < len; ++t)
+        e[t] = static_cast<float>((c1 * e[t] + c2 * (D(a[t]) - am[t])) + c3 * (D(b[t]) - bm[t]));
+}
+
+// h = (c2 (a - am) + h) + c3 (b - bm), in double, rounded once.
+FAST_CLONES void kernelH(float* __restrict h, const float* __restrict a, const float* __restrict am,
+                         const float* __restrict b, const float* __restrict bm, int len, double c2,
+                         double c3)
+{
+    for (int t = 0; t < len; ++t)
+        h[t] = static_cast<float>((c2 * (D(a[t]) - am[t]) + h[t]) + c3 * (D(b[t]) - bm[t]));
+}
+
+} // namespace
+
+// ---- stepper ----
+
+FastStepper::FastStepper(const SolverRun& run, int threads)
+    : workers_(std::max(1, std::min(threads, run.kmax + 1)))
+{
+    buildRuns(run, run.grid_prop_ID_E, e_);
+    buildRuns(run, run.grid_prop_ID_H, h_);
+    const int planes = run.kmax + 1;
+    const int t = workers_.count();
+    for (int w = 0; w <= t; ++w)
+        slabStart_.push_back(static_cast<int>(static_cast<long long>(planes) * w / t));
+}
+
+void FastStepper::buildRuns(const SolverRun& run, const unsigned short* id, LineRuns& out)
+{
+    const int lines = (run.kmax + 1) * (run.imax + 1);
+    const int nj = run.jmax + 1;
+    out.first.assign(static_cast<size_t>(lines) + 1, 0);
+    out.runs.clear();
+    for (int line = 0; line < lines; ++line) {
+        out.first[line] = static_cast<int>(out.runs.size());
+        const unsigned short* row = id + static_cast<size_t>(line) * nj;
+        for (int j = 0; j < nj; ++j)
+            if (j == 0 || row[j] != row[j - 1])
+                out.runs.push_back({j, row[j]});
+        out.runs.push_back({nj, 0}); // closes the line
+    }
+    out.first[lines] = static_cast<int>(out.runs.size());
+}
+
+size_t FastStepper::bytesHeld() const
+{
+    return (e_.runs.size() + h_.runs.size()) * sizeof(SetRun) +
+           (e_.first.size() + h_.first.size()) * sizeof(int);
+}
+
+namespace {
+
+// Calls f(j0, j1, s) for the parts of the line's runs inside [lo, hi].
+template <typename F>
+inline void forRunsIn(const std::vector<int>& first, const auto& runs, int line, int lo, int hi, F&& f)
+{
+    const int end = first[line + 1] - 1; // the closing run
+    for (int r = first[line]; r < end; ++r) {
+        const int j0 = std::max(runs[r].j0, lo);
+        const int j1 = std::min(runs[r + 1].j0 - 1, hi);
+        if (j0 <= j1)
+            f(j0, j1 - j0 + 1, runs[r].s);
+    }
+}
+
+} // namespace
+
+void FastStepper::sliceE(SolverRun& run, int k0, int k1) const
+{
+    const int imax = run.imax, jmax = run.jmax, kmax = run.kmax;
+    const int N = run.N;
+    const int sx = jmax + 1, sz = (jmax + 1) * (imax + 1);
+    float* Ex = run.Field_E;
+    float* Ey = run.Field_E + N;
+    float* Ez = run.Field_E + 2 * N;
+    const float* Hx = run.Field_H;
+    const float* Hy = run.Field_H + N;
+    const float* Hz = run.Field_H + 2 * N;
+    const float *x1 = run.coef_EX_1, *x2 = run.coef_EX_2, *x3 = run.coef_EX_3;
+    const float *y1 = run.coef_EY_1, *y2 = run.coef_EY_2, *y3 = run.coef_EY_3;
+    const float *z1 = run.coef_EZ_1, *z2 = run.coef_EZ_2, *z3 = run.coef_EZ_3;
+
+    for (int k = k0; k < k1 && k <= kmax - 1; ++k)
+        for (int i = 0; i <= imax - 1; ++i) {
+            const int line = k * (imax + 1) + i;
+            const int base = line * sx;
+            if (k >= 1) {
+                forRunsIn(e_.first, e_.runs, line, 1, jmax - 1, [&](int j, int len, int s) {
+                    const int n = base + j;
+                    kernelE(Ex + n, Hz + n, Hz + n - 1, Hy + n, Hy + n - sz, len, x1[s], x2[s], x3[s]);
+                });
+                if (i >= 1)
+                    forRunsIn(e_.first, e_.runs, line, 0, jmax - 1, [&](int j, int len, int s) {
+                        const int n = base + j;
+                        kernelE(Ey + n, Hx + n, Hx + n - sz, Hz + n, Hz + n - sx, len, y1[s], y2[s], y3[s]);
+                    });
+            }
+            if (i >= 1)
+                forRunsIn(e_.first, e_.runs, line, 1, jmax - 1, [&](int j, int len, int s) {
+                    const int n = base + j;
+                    kernelE(Ez + n, Hy + n, Hy + n - sx, Hx + n, Hx + n - 1, len, z1[s], z2[s], z3[s]);
+                });
+        }
+}
+
+void FastStepper::sliceH(SolverRun& run, int k0, int k1) const
+{
+    const int imax = run.imax, jmax = run.jmax, kmax = run.kmax;
+    const int N = run.N;
+    const int sx = jmax + 1, sz = (jmax + 1) * (imax + 1);
+    const float* Ex = run.Field_E;
+    const float* Ey = run.Field_E + N;
+    const float* Ez = run.Field_E + 2 * N;
+    float* Hx = run.Field_H;
+    float* Hy = run.Field_H + N;
+    float* Hz = run.Field_H + 2 * N;
+    const float *x2 = run.coef_HX_2, *x3 = run.coef_HX_3;
+    const float *y2 = run.coef_HY_2, *y3 = run.coef_HY_3;
+    const float *z2 = run.coef_HZ_2, *z3 = run.coef_HZ_3;
+
+    for (int k = k0; k < k1 && k <= kmax - 1; ++k)
+        for (int i = 0; i <= imax - 1; ++i) {
+            const int line = k * (imax + 1) + i;
+            const int base = line * sx;
+            if (i >= 1)
+                forRunsIn(h_.first, h_.runs, line, 0, jmax - 1, [&](int j, int len, int s) {
+                    const int n = base + j;
+                    kernelH(Hx + n, Ey + n + sz, Ey + n, Ez + n + 1, Ez + n, len, x2[s], x3[s]);
+                });
+            forRunsIn(h_.first, h_.runs, line, 1, jmax - 1, [&](int j, int len, int s) {
+                const int n = base + j;
+                kernelH(Hy + n, Ez + n + sx, Ez + n, Ex + n + sz, Ex + n, len, y2[s], y3[s]);
+            });
+            if (k >= 1)
+                forRunsIn(h_.first, h_.runs, line, 0, jmax - 1, [&](int j, int len, int s) {
+                    const int n = base + j;
+                    kernelH(Hz + n, Ex + n + 1, Ex + n, Ey + n + sx, Ey + n, len, z2[s], z3[s]);
+                });
+        }
+}
+
+void FastStepper::updateE(SolverRun& run)
+{
+    workers_.run([&](int t) { sliceE(run, slabStart_[t], slabStart_[t + 1]); });
+}
+
+void FastStepper::updateH(SolverRun& run)
+{
+    workers_.run([&](int t) { sliceH(run, slabStart_[t], slabStart_[t + 1]); });
+}
+
+void FastStepper::updateMur(SolverRun& run)
+{
+    const int T = workers_.count();
+    for (int pair = 0; pair < kMurPairCount; ++pair) {
+        int first = 0;
+        const int rows = MurPairRows(run, pair, &first);
+        if (rows <= 0)
+            continue;
+        if (T == 1 || rows < 2 * T) {
+            UpdateMurPair(run, pair, first, first + rows);
+            continue;
+        }
+        workers_.run([&](int t) {
+            UpdateMurPair(run, pair, first + static_cast<int>(static_cast<long long>(rows) * t / T),
+                          first + static_cast<int>(static_cast<long long>(rows) * (t + 1) / T));
+        });
+    }
+}
+
+void FastStepper::saveMurHistories(SolverRun& run)
+{
+    const int T = workers_.count();
+    workers_.run([&](int t) {
+        for (int id = t; id < kMurFaceCount; id += T)
+            SaveMurFace(run, id);
+    });
+}

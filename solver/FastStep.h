@@ -1,0 +1,73 @@
+// The fast E and H updates: the same formulas, in double from float operands and rounded once,
+// as the reference loops, so every stored value is bit for bit the same. Along j the set
+// numbers of a line are held as runs of equal sets, so each run is one contiguous loop with
+// constant coefficients that the compiler vectorises; the k-planes are split into one slab per
+// worker thread for the whole run.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "SolverRun.h"
+
+// Worker threads that belong to one run: made by it and joined before it ends. They touch only
+// the field arrays handed to them, never a file, a message or an event.
+class StepWorkers {
+public:
+    explicit StepWorkers(int count);
+    ~StepWorkers();
+    StepWorkers(const StepWorkers&) = delete;
+    StepWorkers& operator=(const StepWorkers&) = delete;
+
+    int count() const { return count_; }
+    // Runs job(t) for t = 0 .. count-1, t = 0 on the calling thread, and returns when all ended.
+    void run(const std::function<void(int)>& job);
+
+private:
+    void loop(int index);
+
+    int count_;
+    std::vector<std::thread> threads_;
+    const std::function<void(int)>* job_ = nullptr;
+    std::atomic<unsigned> generation_{0};
+    std::atomic<int> remaining_{0};
+    std::atomic<bool> quit_{false};
+};
+
+class FastStepper {
+public:
+    // Builds the runs of equal sets from the run's set numbers (after the coefficient sets are
+    // final) and starts threads - 1 workers.
+    FastStepper(const SolverRun& run, int threads);
+    ~FastStepper() = default;
+
+    void updateE(SolverRun& run);
+    void updateH(SolverRun& run);
+    // The Mur update pair by pair (each pair's rows across the workers) and the history save
+    // face by face: the same values as the one-thread stages.
+    void updateMur(SolverRun& run);
+    void saveMurHistories(SolverRun& run);
+
+    // Bytes the stepper holds beside the run's own arrays.
+    size_t bytesHeld() const;
+
+private:
+    struct SetRun {
+        int j0;            // first j of the run; the run ends where the next one starts
+        unsigned short s;  // its set number
+    };
+    // Runs of line (k, i) are runs[first[line] .. first[line + 1]), with a closing run at jmax + 1.
+    struct LineRuns {
+        std::vector<SetRun> runs;
+        std::vector<int> first;
+    };
+    static void buildRuns(const SolverRun& run, const unsigned short* id, LineRuns& out);
+    void sliceE(SolverRun& run, int k0, int k1) const;
+    void sliceH(SolverRun& run, int k0, int k1) const;
+
+    LineRuns e_, h_;
+    std::vector<int> slabStart_; // k of each worker's first plane, and kmax + 1 at the end
+    StepWorkers workers_;
+};
