@@ -1,6 +1,8 @@
 #include "FastStep.h"
 
 #include <algorithm>
+#include <climits>
+#include <utility>
 
 #include "MurBoundary.h"
 
@@ -104,14 +106,16 @@ FAST_CLONES void kernelH(float* __restrict h, const float* __restrict a, const f
 // ---- stepper ----
 
 FastStepper::FastStepper(const SolverRun& run, int threads)
-    : workers_(std::max(1, std::min(threads, run.kmax + 1)))
+    : workers_(std::max(1, std::min(threads, run.kmax * run.imax)))
 {
     buildRuns(run, run.grid_prop_ID_E, e_);
     buildRuns(run, run.grid_prop_ID_H, h_);
-    const int planes = run.kmax + 1;
+    // Every update touches lines (k, i) with k < kmax and i < imax only; an even share of those
+    // lines per worker balances better than whole planes.
+    const long long lines = static_cast<long long>(run.kmax) * run.imax;
     const int t = workers_.count();
     for (int w = 0; w <= t; ++w)
-        slabStart_.push_back(static_cast<int>(static_cast<long long>(planes) * w / t));
+        slabStart_.push_back(static_cast<int>(lines * w / t));
 }
 
 void FastStepper::buildRuns(const SolverRun& run, const unsigned short* id, LineRuns& out)
@@ -154,9 +158,9 @@ inline void forRunsIn(const std::vector<int>& first, const auto& runs, int line,
 
 } // namespace
 
-void FastStepper::sliceE(SolverRun& run, int k0, int k1) const
+void FastStepper::sliceE(SolverRun& run, int line0, int line1) const
 {
-    const int imax = run.imax, jmax = run.jmax, kmax = run.kmax;
+    const int imax = run.imax, jmax = run.jmax;
     const int N = run.N;
     const int sx = jmax + 1, sz = (jmax + 1) * (imax + 1);
     float* Ex = run.Field_E;
@@ -169,8 +173,8 @@ void FastStepper::sliceE(SolverRun& run, int k0, int k1) const
     const float *y1 = run.coef_EY_1, *y2 = run.coef_EY_2, *y3 = run.coef_EY_3;
     const float *z1 = run.coef_EZ_1, *z2 = run.coef_EZ_2, *z3 = run.coef_EZ_3;
 
-    for (int k = k0; k < k1 && k <= kmax - 1; ++k)
-        for (int i = 0; i <= imax - 1; ++i) {
+    for (int work = line0; work < line1; ++work) {
+            const int k = work / imax, i = work % imax;
             const int line = k * (imax + 1) + i;
             const int base = line * sx;
             if (k >= 1) {
@@ -192,9 +196,9 @@ void FastStepper::sliceE(SolverRun& run, int k0, int k1) const
         }
 }
 
-void FastStepper::sliceH(SolverRun& run, int k0, int k1) const
+void FastStepper::sliceH(SolverRun& run, int line0, int line1) const
 {
-    const int imax = run.imax, jmax = run.jmax, kmax = run.kmax;
+    const int imax = run.imax, jmax = run.jmax;
     const int N = run.N;
     const int sx = jmax + 1, sz = (jmax + 1) * (imax + 1);
     const float* Ex = run.Field_E;
@@ -207,8 +211,8 @@ void FastStepper::sliceH(SolverRun& run, int k0, int k1) const
     const float *y2 = run.coef_HY_2, *y3 = run.coef_HY_3;
     const float *z2 = run.coef_HZ_2, *z3 = run.coef_HZ_3;
 
-    for (int k = k0; k < k1 && k <= kmax - 1; ++k)
-        for (int i = 0; i <= imax - 1; ++i) {
+    for (int work = line0; work < line1; ++work) {
+            const int k = work / imax, i = work % imax;
             const int line = k * (imax + 1) + i;
             const int base = line * sx;
             if (i >= 1)
@@ -241,20 +245,33 @@ void FastStepper::updateH(SolverRun& run)
 void FastStepper::updateMur(SolverRun& run)
 {
     const int T = workers_.count();
-    for (int pair = 0; pair < kMurPairCount; ++pair) {
-        int first = 0;
-        const int rows = MurPairRows(run, pair, &first);
-        if (rows <= 0)
-            continue;
-        if (T == 1 || rows < 2 * T) {
-            UpdateMurPair(run, pair, first, first + rows);
-            continue;
-        }
-        workers_.run([&](int t) {
-            UpdateMurPair(run, pair, first + static_cast<int>(static_cast<long long>(rows) * t / T),
-                          first + static_cast<int>(static_cast<long long>(rows) * (t + 1) / T));
-        });
+    if (T == 1) {
+        UpdateMurBoundary(run);
+        return;
     }
+    // One pass for all six pairs. A pair depends on the pair before it only at the same i (EX)
+    // or the same k (EZ), so each worker takes an i-slice of both EX pairs and a k-slice of both
+    // EZ pairs and runs them in their order; the two EY pairs touch no node of each other.
+    int first[kMurPairCount], rows[kMurPairCount];
+    for (int pair = 0; pair < kMurPairCount; ++pair)
+        rows[pair] = MurPairRows(run, pair, &first[pair]);
+    const int I = run.imax + 1, K = run.kmax + 1;
+    workers_.run([&](int t) {
+        auto part = [&](int count, int base) {
+            return std::pair<int, int>(base + static_cast<int>(static_cast<long long>(count) * t / T),
+                                       base + static_cast<int>(static_cast<long long>(count) * (t + 1) / T));
+        };
+        const auto [i0, i1] = part(I, 0);
+        const auto [k0, k1] = part(K, 0);
+        UpdateMurPair(run, 0, std::max(i0, first[0]), std::min(i1, first[0] + rows[0]), 0, INT_MAX);
+        UpdateMurPair(run, 1, first[1], first[1] + rows[1], i0, i1);
+        const auto [a0, a1] = part(std::max(rows[2], 0), first[2]);
+        UpdateMurPair(run, 2, a0, a1, 0, INT_MAX);
+        const auto [b0, b1] = part(std::max(rows[3], 0), first[3]);
+        UpdateMurPair(run, 3, b0, b1, 0, INT_MAX);
+        UpdateMurPair(run, 4, std::max(k0, first[4]), std::min(k1, first[4] + rows[4]), 0, INT_MAX);
+        UpdateMurPair(run, 5, std::max(k0, first[5]), std::min(k1, first[5] + rows[5]), 0, INT_MAX);
+    });
 }
 
 void FastStepper::saveMurHistories(SolverRun& run)

@@ -64,10 +64,11 @@ private:
         std::vector<int> first;
     };
     static void buildRuns(const SolverRun& run, const unsigned short* id, LineRuns& out);
-    void sliceE(SolverRun& run, int k0, int k1) const;
-    void sliceH(SolverRun& run, int k0, int k1) const;
+    // Lines (k, i) numbered k * imax + i, k < kmax, i < imax.
+    void sliceE(SolverRun& run, int line0, int line1) const;
+    void sliceH(SolverRun& run, int line0, int line1) const;
 
     LineRuns e_, h_;
-    std::vector<int> slabStart_; // k of each worker's first plane, and kmax + 1 at the end
+    std::vector<int> slabStart_; // each worker's first line, and kmax * imax at the end
     StepWorkers workers_;
 };

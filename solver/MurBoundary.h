@@ -44,10 +44,14 @@ void UpdateMurBoundary(SolverRun& run);
 void SaveMurHistories(SolverRun& run);
 
 // The same in parts, for the fast loops. The update runs as six face pairs in this order, since
-// a pair reads nodes that a later pair writes; within a pair every outer row is independent.
+// a pair reads nodes that a later pair writes: the EX front/back pair writes the j = 0 line of
+// k = 1 that the EX down/up pair reads at the same i, and the EZ left/right pair reads and
+// overwrites nodes of the EZ front/back pair at the same k. Within a pair every position is
+// independent. Pairs 0 to 5: EX down/up (rows i, columns j), EX front/back (rows k, columns i),
+// EY down/up (i, j), EY left/right (k, j), EZ front/back (k, i), EZ left/right (k, j).
 inline constexpr int kMurPairCount = 6;
 int MurPairRows(const SolverRun& run, int pair, int* first); // the number of outer rows
-void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd);
+void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd, int colBegin, int colEnd);
 void SaveMurFace(SolverRun& run, int faceId); // one face's two levels; faces are independent
 // Before step 0: both planes of every history to zero.
 void ZeroMurHistories(SolverRun& run);

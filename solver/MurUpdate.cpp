@@ -1,5 +1,7 @@
 // Mur boundary update: the tangential E on the six faces from the face coefficients and the two
 // saved planes of each face, then the saving of those planes for the next steps.
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "MurBoundary.h"
@@ -63,7 +65,7 @@ int MurPairRows(const SolverRun& run, int pair, int* first)
     }
 }
 
-void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd)
+void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd, int colBegin, int colEnd)
 {
     MurState& m = *run.mur;
     const MurFace* f = m.face;
@@ -79,7 +81,7 @@ void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd)
     switch (pair) {
     case 0: // EX on down and up.
         for (int i = rowBegin; i < rowEnd; ++i)
-            for (int j = 0; j <= jmax; ++j) {
+            for (int j = std::max(colBegin, 0); j <= std::min(jmax, colEnd - 1); ++j) {
                 const bool second = so && i >= 1 && i <= imax - 2 && j >= 2 && j <= jmax - 2;
                 UpdatePosition(Ex, f[kEXdown], f[kEXup], i * J + j, node(i, j, 0), node(i, j, 1),
                                node(i, j, kmax), node(i, j, kmax - 1), second, J, 1);
@@ -87,7 +89,7 @@ void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd)
         break;
     case 1: // EX on front and back.
         for (int k = rowBegin; k < rowEnd; ++k)
-            for (int i = 0; i <= imax; ++i) {
+            for (int i = std::max(colBegin, 0); i <= std::min(imax, colEnd - 1); ++i) {
                 const bool second = so && i >= 1 && i <= imax - 2 && k >= 2 && k <= kmax - 2;
                 UpdatePosition(Ex, f[kEXfront], f[kEXback], k * I + i, node(i, 0, k), node(i, 1, k),
                                node(i, jmax, k), node(i, jmax - 1, k), second, 1, I);
@@ -95,7 +97,7 @@ void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd)
         break;
     case 2: // EY on down and up.
         for (int i = rowBegin; i < rowEnd; ++i)
-            for (int j = 0; j <= jmax; ++j) {
+            for (int j = std::max(colBegin, 0); j <= std::min(jmax, colEnd - 1); ++j) {
                 const bool second = so && i >= 2 && i <= imax - 2 && j >= 1 && j <= jmax - 2;
                 UpdatePosition(Ey, f[kEYdown], f[kEYup], i * J + j, node(i, j, 0), node(i, j, 1),
                                node(i, j, kmax), node(i, j, kmax - 1), second, J, 1);
@@ -103,7 +105,7 @@ void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd)
         break;
     case 3: // EY on left and right.
         for (int k = rowBegin; k < rowEnd; ++k)
-            for (int j = 0; j <= jmax; ++j) {
+            for (int j = std::max(colBegin, 0); j <= std::min(jmax, colEnd - 1); ++j) {
                 const bool second = so && j >= 1 && j <= jmax - 2 && k >= 2 && k <= kmax - 2;
                 UpdatePosition(Ey, f[kEYleft], f[kEYright], k * J + j, node(0, j, k), node(1, j, k),
                                node(imax, j, k), node(imax - 1, j, k), second, 1, J);
@@ -111,7 +113,7 @@ void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd)
         break;
     case 4: // EZ on front and back.
         for (int k = rowBegin; k < rowEnd; ++k)
-            for (int i = 0; i <= imax; ++i) {
+            for (int i = std::max(colBegin, 0); i <= std::min(imax, colEnd - 1); ++i) {
                 const bool second = so && i >= 2 && i <= imax - 2 && k >= 1 && k <= kmax - 2;
                 UpdatePosition(Ez, f[kEZfront], f[kEZback], k * I + i, node(i, 0, k), node(i, 1, k),
                                node(i, jmax, k), node(i, jmax - 1, k), second, 1, I);
@@ -119,7 +121,7 @@ void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd)
         break;
     default: // EZ on left and right.
         for (int k = rowBegin; k < rowEnd; ++k)
-            for (int j = 0; j <= jmax; ++j) {
+            for (int j = std::max(colBegin, 0); j <= std::min(jmax, colEnd - 1); ++j) {
                 const bool second = so && j >= 2 && j <= jmax - 2 && k >= 1 && k <= kmax - 2;
                 UpdatePosition(Ez, f[kEZleft], f[kEZright], k * J + j, node(0, j, k), node(1, j, k),
                                node(imax, j, k), node(imax - 1, j, k), second, 1, J);
@@ -133,7 +135,7 @@ void UpdateMurBoundary(SolverRun& run)
     for (int pair = 0; pair < kMurPairCount; ++pair) {
         int first = 0;
         const int rows = MurPairRows(run, pair, &first);
-        UpdateMurPair(run, pair, first, first + rows);
+        UpdateMurPair(run, pair, first, first + rows, 0, INT_MAX);
     }
 }
 
