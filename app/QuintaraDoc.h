@@ -50,6 +50,12 @@ public:
     void SaveLayout(CString fileName);
     // Grid-line coordinates, cell map and screen tables of the current plane.
     void PrepareCircuitView();
+    // The cell map, plane-strip lists and dielectric outlines of the current plane of an axis
+    // (1 normal to x, 2 y, 3 z) from the current grid-line coordinates.
+    void BuildPlaneCellMap(int axis);
+    // The screen tables of the current plane of an axis for the client size, zoom and scroll
+    // state. Skipped (tables left empty) while no layout with a plane of positive size is loaded.
+    void ScalePlaneView(int axis);
 
     // The parameter file of the circuit being edited.
     CString CurrentCircuitFile() const;
@@ -223,6 +229,11 @@ public:
     std::vector<CRect> m_planeStripsX;
     std::vector<CRect> m_planeStripsY;
     std::vector<CRect> m_planeStripsZ;
+    // The plane index of each rectangle of the three plane-strip lists, same position: where a
+    // crossing strip's trace lies in the plane.
+    std::vector<int> m_planeStripPlanesX;
+    std::vector<int> m_planeStripPlanesY;
+    std::vector<int> m_planeStripPlanesZ;
     std::vector<int> m_hitList;
     std::vector<int> m_selectedList;
     std::vector<CPoint> m_areaSelectList1;

@@ -1,12 +1,16 @@
-// The main view. Stand-in: it holds what the document and the shell call on it (the initial
-// update, its window handle in the document, the repaint message) and paints a plain
-// background; the layout painting, the editing tools and the Parameter commands come later.
+// The main view: it paints the current plane of the circuit being edited from the document's
+// cell map and screen tables, and carries the layout-editing, parameter, simulation and
+// post-processing commands on its message map.
 #pragma once
 
+#include "Cursor.h"
+#include "ScrollBar.h"
 #include "View.h"
 #include "WinDef.h"
 
 class CQuintaraDoc;
+class CCircuitViewControlDlg;
+class CShape;
 
 class CQuintaraView : public CView {
 public:
@@ -18,24 +22,198 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, void* pHint) override;
     void OnDraw(CDC* pDC) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    // Handler of WM_REDRAW_VIEW; also called directly.
+    // Handler of WM_REDRAW_VIEW; also called directly: the whole client is repainted.
     LRESULT OnRedrawView(WPARAM wParam = 0, LPARAM lParam = 0);
+    // Handler of WM_EDIT_MAIN_PARAMETERS: Parameter > Main > Edit at once.
+    LRESULT OnEditMainParameters(WPARAM wParam = 0, LPARAM lParam = 0);
 
+    int m_sheetCancelled = 0;
+    HCURSOR m_hCursor = nullptr;
+    int m_notPolygonTool = 0;
     int m_resizeHandle = 0;
     HWND m_hCircuitViewControl = 0;
+    int m_feedbackShown = 0;
+    int m_clickOnSelection = 0;
     int m_dragging = 0;
+
+    // Pending validation errors of the parameter pages (0 = none) and their item texts.
+    int m_errDomain = 0;
+    int m_errDeltaX = 0;
+    int m_errDeltaY = 0;
+    int m_errDeltaZ = 0;
+    int m_errSource = 0;
+    int m_errNormalDielectric = 0;
+    int m_errCylindricalDielectricX = 0;
+    int m_errCylindricalDielectricY = 0;
+    int m_errCylindricalDielectricZ = 0;
+    int m_errNormalPEC = 0;
+    int m_errPECStripX = 0;
+    int m_errPECStripY = 0;
+    int m_errPECStripZ = 0;
+    int m_errCylindricalPECX = 0;
+    int m_errCylindricalPECY = 0;
+    int m_errCylindricalPECZ = 0;
+    int m_errPMLLayers = 0;
+    int m_errCapacitor = 0;
+    int m_errResistor = 0;
+    int m_errObservation = 0;
+    int m_errRadiationFrequency = 0;
+    int m_errRadiationCut = 0;
+    int m_errFieldPlot = 0;
+    CString m_strDeltaXNo;
+    CString m_strDeltaYNo;
+    CString m_strDeltaZNo;
+    CString m_strSourceNo;
+    CString m_strNormalDielectricNo;
+    CString m_strCylindricalDielectricXNo;
+    CString m_strCylindricalDielectricYNo;
+    CString m_strCylindricalDielectricZNo;
+    CString m_strNormalPECNo;
+    CString m_strPECStripXNo;
+    CString m_strPECStripYNo;
+    CString m_strPECStripZNo;
+    CString m_strSpare;
+    CString m_strCylindricalPECXNo;
+    CString m_strCylindricalPECYNo;
+    CString m_strCylindricalPECZNo;
+    CString m_strCapacitorNo;
+    CString m_strResistorNo;
+    CString m_strObservationNo;
+    CString m_strRadiationFrequencyNo;
+    CString m_strRadiationCutNo;
+    CString m_strFieldPlotNo;
+    CString m_strDeltaXEndingOf;
+    CString m_strDeltaXBeginningOf;
+    CString m_strDeltaXExpectedEnd;
+    CString m_strDeltaYEndingOf;
+    CString m_strDeltaYBeginningOf;
+    CString m_strDeltaYExpectedEnd;
+    CString m_strDeltaZEndingOf;
+    CString m_strDeltaZBeginningOf;
+    CString m_strDeltaZExpectedEnd;
+
     int m_firstPaint = 0;
     int m_initialUpdateDone = 0;
-    void* m_pCircuitViewControl = nullptr;
+    CCircuitViewControlDlg* m_pCircuitViewControl = nullptr;
+    CPoint m_downPoint;
+    CPoint m_mousePoint;
+    CPoint m_anchorPixel;
+    CPoint m_currentPixel;
+    CPoint m_lastSnapIndex;
+    CPoint m_feedbackCorner1;
+    CPoint m_feedbackCorner2;
+    CPoint m_anchorIndex;
+    CPoint m_currentIndex;
+    CPoint m_commitCorner1;
+    CPoint m_commitCorner2;
+    CPoint m_dragPixelOffset;
+    CPoint m_dragIndexOffset;
+    // The rubber-band shape on screen; the view deletes a shape whenever it replaces or drops it.
+    CShape* m_pRubberBandShape = nullptr;
+    int m_polygonDone = 0;
+    int m_polygonVertexCount = 0;
+    CPoint m_polygonVertex[4];
+
+    // ---- Stand-ins: commands whose handlers come with later work. Each does nothing; the
+    // work that builds a handler replaces its stand-in here and in ViewStandIns.cpp. ----
+    // Parameter commands.
+    void OnParameterMainEdit();
+    void OnParameterReferenceCopy();
+    void OnParameterReferenceEdit();
+    void OnParameterMainView();
+    void OnParameterReferenceView();
+    // Post-processing: Time Domain Waveform and S Parameters are enabled by their document
+    // flags; Radiation Pattern and Current have no update handler and stay enabled.
+    void OnPostTimeDomainWaveform();
+    void OnPostSParameters();
+    void OnPostRadiationPattern();
+    void OnPostCurrent();
+    // ---- end of stand-ins ----
+
+    // ---- Simulation Start ----
+    // Simulation > Start (run/SimulationStart.cpp).
+    void OnSimulationStart();
+    // ---- end of Simulation Start ----
+
+    // ---- drawing, selection and zoom ----
+    // Drawing tools: the shape of the current tool (the caller owns it), snapping to the
+    // visible grid (writes the document's snap members and cursor text) and pixel to grid lines
+    // over the whole plane.
+    CShape* CreateRubberBandShape();
+    void SnapPointToGrid(int x, int y);
+    CPoint PixelToGridIndex(int x, int y);
+    // Selection editing on the strips of the shown axis in the current plane.
+    void HitTestStrips(int left, int top, int right, int bottom);
+    int HitTestResizeHandle(int s, int x, int y);
+    CPoint SnapMoveDelta(int dx, int dy, int ax, int ay);
+    void HighlightStrip(int s, int selected);
+    // Zoom: applies m_zoomIndex keeping the window's centre; called by the dialog's zoom list.
+    void RecentreAfterZoom();
+    // The Circuit View Control dialog tells the view that it closes.
+    void CircuitViewControlClosed();
+
+protected:
+    void OnDrawRectangle();
+    void OnDrawPolygon();
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnDrawChangeLayer();
+    void OnViewZoomIn();
+    void OnViewZoomOut();
+    void OnViewZoom();
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnViewCircuitViewControl();
+
+private:
+    bool IsEditable() const;
+    void ShowToolPane();
+    void ShowCursorPane();
+    // Deletes the held shape, drawing it once more first on pEraseDC (null: not erased).
+    void DropRubberBand(CDC* pEraseDC);
+    void RubberBandStep(CPoint point);
+    void AddPolygonVertex();
+    void AddDrawnStrip();
+    void PointerButtonDown(CPoint point);
+    void SelectionStateFromHitList();
+    void SelectFromHitTest();
+    void ClickSelection();
+    void AreaSelection();
+    void SetResizeHandle(int handle);
+    void HoverResizeHandles(CPoint point);
+    void ResizeOrMoveStep(CPoint point);
+    void DrawFeedback(CDC& dc, size_t n, const CRect& strip);
+    void EraseFeedback(CDC& dc, size_t n);
+    void CommitResizeOrMove(CDC& dc);
+    void ScrollBy(int bar, UINT code, UINT position);
+
+    // Deletes the held rubber-band shape when the view goes.
+    struct RubberBandOwner {
+        CShape*& shape;
+        ~RubberBandOwner();
+    } m_rubberBandOwner{m_pRubberBandShape};
+
+public:
+    // ---- end of drawing, selection and zoom ----
 
 protected:
     void OnPaint();
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // The framework view's print commands; the document keeps them disabled.
     void OnFilePrint() {}
     void OnFilePrintPreview() {}
-    // Stand-ins of the post-processing commands that have no update handler: they stay enabled.
-    void OnPostRadiationPattern() {}
-    void OnPostCurrent() {}
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    void PaintPlane(CDC& paintDC, int width, int height);
+    void PaintEmpty(CDC& paintDC);
 };

@@ -127,7 +127,7 @@ int allCores()
 
 int stepsFor(int n)
 {
-    const int base = n <= 40 ? 300 : n <= 87 ? 60 : 20;
+    const int base = n <= 40 ? 400 : n <= 87 ? 300 : 40;
     return g_quick ? std::max(3, base / 10) : base;
 }
 

@@ -482,13 +482,42 @@ void CDC::PaintBrushPixel(int x, int y, const CBrush& brush, bool useRop)
 
 void CDC::FillSpan(int y, int x0, int x1, const CBrush& brush, bool useRop)
 {
-    const QImage* img = Target();
-    if (!img || y < 0 || y >= img->height())
+    QImage* img = Target();
+    if (!img || y < 0 || y >= img->height() || brush.GetType() == CBrush::Type::Null)
         return;
     x0 = std::max(x0, 0);
     x1 = std::min(x1, img->width());
-    for (int x = x0; x < x1; ++x)
-        PaintBrushPixel(x, y, brush, useRop);
+    if (m_clip && !m_clip->simple) {
+        for (int x = x0; x < x1; ++x)
+            PaintBrushPixel(x, y, brush, useRop);
+        return;
+    }
+    // A clip of one rectangle cuts the span once; the pixels are then those PaintBrushPixel
+    // would paint, without its per-pixel look-ups (a view's repaint fills whole pictures).
+    if (m_clip) {
+        const QRect& b = m_clip->bounds;
+        if (y < b.top() || y > b.bottom())
+            return;
+        x0 = std::max(x0, b.left());
+        x1 = std::min(x1, b.right() + 1);
+    }
+    if (x0 >= x1)
+        return;
+    auto* line = reinterpret_cast<std::uint32_t*>(img->scanLine(y));
+    const std::uint32_t fore = ToPixel(brush.Color());
+    const std::uint32_t back = ToPixel(m_bkColor);
+    const bool hatch = brush.GetType() == CBrush::Type::Hatch;
+    // The copy operation leaves the brush's colour as it is.
+    useRop = useRop && m_rop2 != R2_COPYPEN;
+    for (int x = x0; x < x1; ++x) {
+        std::uint32_t c = fore;
+        if (hatch && !HatchBit(brush.Hatch(), x, y)) {
+            if (m_bkMode != OPAQUE)
+                continue;
+            c = back;
+        }
+        line[x] = useRop ? Combine(m_rop2, c, line[x]) : c;
+    }
 }
 
 void CDC::OutlinePath(const POINT* points, int count, bool closed, std::vector<std::uint64_t>& on,
@@ -632,6 +661,9 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
     const POINT path[4] = {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
     std::vector<Key> on, gaps;
     OutlinePath(path, 4, true, on, gaps);
+    // A 1 x 1 rectangle is its one pixel; its path has no length to draw.
+    if (r.Width() == 1 && r.Height() == 1 && m_pen->Width() <= 1 && on.empty() && gaps.empty())
+        on.push_back(PackKey(r.left, r.top));
     SortUnique(on);
     SortUnique(gaps);
     if (m_brush && m_brush->GetType() != CBrush::Type::Null) {
@@ -642,12 +674,21 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
             const QImage* img = Target();
             const int y0 = std::max(r.top, 0);
             const int y1 = img ? std::min(r.bottom - 1, img->height()) : y0;
+            const int xa = std::max(r.left, 0);
+            const int xb = img ? std::min(r.right - 1, img->width()) : xa;
             for (int y = y0; y < y1; ++y) {
-                const int xa = std::max(r.left, 0);
-                const int xb = img ? std::min(r.right - 1, img->width()) : xa;
-                for (int x = xa; x < xb; ++x)
-                    if (!Contains(on, x, y))
-                        PaintBrushPixel(x, y, *m_brush, true);
+                // The outline's pixels of the row (sorted by x, those at x >= 0 first) cut
+                // it into runs that are filled whole.
+                auto it = std::lower_bound(on.begin(), on.end(), PackKey(xa, y));
+                for (int x = xa; x < xb;) {
+                    const bool cut = it != on.end() && KeyY(*it) == y && KeyX(*it) >= x && KeyX(*it) < xb;
+                    const int stop = cut ? KeyX(*it) : xb;
+                    FillSpan(y, x, stop, *m_brush, true);
+                    if (!cut)
+                        break;
+                    x = stop + 1;
+                    ++it;
+                }
             }
         }
     }
@@ -780,15 +821,34 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
     const QImage* src = pSrcDC ? pSrcDC->Target() : nullptr;
     if (!dst || !src || dst->isNull() || src->isNull())
         return FALSE;
+    // Columns inside both images (and a one-rectangle clip) are found once per row.
+    const bool regionClip = m_clip && !m_clip->simple;
+    const int i0 = std::max({0, -x, -xSrc});
+    const int i1 = std::min({nWidth, dst->width() - x, src->width() - xSrc});
     for (int j = 0; j < nHeight; ++j) {
         const int dy = y + j, sy = ySrc + j;
         if (dy < 0 || dy >= dst->height() || sy < 0 || sy >= src->height())
             continue;
+        int first = i0, last = i1;
+        if (m_clip && !regionClip) {
+            const QRect& b = m_clip->bounds;
+            if (dy < b.top() || dy > b.bottom())
+                continue;
+            first = std::max(first, b.left() - x);
+            last = std::min(last, b.right() + 1 - x);
+        }
+        if (first >= last)
+            continue;
         auto* out = reinterpret_cast<std::uint32_t*>(dst->scanLine(dy));
         const auto* in = reinterpret_cast<const std::uint32_t*>(src->constScanLine(sy));
-        for (int i = 0; i < nWidth; ++i) {
+        if (dwRop == SRCCOPY && !regionClip) {
+            for (int i = first; i < last; ++i)
+                out[x + i] = 0xFF000000u | in[xSrc + i];
+            continue;
+        }
+        for (int i = first; i < last; ++i) {
             const int dx = x + i, sx = xSrc + i;
-            if (sx < 0 || sx >= src->width() || !InClip(dx, dy))
+            if (regionClip && !m_clip->region.contains(QPoint(dx, dy)))
                 continue;
             const std::uint32_t s = in[sx], d = out[dx];
             std::uint32_t v = s;

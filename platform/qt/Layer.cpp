@@ -17,6 +17,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "Cursor.h"
 #include "Gdi.h"
 #include "WinApp.h"
 
@@ -196,6 +197,16 @@ void SendMouse(CWnd* owner, UINT message, QMouseEvent* event, Qt::MouseButtons b
         if (!w || !w->rect().contains(pos))
             return;
     }
+    // Without capture the window under the pointer chooses the cursor before every mouse
+    // message.
+    SetPointerWindow(target);
+    if (!g_capture) {
+        const HWND handle = target->m_hWnd;
+        Dispatch(target, WM_SETCURSOR, handle, MAKELPARAM(int(HTCLIENT), int(message)));
+        target = Lookup(handle);
+        if (!target)
+            return;
+    }
     Dispatch(target, message, MouseFlags(buttons, event->modifiers()), MAKELPARAM(pos.x(), pos.y()));
 }
 
@@ -247,8 +258,15 @@ void WindowWidget::paintEvent(QPaintEvent*)
 
 void WindowWidget::resizeEvent(QResizeEvent* event)
 {
-    if (owner)
-        FollowSize(owner, event->size());
+    if (!owner)
+        return;
+    WndState* s = State(owner);
+    if (s && s->scrollBars) {
+        LayoutScrollBars(owner);
+        FollowSize(owner, ClientSize(*s));
+        return;
+    }
+    FollowSize(owner, event->size());
 }
 
 void WindowWidget::mousePressEvent(QMouseEvent* event)

@@ -28,6 +28,8 @@ enum class Kind {
     Control, // a Qt control made for a dialog template or by a control wrapper
 };
 
+struct ScrollBarState; // a window's own scroll bars (ScrollBar.cpp)
+
 struct WndState {
     Kind kind = Kind::Custom;
     DlgCtrl control = DlgCtrl::PushButton; // for controls
@@ -48,7 +50,14 @@ struct WndState {
     bool erase = false;
     bool paintQueued = false;
     COLORREF background = RGB(255, 255, 255);
+    // The window's own scroll bars; null until one is set or shown.
+    std::shared_ptr<ScrollBarState> scrollBars;
 };
+
+// The client size of a window: its widget less the scroll bars it shows.
+QSize ClientSize(const WndState& s);
+// Places the scroll bars of a window along its right and bottom edges (after a resize).
+void LayoutScrollBars(CWnd* wnd);
 
 inline WndState* State(const CWnd* w) { return w ? w->LayerState() : nullptr; }
 
@@ -109,6 +118,9 @@ QWidget* ActiveOwnerWidget();
 
 // The modal dialogs running, innermost last.
 std::vector<CDialog*>& ModalStack();
+
+// The window that pointer messages go to now (the cursor set is shown over it).
+void SetPointerWindow(CWnd* wnd);
 
 CWnd* Capture();
 void SetCaptureWindow(CWnd* wnd);

@@ -15,6 +15,8 @@
 class CCmdTarget;
 class CCmdUI;
 class CDC;
+class CScrollBar;
+class CWnd;
 struct CREATESTRUCT;
 
 using AFX_PMSG_THUNK = LRESULT (*)(CCmdTarget* target, UINT id, WPARAM wParam, LPARAM lParam);
@@ -164,3 +166,16 @@ protected:                                                                      
                return 0;)},
 #define ON_WM_KEYDOWN() AFX_KEY_ENTRY(WM_KEYDOWN, OnKeyDown)
 #define ON_WM_KEYUP() AFX_KEY_ENTRY(WM_KEYUP, OnKeyUp)
+// void fn(UINT code, UINT position, CScrollBar* bar): a window's own bars carry no bar (null).
+#define AFX_SCROLL_ENTRY(message, memberFxn)                                                       \
+    {message, 0, 0, 0,                                                                             \
+     AFX_THUNK(self->memberFxn(UINT(LOWORD(wParam)), UINT(HIWORD(wParam)),                         \
+                               reinterpret_cast<CScrollBar*>(lParam));                             \
+               return 0;)},
+#define ON_WM_HSCROLL() AFX_SCROLL_ENTRY(WM_HSCROLL, OnHScroll)
+#define ON_WM_VSCROLL() AFX_SCROLL_ENTRY(WM_VSCROLL, OnVScroll)
+// BOOL fn(CWnd* window, UINT hitTest, UINT mouseMessage)
+#define ON_WM_SETCURSOR()                                                                          \
+    {WM_SETCURSOR, 0, 0, 0,                                                                        \
+     AFX_THUNK(return self->OnSetCursor(CWnd::FromHandle(HWND(wParam)), UINT(LOWORD(lParam)),      \
+                                        UINT(HIWORD(lParam)));)},

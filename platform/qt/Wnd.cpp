@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "Cursor.h"
 #include "Gdi.h"
 #include "LayerImpl.h"
 #include "WinApp.h"
@@ -230,6 +231,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM)
         CPaintDC dc(this);
         return 0;
     }
+    case WM_SETCURSOR:
+        // The class cursor of every window is the arrow.
+        ::SetCursor(LoadCursor(nullptr, IDC_ARROW));
+        return FALSE;
     case WM_ERASEBKGND:
     case WM_ICONERASEBKGND: {
         auto* dc = reinterpret_cast<CDC*>(wParam);
@@ -283,8 +288,9 @@ void CWnd::GetClientRect(LPRECT lpRect) const
     const QWidget* w = s ? s->widget.data() : nullptr;
     *lpRect = RECT{};
     if (w) {
-        lpRect->right = w->width();
-        lpRect->bottom = w->height();
+        const QSize size = layer::ClientSize(*s);
+        lpRect->right = size.width();
+        lpRect->bottom = size.height();
     }
 }
 
@@ -340,7 +346,7 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
         return;
     s->widget->setGeometry(x, y, std::max(0, nWidth), std::max(0, nHeight));
     // A hidden widget gets its resize event only when shown; the window hears of it now.
-    if (s->kind == Kind::Custom && s->backing.size() != s->widget->size()) {
+    if (s->kind == Kind::Custom && s->backing.size() != layer::ClientSize(*s)) {
         QResizeEvent e(s->widget->size(), s->backing.size());
         QCoreApplication::sendEvent(s->widget, &e);
     }

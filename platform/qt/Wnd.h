@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "MsgMap.h"
+#include "ScrollBar.h"
 
 class CDC;
 namespace layer {
@@ -107,6 +108,14 @@ public:
     // when the message was handled here (dialogs take Enter and Esc here).
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 
+    // The window's own scroll bars (ScrollBar.cpp). Setting a bar shows it; a bar shown takes
+    // its thickness from the client area (WM_SIZE follows at once). SetScrollInfo keeps the
+    // position within min..max - page + 1 and answers it.
+    int SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
+    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
+    void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
+    int GetScrollPos(int nBar) const;
+
     layer::WndState* LayerState() const { return m_state.get(); }
 
 protected:
@@ -133,6 +142,10 @@ protected:
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // The default shows the arrow and answers FALSE.
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
 
     // For the layer's window kinds: makes the state of a new window.
     layer::WndState& MakeState();

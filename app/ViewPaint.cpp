@@ -1,0 +1,303 @@
+// Painting of the layout view: the plane picture in its layers, drawn into a memory bitmap and
+// copied to the window after each layer, or the empty picture while nothing is loaded. Every
+// position comes from the document's screen tables; nothing is computed here per paint.
+#include <algorithm>
+
+#include "Gdi.h"
+#include "QuintaraDoc.h"
+#include "QuintaraView.h"
+
+namespace {
+
+const char* const kNoDocument = "No Document loaded!!";
+
+// The screen tables of the plane on show at the current scroll columns. Indices are kept
+// inside the tables, so a stale list entry can never read past them.
+class PlaneMapping {
+public:
+    explicit PlaneMapping(const CQuintaraDoc& doc) : axis_(doc.m_planeAxis)
+    {
+        switch (axis_) {
+        case 1:
+            meshH_ = doc.m_mesh_j_X, meshV_ = doc.m_mesh_k_X, hmax_ = doc.m_jmax, vmax_ = doc.m_kmax;
+            startH_ = doc.m_window_start_j_X, startV_ = doc.m_window_start_k_X;
+            dotsH_ = doc.m_grid_no_x_X, dotH_ = doc.m_grid_x_X, dotsV_ = doc.m_grid_no_y_X, dotV_ = doc.m_grid_y_X;
+            ownStrips_ = &doc.m_stripRectsX;
+            break;
+        case 2:
+            meshH_ = doc.m_mesh_i_Y, meshV_ = doc.m_mesh_k_Y, hmax_ = doc.m_imax, vmax_ = doc.m_kmax;
+            startH_ = doc.m_window_start_i_Y, startV_ = doc.m_window_start_k_Y;
+            dotsH_ = doc.m_grid_no_x_Y, dotH_ = doc.m_grid_x_Y, dotsV_ = doc.m_grid_no_y_Y, dotV_ = doc.m_grid_y_Y;
+            ownStrips_ = &doc.m_stripRectsY;
+            break;
+        case 3:
+            meshH_ = doc.m_mesh_i_Z, meshV_ = doc.m_mesh_j_Z, hmax_ = doc.m_imax, vmax_ = doc.m_jmax;
+            startH_ = doc.m_window_start_i_Z, startV_ = doc.m_window_start_j_Z;
+            dotsH_ = doc.m_grid_no_x_Z, dotH_ = doc.m_grid_x_Z, dotsV_ = doc.m_grid_no_y_Z, dotV_ = doc.m_grid_y_Z;
+            ownStrips_ = &doc.m_stripRectsZ;
+            break;
+        default:
+            break;
+        }
+        const int positionsH = doc.m_scrollMaxH - doc.m_scrollMinH + 1 - std::max(doc.m_scrollPageH, 1) + 1;
+        const int positionsV = doc.m_scrollMaxV - doc.m_scrollMinV + 1 - std::max(doc.m_scrollPageV, 1) + 1;
+        colH_ = std::clamp(doc.m_curScrollH, 0, std::max(positionsH - 1, 0));
+        colV_ = std::clamp(doc.m_curScrollV, 0, std::max(positionsV - 1, 0));
+    }
+
+    bool Valid() const
+    {
+        return meshH_ && meshV_ && startH_ && startV_ && dotsH_ && dotH_ && dotsV_ && dotV_ && hmax_ >= 0 &&
+               vmax_ >= 0;
+    }
+    int Axis() const { return axis_; }
+    int HMax() const { return hmax_; }
+    int VMax() const { return vmax_; }
+    const std::vector<CRect>& OwnStrips() const { return *ownStrips_; }
+
+    int H(int a) const { return meshH_[std::clamp(a, 0, hmax_)][colH_]; }
+    int V(int b) const { return meshV_[std::clamp(b, 0, vmax_)][colV_]; }
+    int StartH() const { return startH_[colH_]; }
+    int StartV() const { return startV_[colV_]; }
+    int DotsH() const { return std::clamp(dotsH_[colH_], 0, hmax_ + 1); }
+    int DotsV() const { return std::clamp(dotsV_[colV_], 0, vmax_ + 1); }
+    int DotH(int n) const { return dotH_[n][colH_]; }
+    int DotV(int n) const { return dotV_[n][colV_]; }
+
+private:
+    int axis_;
+    int** meshH_ = nullptr;
+    int** meshV_ = nullptr;
+    int hmax_ = -1, vmax_ = -1;
+    int* startH_ = nullptr;
+    int* startV_ = nullptr;
+    int* dotsH_ = nullptr;
+    int** dotH_ = nullptr;
+    int* dotsV_ = nullptr;
+    int** dotV_ = nullptr;
+    const std::vector<CRect>* ownStrips_ = nullptr;
+    int colH_ = 0, colV_ = 0;
+};
+
+// A closed path through the points, back to the first.
+void ClosedPath(CDC& dc, const CPoint* points, int count)
+{
+    dc.MoveTo(points[0]);
+    for (int n = 1; n < count; ++n)
+        dc.LineTo(points[n]);
+    dc.LineTo(points[0]);
+}
+
+} // namespace
+
+void CQuintaraView::OnPaint()
+{
+    ShowCursor(FALSE);
+    if (m_firstPaint == 1)
+        m_firstPaint = 0;
+    CQuintaraDoc* doc = GetDocument();
+    CRect client;
+    GetClientRect(&client);
+    doc->m_clientWidth = client.Width();
+    doc->m_clientHeight = client.Height();
+    const int W = std::max(doc->m_extentH, doc->m_clientWidth);
+    const int Hc = std::max(doc->m_extentV, doc->m_clientHeight);
+    {
+        CPaintDC dc(this);
+        if (doc->m_projectOpen == 1 && doc->m_geometryLoaded == 1)
+            PaintPlane(dc, W, Hc);
+        else
+            PaintEmpty(dc);
+    }
+    ShowCursor(TRUE);
+}
+
+void CQuintaraView::PaintPlane(CDC& dc, int W, int Hc)
+{
+    const CQuintaraDoc& doc = *GetDocument();
+    const int clientW = doc.m_clientWidth;
+    const int clientH = doc.m_clientHeight;
+
+    CBrush background(RGB(255, 255, 255));
+    CPen framePen(PS_SOLID, 3, RGB(0, 155, 0));
+    CBrush dielectricBrush(HS_FDIAGONAL, RGB(150, 250, 50));
+    CPen dielectricPen(PS_SOLID, 1, RGB(200, 150, 150));
+    CBrush inPlaneBrush(HS_BDIAGONAL, RGB(0, 100, 255));
+    CBrush crossingBrush(RGB(200, 255, 250));
+    CPen pecOutlinePen(PS_SOLID, 1, RGB(0, 100, 255));
+    CPen selectionPen(PS_SOLID, 2, RGB(255, 0, 0));
+    CPen polygonPen(PS_SOLID, 1, RGB(0, 255, 0));
+    CPen gridPen(PS_SOLID, 1, RGB(0, 0, 0));
+
+    CDC mem;
+    mem.CreateCompatibleDC(&dc);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, clientW, clientH);
+    CBitmap* oldBitmap = mem.SelectObject(&bitmap);
+    const CRect all(0, 0, W, Hc);
+    mem.FillRect(&all, &background);
+    const auto copy = [&] { dc.BitBlt(0, 0, clientW, clientH, &mem, 0, 0, SRCCOPY); };
+
+    const PlaneMapping map(doc);
+    if (!map.Valid()) {
+        copy();
+        mem.SelectObject(oldBitmap);
+        return;
+    }
+    const auto H = [&](int a) { return map.H(a); };
+    const auto V = [&](int b) { return map.V(b); };
+    const bool xy = map.Axis() == 3;
+
+    // 1. Frame around the plane.
+    {
+        CPen* oldPen = mem.SelectObject(&framePen);
+        mem.Rectangle(H(0) - 2, V(map.VMax()) - 2, H(map.HMax()) + 3, V(0) + 3);
+        mem.SelectObject(oldPen);
+        copy();
+    }
+
+    // The box dielectrics that cross the plane (all eight corner entries set).
+    const auto crossesPlane = [&](int n) {
+        for (int c = 0; c < 4; ++c)
+            if (doc.m_diel_cor_h[c][n] < 0 || doc.m_diel_cor_v[c][n] < 0)
+                return false;
+        return true;
+    };
+    // 2. Dielectrics.
+    if (doc.m_showDielectrics == 1 && doc.m_diel_cor_h && doc.m_diel_cor_v) {
+        for (int n = 0; n < doc.m_dielNormalCount; ++n) {
+            if (!crossesPlane(n))
+                continue;
+            const int a0 = doc.m_diel_cor_h[0][n], a2 = doc.m_diel_cor_h[2][n];
+            const int b0 = doc.m_diel_cor_v[0][n], b1 = doc.m_diel_cor_v[1][n];
+            const CRect r(H(a0), V(b1), H(a2) + 1, V(b0) + 1);
+            mem.FillRect(&r, &dielectricBrush);
+        }
+        copy();
+    }
+    // 3. Dielectric outlines.
+    if (doc.m_showDielectricsOutline == 1 && doc.m_diel_cor_h && doc.m_diel_cor_v) {
+        CPen* oldPen = mem.SelectObject(&dielectricPen);
+        for (int n = 0; n < doc.m_dielNormalCount; ++n) {
+            if (!crossesPlane(n))
+                continue;
+            const int a0 = doc.m_diel_cor_h[0][n], a2 = doc.m_diel_cor_h[2][n];
+            const int b0 = doc.m_diel_cor_v[0][n], b1 = doc.m_diel_cor_v[1][n];
+            const CPoint path[4] = {{H(a0), V(b0)}, {H(a0), V(b1)}, {H(a2), V(b1)}, {H(a2), V(b0)}};
+            ClosedPath(mem, path, 4);
+        }
+        mem.SelectObject(oldPen);
+        copy();
+    }
+    // 4. PEC cells: the strips lying in the plane, hatched, then the traces of the strips
+    // normal to x and y that cross it. A trace is drawn where it lies in this plane: at its
+    // own plane index (i for a strip normal to x, j normal to y) over its in-plane range (its
+    // j range, its i range), as a bar one pixel either side of that grid line.
+    if (xy && doc.m_showPECCells == 1) {
+        CBrush* oldBrush = mem.SelectObject(&inPlaneBrush);
+        for (const CRect& r : doc.m_planeStripsZ)
+            mem.Rectangle(H(r.left), V(r.top), H(r.right) + 1, V(r.bottom) + 1);
+        mem.SelectObject(&crossingBrush);
+        const size_t countX = std::min(doc.m_planeStripsX.size(), doc.m_planeStripPlanesX.size());
+        for (size_t q = 0; q < countX; ++q) {
+            const CRect& r = doc.m_planeStripsX[q];
+            const int i0 = doc.m_planeStripPlanesX[q];
+            mem.Rectangle(H(i0) - 1, V(r.right), H(i0) + 2, V(r.left) + 1);
+        }
+        const size_t countY = std::min(doc.m_planeStripsY.size(), doc.m_planeStripPlanesY.size());
+        for (size_t q = 0; q < countY; ++q) {
+            const CRect& r = doc.m_planeStripsY[q];
+            const int j0 = doc.m_planeStripPlanesY[q];
+            mem.Rectangle(H(r.left), V(j0) - 1, H(r.right) + 1, V(j0) + 2);
+        }
+        mem.SelectObject(oldBrush);
+        copy();
+    }
+    // 5. PEC outlines: the drawn polygons, then the in-plane strips.
+    if (xy && doc.m_showPECOutline == 1) {
+        CPen* oldPen = mem.SelectObject(&pecOutlinePen);
+        const std::vector<CPoint>& points = doc.m_polygonPoints;
+        for (size_t g = 0; g + 4 < points.size(); g += 5) {
+            CPoint path[4];
+            for (int c = 0; c < 4; ++c)
+                path[c] = CPoint(H(points[g + 1 + size_t(c)].x), V(points[g + 1 + size_t(c)].y));
+            ClosedPath(mem, path, 4);
+        }
+        for (const CRect& r : doc.m_planeStripsZ) {
+            const CPoint path[4] = {{H(r.left), V(r.bottom)}, {H(r.left), V(r.top)}, {H(r.right), V(r.top)},
+                                    {H(r.right), V(r.bottom)}};
+            ClosedPath(mem, path, 4);
+        }
+        mem.SelectObject(oldPen);
+        copy();
+    }
+    // 6. Selection outlines.
+    if (doc.m_selectionState != 0) {
+        CPen* oldPen = mem.SelectObject(&selectionPen);
+        const std::vector<CRect>& strips = map.OwnStrips();
+        for (int s : doc.m_hitList) {
+            if (s < 0 || size_t(s) >= strips.size())
+                continue;
+            const CRect& r = strips[size_t(s)];
+            const CPoint path[4] = {{H(r.left) + 1, V(r.top) + 1}, {H(r.right), V(r.top) + 1},
+                                    {H(r.right), V(r.bottom)}, {H(r.left) + 1, V(r.bottom)}};
+            ClosedPath(mem, path, 4);
+        }
+        mem.SelectObject(oldPen);
+        copy();
+    }
+    // 7. The polygon being drawn.
+    if (xy) {
+        CPen* oldPen = mem.SelectObject(&polygonPen);
+        const int count = std::min(m_polygonVertexCount, 4);
+        if (count > 0) {
+            mem.MoveTo(H(m_polygonVertex[0].x), V(m_polygonVertex[0].y));
+            for (int n = 1; n < count; ++n)
+                mem.LineTo(H(m_polygonVertex[n].x), V(m_polygonVertex[n].y));
+        }
+        mem.SelectObject(oldPen);
+        copy();
+    }
+    // 8. Grid dots, only while the first visible cell is wider and higher than 5 pixels.
+    if (doc.m_showGrid == 1) {
+        const int s = map.StartH();
+        const int t = map.StartV();
+        const bool cellShown = s + 1 <= map.HMax() && t + 1 <= map.VMax();
+        if (cellShown && H(s + 1) - H(s) > 5 && V(t) - V(t + 1) > 5) {
+            CPen* oldPen = mem.SelectObject(&gridPen);
+            const int dotsH = map.DotsH();
+            const int dotsV = map.DotsV();
+            for (int a = 0; a < dotsH; ++a) {
+                const int x = map.DotH(a);
+                for (int b = 0; b < dotsV; ++b) {
+                    const int y = map.DotV(b);
+                    mem.MoveTo(x, y);
+                    mem.LineTo(x + 1, y + 1);
+                }
+            }
+            mem.SelectObject(oldPen);
+            copy();
+        }
+    }
+    mem.SelectObject(oldBitmap);
+}
+
+void CQuintaraView::PaintEmpty(CDC& dc)
+{
+    const CQuintaraDoc& doc = *GetDocument();
+    const int w = doc.m_extentH;
+    const int h = doc.m_extentV;
+    CDC mem;
+    mem.CreateCompatibleDC(&dc);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, w, h);
+    CBitmap* oldBitmap = mem.SelectObject(&bitmap);
+    CBrush white(RGB(255, 255, 255));
+    const CRect all(0, 0, w, h);
+    mem.FillRect(&all, &white);
+    mem.TextOut(0, 0, kNoDocument);
+    mem.MoveTo(int(0.05 * w), int(0.05 * h));
+    mem.LineTo(int(0.95 * w), int(0.95 * h));
+    dc.BitBlt(0, 0, w, h, &mem, 0, 0, SRCCOPY);
+    mem.SelectObject(oldBitmap);
+}

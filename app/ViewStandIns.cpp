@@ -1,0 +1,15 @@
+// Stand-ins of the view's commands whose handlers come with later work: each keeps its place
+// on the message map and its enable rule, and does nothing yet. Whoever builds a handler
+// removes its stand-in here and in the stand-in block of QuintaraView.h.
+#include "QuintaraView.h"
+
+void CQuintaraView::OnParameterMainEdit() {}
+void CQuintaraView::OnParameterReferenceCopy() {}
+void CQuintaraView::OnParameterReferenceEdit() {}
+void CQuintaraView::OnParameterMainView() {}
+void CQuintaraView::OnParameterReferenceView() {}
+
+void CQuintaraView::OnPostTimeDomainWaveform() {}
+void CQuintaraView::OnPostSParameters() {}
+void CQuintaraView::OnPostRadiationPattern() {}
+void CQuintaraView::OnPostCurrent() {}

@@ -1,0 +1,161 @@
+// Simulation > Start: saves the drawn layout, checks the two circuits against each other, asks
+// which to run, runs each chosen circuit (the reference first) under the progress dialog with
+// the main window minimised, and turns each run's "output.dat" into the circuit's result file.
+#include "SimulationStart.h"
+
+#include <algorithm>
+
+#include "CircuitMatch.h"
+#include "FileUtil.h"
+#include "MessageBox.h"
+#include "ProgressDlg.h"
+#include "QuintaraDoc.h"
+#include "QuintaraView.h"
+#include "ReadPar.h"
+#include "ResultFiles.h"
+#include "SimulationStartOption.h"
+
+namespace {
+
+std::function<unsigned(HWND)>& RunProcedure()
+{
+    static std::function<unsigned(HWND)> run;
+    return run;
+}
+
+const char* const kRunFailed = "Simulation failed. See debug.log for details.";
+
+std::string NotWritten(const std::string& file)
+{
+    return file + " could not be written !!";
+}
+
+struct Circuit {
+    const char* file;       // its parameter file
+    const CReadPar& par;
+    const char* resultFile; // where its run's rows go
+    int mainCircuit;        // the progress dialog's circuit code: 1 main, 0 reference
+    int chosen;
+};
+
+// One run and its conversion. Answers the message of the failure that ends the command, or ""
+// when the result file was written.
+std::string RunCircuit(const Circuit& c, const CReadPar& main, int nmaxRun)
+{
+    if (!ResetLastStep("output_no.dat"))
+        return NotWritten("output_no.dat");
+
+    CProgressDlg dlg;
+    dlg.m_nmax = c.par.nmax;
+    // Both runs draw the traces that the main circuit names.
+    dlg.m_outputColumns = main.observe_no + 1;
+    dlg.m_progressPoint1 = main.progress_point_1;
+    dlg.m_progressPoint2 = main.progress_point_2;
+    if (RunProcedure())
+        dlg.m_runProcedure = RunProcedure();
+
+    SetFileAttributesNormal("in_par.dat");
+    SetFileAttributesNormal(c.file);
+    DeleteFile("in_par.dat");
+    if (!CopyFile(c.file, "in_par.dat", false))
+        return NotWritten("in_par.dat");
+    // Only this run's own rows may be converted, never those of an earlier run.
+    SetFileAttributesNormal("output.dat");
+    DeleteFile("output.dat");
+    if (FileExists("output.dat") || DirectoryExists("output.dat"))
+        return NotWritten("output.dat");
+
+    dlg.m_mainCircuit = c.mainCircuit;
+    dlg.DoModal();
+    // A failed run's rows would replace good results with a header and zero rows.
+    if (dlg.m_finished != 1 && dlg.m_stopped != 1)
+        return kRunFailed;
+
+    int lastStep = -1;
+    if (!ReadLastStep("output_no.dat", lastStep))
+        return NotWritten("output_no.dat");
+
+    ResultFileHeader header;
+    header.nmaxRun = nmaxRun;
+    header.observeNo = c.par.observe_no;
+    header.dt = c.par.dt;
+    // A set without a source has no waveform to name.
+    if (c.par.source_no > 0) {
+        header.T = c.par.waveform_prop[0][0];
+        header.f0 = c.par.waveform_prop[0][2];
+    }
+    const std::string failed = WriteResultFile("output.dat", c.resultFile, header, c.par.nmax, lastStep);
+    if (!failed.empty())
+        return NotWritten(failed);
+    return {};
+}
+
+} // namespace
+
+void SetSimulationStartRunProcedure(std::function<unsigned(HWND)> run)
+{
+    RunProcedure() = std::move(run);
+}
+
+void CQuintaraView::OnSimulationStart()
+{
+    CQuintaraDoc* doc = GetDocument();
+    if (doc->m_circuit == 0)
+        doc->SaveLayout("in_par_m.dat");
+    if (doc->m_circuit == 1)
+        doc->SaveLayout("in_par_r.dat");
+
+    CReadPar main("in_par_m.dat");
+    CReadPar reference("in_par_r.dat");
+    // A stopped read has shown its message; what it holds is not the file's set.
+    if (main.read_status == CReadPar::READ_STOPPED || reference.read_status == CReadPar::READ_STOPPED)
+        return;
+
+    const std::string mismatch = CircuitMismatch(main, reference);
+    if (!mismatch.empty()) {
+        AfxMessageBox(mismatch, MB_OK);
+        return;
+    }
+
+    const int nmaxRun = std::max(main.nmax, reference.nmax);
+
+    CSimulationStartOption option;
+    if (option.DoModal() != IDOK)
+        return;
+
+    // The reference circuit runs first.
+    const Circuit circuits[2] = {
+        {"in_par_r.dat", reference, "output_r.dat", 0, option.m_referenceCircuit},
+        {"in_par_m.dat", main, "output_m.dat", 1, option.m_mainCircuit},
+    };
+    // The default set of a missing file is no circuit to run.
+    for (const Circuit& c : circuits)
+        if (c.chosen == 1 && c.par.read_status == CReadPar::READ_DEFAULT) {
+            AfxMessageBox(std::string(c.file) + " not found !!", MB_OK);
+            return;
+        }
+
+    CWnd* frame = GetParent();
+    if (frame)
+        frame->ShowWindow(SW_MINIMIZE);
+    std::string failure;
+    for (const Circuit& c : circuits) {
+        if (c.chosen != 1)
+            continue;
+        failure = RunCircuit(c, main, nmaxRun);
+        if (!failure.empty())
+            break;
+    }
+    if (frame)
+        frame->ShowWindow(SW_RESTORE);
+
+    // After a failure no further circuit ran and the flags stay as they were.
+    if (!failure.empty()) {
+        AfxMessageBox(failure, MB_OK);
+        return;
+    }
+    if (FileExists(doc->m_projectDir + "output_m.dat") && FileExists(doc->m_projectDir + "output_r.dat")) {
+        doc->m_enableTimeDomainWaveform = 1;
+        doc->m_enableSParameters = 1;
+    }
+}

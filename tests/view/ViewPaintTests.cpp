@@ -1,0 +1,311 @@
+// The layout view's painting, read back from its backing image: layers, colours, hatches,
+// the display switches, the yz plane and the empty picture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "AppTestSupport.h"
+#include "ParamFileBuilder.h"
+#include "QuintaraView.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kInPlaneHatch = RGB(0, 100, 255);
+constexpr COLORREF kCrossingFill = RGB(200, 255, 250);
+constexpr COLORREF kPecOutline = RGB(0, 100, 255);
+constexpr COLORREF kDielectricHatch = RGB(150, 250, 50);
+constexpr COLORREF kDielectricOutline = RGB(200, 150, 150);
+constexpr COLORREF kFrame = RGB(0, 155, 0);
+constexpr COLORREF kSelection = RGB(255, 0, 0);
+
+// The xy plane k = 2 of a 6 x 8 x 4 grid of 0.25 m cells (jmax above imax), holding:
+//  - a strip in the plane over i 1..2, j 1..2;
+//  - a strip normal to x at i 5 over j 2..7, k 1..3, whose j range passes imax;
+//  - a strip normal to y at j 7 over i 1..3, k 0..4;
+//  - a box dielectric of permittivity 4 over i 2..4, j 3..5, k 0..4.
+ParamFileBuilder PaintGrid()
+{
+    ParamFileBuilder b;
+    b.Grid(6, 8, 4);
+    b.cellSize = 0.25f;
+    b.AddPecBox(1, 2, 1, 2, 2, 2);
+    b.AddPecBox(5, 5, 2, 7, 1, 3);
+    b.AddPecBox(1, 3, 7, 7, 0, 4);
+    b.AddBox(2, 4, 3, 5, 0, 4, 4.0f);
+    return b;
+}
+
+class ViewPaintTest : public AppTest {
+protected:
+    // Starts the program and opens a project of this layout, shown in the plane given.
+    void OpenLayout(const ParamFileBuilder& b, int axis = 3, int index = 2)
+    {
+        StartApp();
+        const std::string folder = dir.file("p");
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(WriteTextFile(folder + "/p.qnt", ""));
+        ASSERT_TRUE(b.Write(folder + "/in_par_m.dat"));
+        ASSERT_TRUE(b.Write(folder + "/in_par_r.dat"));
+        OpenProject(folder + "/p.qnt");
+        ASSERT_EQ(doc()->m_geometryLoaded, 1);
+        ShowPlane(axis, index);
+    }
+
+    void ShowPlane(int axis, int index)
+    {
+        CQuintaraDoc* d = doc();
+        d->m_planeAxis = axis;
+        (axis == 1 ? d->m_planeI : axis == 2 ? d->m_planeJ : d->m_planeK) = index;
+        d->BuildPlaneCellMap(axis);
+        d->ScalePlaneView(axis);
+        Repaint();
+    }
+
+    void Repaint()
+    {
+        view()->Invalidate(TRUE);
+        Pump();
+    }
+
+    CQuintaraView* view() const { return dynamic_cast<CQuintaraView*>(frame()->GetActiveView()); }
+
+    // Client pixel of grid line a (horizontal) and b (vertical) of the plane on show.
+    int H(int a) const
+    {
+        const CQuintaraDoc* d = doc();
+        int** t = d->m_planeAxis == 1 ? d->m_mesh_j_X : d->m_planeAxis == 2 ? d->m_mesh_i_Y : d->m_mesh_i_Z;
+        return t[a][d->m_curScrollH];
+    }
+    int V(int b) const
+    {
+        const CQuintaraDoc* d = doc();
+        int** t = d->m_planeAxis == 1 ? d->m_mesh_k_X : d->m_planeAxis == 2 ? d->m_mesh_k_Y : d->m_mesh_j_Z;
+        return t[b][d->m_curScrollV];
+    }
+    COLORREF Pixel(int x, int y) const { return PixelAt(*view(), x, y); }
+
+    // A pixel of a cell's interior, away from its grid dots, where (x + y) % 8 == phase; or,
+    // for the forward diagonal, where (x - y) % 8 == phase.
+    CPoint InCell(int a, int b, int phase, bool forward = false) const
+    {
+        const int x = (H(a) + H(a + 1)) / 2;
+        int y = (V(b) + V(b + 1)) / 2;
+        while ((((forward ? x - y : x + y) % 8) + 8) % 8 != phase)
+            ++y;
+        return CPoint(x, y);
+    }
+};
+
+TEST_F(ViewPaintTest, InPlaneStripIsHatchedAndOutlined)
+{
+    OpenLayout(PaintGrid());
+    // HS_BDIAGONAL sets the pixels where x + y is 7 modulo 8; the gaps take the white
+    // background.
+    const CPoint on = InCell(1, 1, 7);
+    const CPoint off = InCell(1, 1, 3);
+    EXPECT_EQ(Pixel(on.x, on.y), kInPlaneHatch);
+    EXPECT_EQ(Pixel(off.x, off.y), kWhite);
+    // Its edges carry the PEC outline over the rectangle's black one.
+    EXPECT_EQ(Pixel(H(1), (V(1) + V(2)) / 2), kPecOutline);
+    EXPECT_EQ(Pixel((H(1) + H(2)) / 2, V(2)), kPecOutline);
+}
+
+// The traces of strips normal to x and y lie at their own plane index over their own in-plane
+// range: a filled bar on the grid line, outlined one pixel either side.
+TEST_F(ViewPaintTest, CrossingStripsAreDrawnAtTheirOwnPlaneIndex)
+{
+    OpenLayout(PaintGrid());
+    const int yMid = (V(4) + V(5)) / 2;
+    EXPECT_EQ(Pixel(H(5), yMid), kCrossingFill) << "strip normal to x, at i 5";
+    EXPECT_EQ(Pixel(H(5) - 1, yMid), kBlack);
+    EXPECT_EQ(Pixel(H(5) + 1, yMid), kBlack);
+    EXPECT_EQ(Pixel(H(5), (V(6) + V(7)) / 2), kCrossingFill) << "its range runs up to j 7, past imax";
+    EXPECT_EQ(Pixel(H(5), (V(7) + V(8)) / 2), kWhite) << "and ends there";
+    EXPECT_EQ(Pixel(H(5), (V(1) + V(2)) / 2), kWhite) << "and begins at j 2";
+
+    const int xMid = (H(2) + H(3)) / 2;
+    EXPECT_EQ(Pixel(xMid, V(7)), kCrossingFill) << "strip normal to y, at j 7";
+    EXPECT_EQ(Pixel(xMid, V(7) - 1), kBlack);
+    EXPECT_EQ(Pixel(xMid, V(7) + 1), kBlack);
+    EXPECT_EQ(Pixel((H(3) + H(4)) / 2, V(7)), kWhite) << "its i range ends at 3";
+
+    // Nothing where the rectangles' own fields, read as xy indices, would put them.
+    const CPoint misread = InCell(3, 2, 3);
+    EXPECT_EQ(Pixel(misread.x, misread.y), kWhite);
+}
+
+TEST_F(ViewPaintTest, DielectricIsHatchedAndOutlined)
+{
+    OpenLayout(PaintGrid());
+    // HS_FDIAGONAL sets the pixels where x - y is 0 modulo 8.
+    const CPoint on = InCell(3, 3, 0, true);
+    const CPoint off = InCell(3, 3, 4, true);
+    EXPECT_EQ(Pixel(on.x, on.y), kDielectricHatch);
+    EXPECT_EQ(Pixel(off.x, off.y), kWhite);
+    const int x = on.x;
+    // The outline path runs along the box's four edges.
+    int oy = (V(3) + V(4)) / 2;
+    while (((H(2) - oy) % 8 + 8) % 8 == 0)
+        ++oy;
+    EXPECT_EQ(Pixel(H(2), oy), kDielectricOutline);
+    EXPECT_EQ(Pixel(H(4), oy), kDielectricOutline);
+    EXPECT_EQ(Pixel(x, V(5)), kDielectricOutline);
+}
+
+TEST_F(ViewPaintTest, GridDotsFrameAndSelection)
+{
+    OpenLayout(PaintGrid());
+    EXPECT_EQ(Pixel(H(1), V(5)), kBlack) << "a grid dot";
+    EXPECT_EQ(Pixel(H(1) + 1, V(5)), kWhite);
+    EXPECT_EQ(Pixel(H(1), V(5) + 1), kWhite);
+    EXPECT_EQ(Pixel(H(6), V(0)), kBlack) << "the last line's dots too";
+    EXPECT_EQ(Pixel(H(0) - 2, (V(4) + V(5)) / 2), kFrame);
+    EXPECT_EQ(Pixel((H(3) + H(4)) / 2, V(8) - 2), kFrame);
+
+    doc()->m_hitList = {0};
+    doc()->m_selectionState = 1;
+    Repaint();
+    EXPECT_EQ(Pixel((H(1) + H(2)) / 2, V(2) + 1), kSelection);
+    doc()->m_selectionState = 0;
+    Repaint();
+    EXPECT_NE(Pixel((H(1) + H(2)) / 2, V(2) + 1), kSelection) << "a kept hit list is not drawn";
+}
+
+class DisplaySwitch;
+
+struct SwitchCase {
+    const char* name;
+    int CQuintaraDoc::*flag;
+    // The pixel that the layer paints, and what shows there once it is off.
+    CPoint (*pixel)(const DisplaySwitch&);
+    COLORREF on, off;
+};
+
+class DisplaySwitch : public ViewPaintTest, public ::testing::WithParamInterface<SwitchCase> {
+public:
+    CPoint Cell(int a, int b, int phase, bool forward = false) const { return InCell(a, b, phase, forward); }
+    CPoint At(int a, int b) const { return CPoint(H(a), V(b)); }
+    CPoint Between(int a, int b1, int b2) const { return CPoint(H(a), (V(b1) + V(b2)) / 2); }
+};
+
+const SwitchCase kSwitchCases[] = {
+    {"Grid", &CQuintaraDoc::m_showGrid,
+     [](const DisplaySwitch& t) { return t.At(1, 5); }, kBlack, kWhite},
+    {"PECCellsHatch", &CQuintaraDoc::m_showPECCells,
+     [](const DisplaySwitch& t) { return t.Cell(1, 1, 7); }, kInPlaneHatch,
+     kWhite},
+    {"PECCellsTrace", &CQuintaraDoc::m_showPECCells,
+     [](const DisplaySwitch& t) { return t.Between(5, 4, 5); }, kCrossingFill,
+     kWhite},
+    {"PECOutline", &CQuintaraDoc::m_showPECOutline,
+     [](const DisplaySwitch& t) { return t.Between(1, 1, 2); }, kPecOutline,
+     kBlack},
+    {"Dielectrics", &CQuintaraDoc::m_showDielectrics,
+     [](const DisplaySwitch& t) { return t.Cell(3, 3, 0, true); }, kDielectricHatch,
+     kWhite},
+    {"DielectricsOutline", &CQuintaraDoc::m_showDielectricsOutline,
+     [](const DisplaySwitch& t) {
+         CPoint p = t.Between(2, 3, 4);
+         const int x = p.x;
+         // A pixel of the left edge where the dielectric hatch leaves a gap.
+         while (((x - p.y) % 8 + 8) % 8 == 0)
+             ++p.y;
+         return p;
+     },
+     kDielectricOutline, kWhite},
+};
+
+TEST_P(DisplaySwitch, TurnsItsLayerOff)
+{
+    const SwitchCase& c = GetParam();
+    OpenLayout(PaintGrid());
+    const CPoint p = c.pixel(*this);
+    EXPECT_EQ(doc()->*c.flag, 1);
+    EXPECT_EQ(Pixel(p.x, p.y), c.on);
+    doc()->*c.flag = 0;
+    Repaint();
+    EXPECT_EQ(Pixel(p.x, p.y), c.off);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DisplaySwitch, ::testing::ValuesIn(kSwitchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The yz plane draws the frame, dielectrics, selection and grid only: its own strips show
+// just their selection outline.
+TEST_F(ViewPaintTest, YzPlaneShowsNoStripsButItsSelection)
+{
+    OpenLayout(PaintGrid(), 1, 5);
+    ASSERT_EQ(doc()->m_planeStripsX.size(), 1u) << "the strip normal to x lies in i 5";
+    // Its cells j 2..7 by k 1..3 stay white (no hatch anywhere in a cell).
+    for (int phase = 0; phase < 8; ++phase) {
+        const CPoint p = InCell(6, 2, phase);
+        EXPECT_EQ(Pixel(p.x, p.y), kWhite) << phase;
+    }
+    EXPECT_EQ(Pixel(H(0) - 2, (V(1) + V(2)) / 2), kFrame);
+    doc()->m_hitList = {0};
+    doc()->m_selectionState = 1;
+    Repaint();
+    EXPECT_EQ(Pixel((H(6) + H(7)) / 2, V(3) + 1), kSelection) << "top edge at k 3, up to j 7";
+    EXPECT_EQ(Pixel(H(7), (V(1) + V(2)) / 2), kSelection);
+}
+
+// Grid dots appear from cells of 6 pixels: 800 x 600 pixels fit 720 x 60 of a plane of 120 x 10
+// cells (6 pixels each) and of 144 x 12 cells (5 pixels each).
+struct DotCase {
+    const char* name;
+    int imax, jmax;
+    bool dots;
+};
+
+class GridDotThreshold : public ViewPaintTest, public ::testing::WithParamInterface<DotCase> {};
+
+TEST_P(GridDotThreshold, NeedsCellsWiderAndHigherThanFivePixels)
+{
+    const DotCase& c = GetParam();
+    ParamFileBuilder b;
+    b.Grid(c.imax, c.jmax, 2);
+    b.cellSize = 0.125f;
+    OpenLayout(b, 3, 1);
+    view()->MoveWindow(0, 0, 800 + kScrollBarThickness, 600 + kScrollBarThickness);
+    Pump();
+    CRect client;
+    view()->GetClientRect(&client);
+    ASSERT_EQ(client.Width(), 800);
+    ASSERT_EQ(client.Height(), 600);
+    doc()->m_clientWidth = 800;
+    doc()->m_clientHeight = 600;
+    doc()->ScalePlaneView(3);
+    Repaint();
+    const int cell = c.dots ? 6 : 5;
+    ASSERT_EQ(H(2) - H(1), cell);
+    ASSERT_EQ(V(1) - V(2), cell);
+    EXPECT_EQ(Pixel(H(2), V(2)), c.dots ? kBlack : kWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GridDotThreshold,
+                         ::testing::Values(DotCase{"SixPixels", 120, 10, true}, DotCase{"FivePixels", 144, 12, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ViewPaintTest, NoProjectShowsTheEmptyPicture)
+{
+    StartApp();
+    CQuintaraView* v = view();
+    ASSERT_NE(v, nullptr);
+    CQuintaraDoc* d = doc();
+    d->m_extentH = 400;
+    d->m_extentV = 300;
+    Repaint();
+    // The diagonal from 5 % to 95 % of the picture: its first pixel, and none past its end.
+    EXPECT_EQ(Pixel(20, 15), kBlack);
+    EXPECT_EQ(Pixel(380, 285), kWhite);
+    bool text = false;
+    for (int y = 0; y < 12 && !text; ++y)
+        for (int x = 0; x < 100 && !text; ++x)
+            text = Pixel(x, y) != kWhite;
+    EXPECT_TRUE(text) << "\"No Document loaded!!\" in the top-left corner";
+}
+
+} // namespace
