@@ -1,16 +1,49 @@
 #include "Mem_Make.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
 
 namespace {
+
+// Blocks of 4 MiB and more are aligned to 2 MiB and offered huge pages, so that filling a large
+// grid's arrays does not cost a page fault every 4 KiB.
+constexpr size_t kLargeBlock = size_t(4) << 20;
+constexpr size_t kHugePage = size_t(2) << 20;
+
+void* allocateBytes(size_t bytes)
+{
+    if (bytes < kLargeBlock)
+        return std::malloc(bytes);
+    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* p = std::aligned_alloc(kHugePage, rounded);
+#if defined(MADV_HUGEPAGE)
+    if (p)
+        ::madvise(p, rounded, MADV_HUGEPAGE);
+#endif
+    return p;
+}
+
+void releaseBlock(void* p)
+{
+    std::free(p);
+}
+
+template <typename T>
+T* largeBlock(unsigned long long count)
+{
+    if (count > static_cast<unsigned long long>(SIZE_MAX) / sizeof(T))
+        return nullptr;
+    return static_cast<T*>(allocateBytes(count == 0 ? 1 : static_cast<size_t>(count) * sizeof(T)));
+}
 
 template <typename T>
 T* allocBlock(int count)
 {
     if (count < 0)
         return nullptr;
-    return static_cast<T*>(std::malloc(static_cast<size_t>(count) * sizeof(T)));
+    return static_cast<T*>(allocateBytes(static_cast<size_t>(count) * sizeof(T)));
 }
 
 template <typename T>
@@ -24,18 +57,20 @@ void free2D(T*** handle, int N1)
     *handle = nullptr;
 }
 
+// A three-dimensional array keeps all its elements in one block, reached through the row
+// pointers as ever: rows [i][j] point into it. One allocation instead of N1 x N2 keeps the
+// make quick on large grids.
 template <typename T>
 void free3D(T**** handle, int N1, int N2)
 {
     if (!*handle)
         return;
+    T*** top = *handle;
+    if (N1 > 0 && N2 > 0 && top[0])
+        releaseBlock(top[0][0]);
     for (int i = 0; i < N1; ++i)
-        if ((*handle)[i])
-            for (int j = 0; j < N2; ++j)
-                std::free((*handle)[i][j]);
-    for (int i = 0; i < N1; ++i)
-        std::free((*handle)[i]);
-    std::free(*handle);
+        std::free(top[i]);
+    std::free(top);
     *handle = nullptr;
 }
 
@@ -82,17 +117,23 @@ int make3D(CMem_Make& m, T**** handle, int N1, int N2, int N3, const char* name,
         for (int i = 0; ok && i < N1; ++i) {
             top[i] = allocBlock<T*>(N2);
             ok = top[i] != nullptr;
-            if (ok)
-                for (int j = 0; j < N2; ++j)
-                    top[i][j] = nullptr;
         }
-        for (int i = 0; ok && i < N1; ++i)
-            for (int j = 0; ok && j < N2; ++j) {
-                top[i][j] = allocBlock<T>(N3);
-                ok = top[i][j] != nullptr;
-            }
-        if (!ok)
-            free3D(&top, N1, N2);
+        const unsigned long long count = ok ? static_cast<unsigned long long>(N1) * N2 * N3 : 0;
+        T* elements = nullptr;
+        if (ok && N1 > 0 && N2 > 0) {
+            elements = largeBlock<T>(count);
+            ok = elements != nullptr;
+        }
+        if (ok) {
+            for (int i = 0; i < N1; ++i)
+                for (int j = 0; j < N2; ++j)
+                    top[i][j] = elements + (static_cast<size_t>(i) * N2 + j) * N3;
+        } else {
+            for (int i = 0; i < N1; ++i)
+                std::free(top[i]);
+            std::free(top);
+            top = nullptr;
+        }
     }
     *handle = top;
     m.Report(ok ? 1 : 0, name, type, N1, N2, N3);
