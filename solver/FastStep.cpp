@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "MurBoundary.h"
+#include "ReadPar.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -116,6 +117,45 @@ FastStepper::FastStepper(const SolverRun& run, int threads)
     const int t = workers_.count();
     for (int w = 0; w <= t; ++w)
         slabStart_.push_back(static_cast<int>(lines * w / t));
+    // Every face's rows in as many pieces as there are workers, dealt out in turn.
+    for (int face = 0; face < kMurFaceCount; ++face) {
+        const int rows = MurFaceRows(run, face);
+        for (int w = 0; w < t; ++w) {
+            const int r0 = rows * w / t, r1 = rows * (w + 1) / t;
+            if (r0 < r1)
+                saveItems_.push_back({face, r0, r1});
+        }
+    }
+    saveWithH_ = t > 1 && sourcesAvoidSavedPlanes(run);
+}
+
+bool FastStepper::sourcesAvoidSavedPlanes(const SolverRun& run)
+{
+    const CReadPar& par = *run.par;
+    auto hits = [](int first, int last, int max) {
+        // The planes a history keeps along one axis: 0, 1, max - 1 and max.
+        for (int v : {0, 1, max - 1, max})
+            if (first <= v && v <= last)
+                return true;
+        return false;
+    };
+    for (int s = 0; s < par.source_no; ++s) {
+        const int* r = par.source_prop[s];
+        const int direction = r[1];
+        const bool ii = hits(r[3], r[4], run.imax), jj = hits(r[5], r[6], run.jmax), kk = hits(r[7], r[8], run.kmax);
+        // Ex is kept on the down/up and front/back faces, Ey on down/up and left/right, Ez on
+        // front/back and left/right.
+        if ((direction == 1 && (kk || jj)) || (direction == 2 && (kk || ii)) || (direction == 3 && (jj || ii)))
+            return false;
+    }
+    return true;
+}
+
+void FastStepper::saveShare(SolverRun& run, int worker) const
+{
+    const int T = workers_.count();
+    for (size_t n = static_cast<size_t>(worker); n < saveItems_.size(); n += static_cast<size_t>(T))
+        SaveMurFaceRows(run, saveItems_[n].face, saveItems_[n].row0, saveItems_[n].row1);
 }
 
 void FastStepper::buildRuns(const SolverRun& run, const unsigned short* id, LineRuns& out)
@@ -239,7 +279,11 @@ void FastStepper::updateE(SolverRun& run)
 
 void FastStepper::updateH(SolverRun& run)
 {
-    workers_.run([&](int t) { sliceH(run, slabStart_[t], slabStart_[t + 1]); });
+    workers_.run([&](int t) {
+        sliceH(run, slabStart_[t], slabStart_[t + 1]);
+        if (saveWithH_)
+            saveShare(run, t);
+    });
 }
 
 void FastStepper::updateMur(SolverRun& run)
@@ -276,9 +320,11 @@ void FastStepper::updateMur(SolverRun& run)
 
 void FastStepper::saveMurHistories(SolverRun& run)
 {
-    const int T = workers_.count();
-    workers_.run([&](int t) {
-        for (int id = t; id < kMurFaceCount; id += T)
-            SaveMurFace(run, id);
-    });
+    if (saveWithH_)
+        return;
+    if (workers_.count() == 1) {
+        SaveMurHistories(run);
+        return;
+    }
+    workers_.run([&](int t) { saveShare(run, t); });
 }

@@ -45,8 +45,10 @@ public:
 
     void updateE(SolverRun& run);
     void updateH(SolverRun& run);
-    // The Mur update pair by pair (each pair's rows across the workers) and the history save
-    // face by face: the same values as the one-thread stages.
+    // The Mur update across the workers, and the history save in rows of every face: the same
+    // values as the one-thread stages. When no source adds to a saved plane, the sources cannot
+    // change what the save reads, so the save runs inside the H update's pass (both only read E)
+    // and saveMurHistories does nothing.
     void updateMur(SolverRun& run);
     void saveMurHistories(SolverRun& run);
 
@@ -68,7 +70,15 @@ private:
     void sliceE(SolverRun& run, int line0, int line1) const;
     void sliceH(SolverRun& run, int line0, int line1) const;
 
+    struct SaveItem {
+        int face, row0, row1;
+    };
+    void saveShare(SolverRun& run, int worker) const;
+    static bool sourcesAvoidSavedPlanes(const SolverRun& run);
+
     LineRuns e_, h_;
+    std::vector<SaveItem> saveItems_;
+    bool saveWithH_ = false;
     std::vector<int> slabStart_; // each worker's first line, and kmax * imax at the end
     StepWorkers workers_;
 };

@@ -53,5 +53,8 @@ inline constexpr int kMurPairCount = 6;
 int MurPairRows(const SolverRun& run, int pair, int* first); // the number of outer rows
 void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd, int colBegin, int colEnd);
 void SaveMurFace(SolverRun& run, int faceId); // one face's two levels; faces are independent
+// A face's two levels are saved in rows (MurFaceRows of them); rows are independent too.
+int MurFaceRows(const SolverRun& run, int faceId);
+void SaveMurFaceRows(SolverRun& run, int faceId, int rowBegin, int rowEnd);
 // Before step 0: both planes of every history to zero.
 void ZeroMurHistories(SolverRun& run);

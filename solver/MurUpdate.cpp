@@ -40,16 +40,6 @@ inline void UpdatePosition(float* E, const MurFace& lower, const MurFace& upper,
     E[bUp] = MurValue(upper, false, p, E[aUp], second, s1, s2);
 }
 
-// Copies one plane of a component into a history plane, p counting over (outer, inner).
-template <typename NodeOf>
-void SavePlane(float* dst, const float* E, int outerCount, int innerCount, NodeOf nodeOf)
-{
-    int p = 0;
-    for (int a = 0; a < outerCount; ++a)
-        for (int b = 0; b < innerCount; ++b, ++p)
-            dst[p] = E[nodeOf(a, b)];
-}
-
 } // namespace
 
 int MurPairRows(const SolverRun& run, int pair, int* first)
@@ -139,7 +129,17 @@ void UpdateMurBoundary(SolverRun& run)
     }
 }
 
-void SaveMurFace(SolverRun& run, int id)
+int MurFaceRows(const SolverRun& run, int id)
+{
+    // Both planes of a face, row by row: down/up planes by i (rows of jmax + 1 entries), the
+    // other faces by k (rows of imax + 1 or jmax + 1 entries).
+    switch (id) {
+    case kEXdown: case kEXup: case kEYdown: case kEYup: return 2 * (run.imax + 1);
+    default: return 2 * (run.kmax + 1);
+    }
+}
+
+void SaveMurFaceRows(SolverRun& run, int id, int rowBegin, int rowEnd)
 {
     MurState& m = *run.mur;
     MurFace& face = m.face[id];
@@ -150,33 +150,46 @@ void SaveMurFace(SolverRun& run, int id)
     const float* Ey = run.Field_E + N;
     const float* Ez = run.Field_E + 2 * N;
 
+    const bool downUp = id == kEXdown || id == kEXup || id == kEYdown || id == kEYup;
+    const bool frontBack = id == kEXfront || id == kEXback || id == kEZfront || id == kEZback;
+    const int rowLength = downUp ? J : frontBack ? I : J;
+    const size_t p0 = static_cast<size_t>(rowBegin) * rowLength;
+    const size_t count = static_cast<size_t>(rowEnd - rowBegin) * rowLength;
+    if (rowEnd <= rowBegin)
+        return;
+
     // First order never reads the older level, so its b-arrays stay zero.
     if (m.secondOrder)
-        std::memcpy(face.Eb, face.En, sizeof(float) * 2 * face.F);
+        std::memcpy(face.Eb + p0, face.En + p0, sizeof(float) * count);
 
-    const int plane = I * J;
-    switch (id) {
-    // Down and up: the two planes are adjacent in node order, one run of 2F entries.
-    case kEXdown: std::memcpy(face.En, Ex + NodeIndex(run, 0, 0, 0), sizeof(float) * 2 * plane); return;
-    case kEXup: std::memcpy(face.En, Ex + NodeIndex(run, 0, 0, kmax - 1), sizeof(float) * 2 * plane); return;
-    case kEYdown: std::memcpy(face.En, Ey + NodeIndex(run, 0, 0, 0), sizeof(float) * 2 * plane); return;
-    case kEYup: std::memcpy(face.En, Ey + NodeIndex(run, 0, 0, kmax - 1), sizeof(float) * 2 * plane); return;
-    default: break;
+    if (downUp) {
+        // The two planes are adjacent in node order, one run of 2F entries.
+        const float* E = (id == kEXdown || id == kEXup) ? Ex : Ey;
+        const int k = (id == kEXdown || id == kEYdown) ? 0 : kmax - 1;
+        std::memcpy(face.En + p0, E + NodeIndex(run, 0, 0, k) + p0, sizeof(float) * count);
+        return;
     }
     const float* E = (id == kEXfront || id == kEXback) ? Ex : (id == kEYleft || id == kEYright) ? Ey : Ez;
-    const bool frontBack = id == kEXfront || id == kEXback || id == kEZfront || id == kEZback;
     const bool upper = id == kEXback || id == kEZback || id == kEYright || id == kEZright;
-    for (int slot = 0; slot < 2; ++slot) {
+    for (int row = rowBegin; row < rowEnd; ++row) {
+        const int slot = row / K, k = row % K;
+        float* dst = face.En + static_cast<size_t>(row) * rowLength;
         if (frontBack) {
             // p = k(imax+1) + i; j = 0 then 1 in front, jmax-1 then jmax at the back.
             const int j = upper ? jmax - 1 + slot : slot;
-            SavePlane(face.En + slot * face.F, E, K, I, [&](int k, int i) { return NodeIndex(run, i, j, k); });
+            for (int i = 0; i < I; ++i)
+                dst[i] = E[NodeIndex(run, i, j, k)];
         } else {
             // p = k(jmax+1) + j; i = 0 then 1 on the left, imax-1 then imax on the right.
             const int i = upper ? imax - 1 + slot : slot;
-            SavePlane(face.En + slot * face.F, E, K, J, [&](int k, int jj) { return NodeIndex(run, i, jj, k); });
+            std::memcpy(dst, E + NodeIndex(run, i, 0, k), sizeof(float) * J);
         }
     }
+}
+
+void SaveMurFace(SolverRun& run, int id)
+{
+    SaveMurFaceRows(run, id, 0, MurFaceRows(run, id));
 }
 
 void SaveMurHistories(SolverRun& run)

@@ -24,7 +24,9 @@ struct RunResult {
 
 // A graded, lossy grid with PEC solids, a plate, a line, a cylinder, a resistor and a capacitor,
 // second-order Mur, two sources, observations, the radiation pattern and two field plots.
-ParamFileBuilder richGrid()
+// With sourceOnBoundaryPlane, one source adds to a plane that the Mur histories keep, so the
+// history save cannot move past the sources.
+ParamFileBuilder richGrid(bool sourceOnBoundaryPlane)
 {
     ParamFileBuilder b;
     b.Grid(17, 13, 11).Steps(120);
@@ -48,6 +50,8 @@ ParamFileBuilder richGrid()
     s.t0 = 6.0e-11f;
     s.f0 = 5.0f;
     b.AddSource(1, 8, 8, 10, 10, 6, 6);
+    if (sourceOnBoundaryPlane)
+        b.AddSource(1, 4, 6, 1, 1, 1, 1);
     b.AddObservation(3, 8, 8, 6, 6, 0, 2);
     b.AddObservation(1, 10, 12, 10, 10, 6, 6);
     b.patternFlag = 1;
@@ -92,29 +96,32 @@ class FastLoopTest : public WorkDirTest {};
 
 TEST_F(FastLoopTest, EveryValueOfEveryStepMatchesTheReferenceLoop)
 {
-    ASSERT_TRUE(richGrid().Write());
-    std::vector<std::vector<float>> steps;
-    const RunResult ref = run(UpdateLoop::Reference, 1, nullptr, &steps);
-    ASSERT_EQ(ref.result, 1u);
-    ASSERT_EQ(ref.steps, 121);
-    ASSERT_FALSE(ref.pattern.empty());
-    ASSERT_FALSE(ref.current.empty());
-    // The grid is busy enough for the comparison to mean something.
-    float largest = 0;
-    for (float v : ref.E)
-        largest = std::max(largest, std::abs(v));
-    ASSERT_GT(largest, 1e-6f);
+    for (bool onBoundary : {false, true}) {
+        SCOPED_TRACE(onBoundary ? "a source on a saved boundary plane" : "sources inside");
+        ASSERT_TRUE(richGrid(onBoundary).Write());
+        std::vector<std::vector<float>> steps;
+        const RunResult ref = run(UpdateLoop::Reference, 1, nullptr, &steps);
+        ASSERT_EQ(ref.result, 1u);
+        ASSERT_EQ(ref.steps, 121);
+        ASSERT_FALSE(ref.pattern.empty());
+        ASSERT_FALSE(ref.current.empty());
+        // The grid is busy enough for the comparison to mean something.
+        float largest = 0;
+        for (float v : ref.E)
+            largest = std::max(largest, std::abs(v));
+        ASSERT_GT(largest, 1e-6f);
 
-    for (int threads : {1, 2, 3, 5}) {
-        SCOPED_TRACE(threads);
-        const RunResult fast = run(UpdateLoop::Fast, threads, &steps, nullptr);
-        EXPECT_EQ(fast.result, 1u);
-        EXPECT_EQ(fast.steps, ref.steps);
-        EXPECT_EQ(fast.firstDifferentStep, -1);
-        EXPECT_EQ(fast.output, ref.output);
-        EXPECT_EQ(fast.pattern, ref.pattern);
-        EXPECT_EQ(fast.current, ref.current);
-        EXPECT_EQ(fast.outputNo, ref.outputNo);
+        for (int threads : {1, 2, 3, 5}) {
+            SCOPED_TRACE(threads);
+            const RunResult fast = run(UpdateLoop::Fast, threads, &steps, nullptr);
+            EXPECT_EQ(fast.result, 1u);
+            EXPECT_EQ(fast.steps, ref.steps);
+            EXPECT_EQ(fast.firstDifferentStep, -1);
+            EXPECT_EQ(fast.output, ref.output);
+            EXPECT_EQ(fast.pattern, ref.pattern);
+            EXPECT_EQ(fast.current, ref.current);
+            EXPECT_EQ(fast.outputNo, ref.outputNo);
+        }
     }
 }
 
