@@ -2,6 +2,9 @@
 // capacitors folded into it, and the E and H regions.
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <utility>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -51,10 +54,15 @@ int AverageEdgeDielectric(int M, const int* diel_is, const int* diel_ie, const i
     // the planes independently, with the same values.
     const size_t I = static_cast<size_t>(imax) + 1, J = static_cast<size_t>(jmax) + 1;
     const size_t CI = static_cast<size_t>(imax), CJ = static_cast<size_t>(jmax);
-    std::vector<int> nodeBox(static_cast<size_t>(kmax + 1) * I * J, -1);
-    std::vector<int> cellBox(static_cast<size_t>(kmax) * CI * CJ, -1);
+    // Left unset here: each thread clears its own planes, which also spreads the first touch.
+    std::unique_ptr<int[]> nodeBox(new int[static_cast<size_t>(kmax + 1) * I * J]);
+    std::unique_ptr<int[]> cellBox(new int[std::max<size_t>(1, static_cast<size_t>(kmax) * CI * CJ)]);
 
     auto mark = [&](int k0, int k1) {
+        std::fill(&nodeBox[k0 * I * J], &nodeBox[0] + k1 * I * J, -1);
+        const int c1 = std::min(k1, kmax);
+        if (k0 < c1)
+            std::fill(&cellBox[k0 * CI * CJ], &cellBox[0] + c1 * CI * CJ, -1);
         for (int b = 0; b < M; ++b) {
             const int ks = std::max(diel_ks[b], k0), ke = std::min(diel_ke[b], k1 - 1);
             const int is = std::max(diel_is[b], 0), ie = std::min(diel_ie[b], imax);
@@ -69,10 +77,18 @@ int AverageEdgeDielectric(int M, const int* diel_is, const int* diel_ie, const i
                     }
         }
     };
-    // The cell whose centre a quarter at node + offset (clamped into the grid) lies in.
-    auto cellOf = [](int node, double offset, int max) {
-        const double x = ClampCentre(node + offset, max);
-        return static_cast<int>(x); // x is a half-integer in 0.5 .. max - 0.5
+    // The cell whose centre a quarter at node + offset (clamped into the grid) lies in, for the
+    // offsets -1/2 (entry 0) and +1/2 (entry 1) of every node of each axis.
+    auto cellTable = [](int max) {
+        std::vector<int> t(2 * (static_cast<size_t>(max) + 1));
+        for (int n = 0; n <= max; ++n)
+            for (int side = 0; side < 2; ++side)
+                t[2 * n + side] = static_cast<int>(ClampCentre(n + (side ? 0.5 : -0.5), max));
+        return t;
+    };
+    const std::vector<int> cellI = cellTable(imax), cellJ = cellTable(jmax), cellK = cellTable(kmax);
+    auto cellOf = [](const std::vector<int>& table, int node, double offset) {
+        return table[2 * node + (offset > 0 ? 1 : 0)];
     };
     auto planes = [&](int k0, int k1) {
         for (int k = k0; k < k1; ++k)
@@ -85,9 +101,9 @@ int AverageEdgeDielectric(int M, const int* diel_is, const int* diel_ie, const i
                         double sumEps = 0.0, sumLoss = 0.0, sumWeight = 0.0;
                         for (int q = 0; q < 4; ++q) {
                             const Quarter& qu = quarters[c][q];
-                            const int ci = cellOf(i, qu.di, imax);
-                            const int cj = cellOf(j, qu.dj, jmax);
-                            const int ck = cellOf(k, qu.dk, kmax);
+                            const int ci = cellOf(cellI, i, qu.di);
+                            const int cj = cellOf(cellJ, j, qu.dj);
+                            const int ck = cellOf(cellK, k, qu.dk);
                             const int s = cellBox[(ck * CI + ci) * CJ + cj];
                             // A quarter that no box contains is vacuum. (Carrying the quarter
                             // before it would give air beside a substrate the substrate's value.)
@@ -254,12 +270,24 @@ bool Make3D(SolverRun& run, float****handle, const char* name)
     return run.mem.MakeFloat3D(handle, run.kmax + 1, run.imax + 1, run.jmax + 1, name) != 0;
 }
 
-void Fill3D(SolverRun& run, float*** a, float value)
+// Sets every entry of each array to its value, the planes shared out over the run's threads
+// (the first touch of these large arrays is most of their cost).
+void Fill3D(SolverRun& run, std::initializer_list<std::pair<float***, float>> arrays)
 {
-    for (int k = 0; k <= run.kmax; ++k)
-        for (int i = 0; i <= run.imax; ++i)
-            for (int j = 0; j <= run.jmax; ++j)
-                a[k][i][j] = value;
+    const int planes = run.kmax + 1;
+    const int T = std::max(1, std::min(run.threads, planes));
+    auto fill = [&](int k0, int k1) {
+        for (const auto& [a, value] : arrays)
+            for (int k = k0; k < k1; ++k)
+                for (int i = 0; i <= run.imax; ++i)
+                    std::fill(a[k][i], a[k][i] + run.jmax + 1, value);
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < T; ++t)
+        pool.emplace_back(fill, planes * t / T, planes * (t + 1) / T);
+    fill(0, planes / T);
+    for (std::thread& t : pool)
+        t.join();
 }
 
 void Free3D(SolverRun& run, float****handle)
@@ -289,12 +317,8 @@ bool BuildElectricRegions(SolverRun& run)
     DebugLog(run, "Search for EX_eps, EX_loss...... for dielectric \n\n");
 
     // Nodes that no box covers see vacuum.
-    Fill3D(run, run.EX_eps, 1.0f);
-    Fill3D(run, run.EY_eps, 1.0f);
-    Fill3D(run, run.EZ_eps, 1.0f);
-    Fill3D(run, run.EX_loss, 0.0f);
-    Fill3D(run, run.EY_loss, 0.0f);
-    Fill3D(run, run.EZ_loss, 0.0f);
+    Fill3D(run, {{run.EX_eps, 1.0f}, {run.EY_eps, 1.0f}, {run.EZ_eps, 1.0f},
+                 {run.EX_loss, 0.0f}, {run.EY_loss, 0.0f}, {run.EZ_loss, 0.0f}});
     AverageEdgeDielectric(run.diel_box_no, run.diel_is, run.diel_ie, run.diel_js, run.diel_je, run.diel_ks,
                           run.diel_ke, run.diel_eps_E, run.diel_loss_E, run.ID_mapping, run.mesh_ID, run.mesh_prop,
                           run.EX_eps, run.EY_eps, run.EZ_eps, run.EX_loss, run.EY_loss, run.EZ_loss, run.imax,
@@ -365,12 +389,8 @@ bool BuildMagneticRegions(SolverRun& run)
     // The first partitioned box holds for the whole grid; with no box at all, vacuum.
     const float mu = run.diel_box_no > 0 ? run.diel_mu_H[0] : 1.0f;
     const float loss = run.diel_box_no > 0 ? run.diel_loss_H[0] : 0.0f;
-    Fill3D(run, run.HX_mu, mu);
-    Fill3D(run, run.HY_mu, mu);
-    Fill3D(run, run.HZ_mu, mu);
-    Fill3D(run, run.HX_loss, loss);
-    Fill3D(run, run.HY_loss, loss);
-    Fill3D(run, run.HZ_loss, loss);
+    Fill3D(run, {{run.HX_mu, mu}, {run.HY_mu, mu}, {run.HZ_mu, mu},
+                 {run.HX_loss, loss}, {run.HY_loss, loss}, {run.HZ_loss, loss}});
     DebugLog(run, "------------------------------------------------\n");
     DebugLog(run, "Generate grid_prop_ID_H and grid_region_prop_H\n\n");
 
