@@ -64,9 +64,11 @@ int PlaneScreen::V(int b) const
 PlaneScreen CurrentPlaneScreen(const CQuintaraDoc& doc)
 {
     PlaneScreen p;
+    p.axis = doc.m_planeAxis;
     p.hColumn = Column(doc.m_curScrollH, doc.m_scrollMinH, doc.m_scrollMaxH, doc.m_scrollPageH);
     p.vColumn = Column(doc.m_curScrollV, doc.m_scrollMinV, doc.m_scrollMaxV, doc.m_scrollPageV);
     const int *startH = nullptr, *endH = nullptr, *startV = nullptr, *endV = nullptr;
+    const int *dotsH = nullptr, *dotsV = nullptr;
     switch (doc.m_planeAxis) {
     case 1:
         p.hTable = doc.m_mesh_j_X;
@@ -75,6 +77,9 @@ PlaneScreen CurrentPlaneScreen(const CQuintaraDoc& doc)
         p.vmax = doc.m_kmax;
         startH = doc.m_window_start_j_X, endH = doc.m_window_end_j_X;
         startV = doc.m_window_start_k_X, endV = doc.m_window_end_k_X;
+        dotsH = doc.m_grid_no_x_X, p.hDotTable = doc.m_grid_x_X;
+        dotsV = doc.m_grid_no_y_X, p.vDotTable = doc.m_grid_y_X;
+        p.ownStrips = &doc.m_stripRectsX;
         break;
     case 2:
         p.hTable = doc.m_mesh_i_Y;
@@ -83,6 +88,9 @@ PlaneScreen CurrentPlaneScreen(const CQuintaraDoc& doc)
         p.vmax = doc.m_kmax;
         startH = doc.m_window_start_i_Y, endH = doc.m_window_end_i_Y;
         startV = doc.m_window_start_k_Y, endV = doc.m_window_end_k_Y;
+        dotsH = doc.m_grid_no_x_Y, p.hDotTable = doc.m_grid_x_Y;
+        dotsV = doc.m_grid_no_y_Y, p.vDotTable = doc.m_grid_y_Y;
+        p.ownStrips = &doc.m_stripRectsY;
         break;
     case 3:
         p.hTable = doc.m_mesh_i_Z;
@@ -91,6 +99,9 @@ PlaneScreen CurrentPlaneScreen(const CQuintaraDoc& doc)
         p.vmax = doc.m_jmax;
         startH = doc.m_window_start_i_Z, endH = doc.m_window_end_i_Z;
         startV = doc.m_window_start_j_Z, endV = doc.m_window_end_j_Z;
+        dotsH = doc.m_grid_no_x_Z, p.hDotTable = doc.m_grid_x_Z;
+        dotsV = doc.m_grid_no_y_Z, p.vDotTable = doc.m_grid_y_Z;
+        p.ownStrips = &doc.m_stripRectsZ;
         break;
     default:
         return PlaneScreen();
@@ -105,6 +116,12 @@ PlaneScreen CurrentPlaneScreen(const CQuintaraDoc& doc)
     p.hEnd = std::clamp(endH[p.hColumn], 0, std::max(p.hmax, 0));
     p.vStart = std::clamp(startV[p.vColumn], 0, std::max(p.vmax, 0));
     p.vEnd = std::clamp(endV[p.vColumn], 0, std::max(p.vmax, 0));
+    if (dotsH && dotsV && p.hDotTable && p.vDotTable) {
+        p.hDots = std::clamp(dotsH[p.hColumn], 0, p.hmax + 1);
+        p.vDots = std::clamp(dotsV[p.vColumn], 0, p.vmax + 1);
+    } else {
+        p.hDotTable = p.vDotTable = nullptr;
+    }
     return p;
 }
 

@@ -14,6 +14,7 @@ class CQuintaraDoc;
 // as b grows). Indices outside 0..hmax (0..vmax) read the nearest line, so no table is ever
 // read past its size.
 struct PlaneScreen {
+    int axis = 0; // the document's m_planeAxis
     const int* const* hTable = nullptr;
     const int* const* vTable = nullptr;
     int hColumn = 0;
@@ -23,10 +24,19 @@ struct PlaneScreen {
     // First and last visible grid lines at the current columns.
     int hStart = 0, hEnd = 0;
     int vStart = 0, vEnd = 0;
+    // The grid dots at the current columns: DotH(n) for n < hDots, DotV(n) for n < vDots.
+    const int* const* hDotTable = nullptr;
+    const int* const* vDotTable = nullptr;
+    int hDots = 0, vDots = 0;
+    // The strips lying in the plane shown.
+    const std::vector<CRect>* ownStrips = nullptr;
 
     int H(int a) const;
     int V(int b) const;
+    int DotH(int n) const { return hDotTable[n][hColumn]; }
+    int DotV(int n) const { return vDotTable[n][vColumn]; }
     bool Valid() const { return hTable && vTable; }
+    bool HasDots() const { return hDotTable && vDotTable; }
 };
 
 // The tables of the plane the document shows (m_planeAxis) at m_curScrollH and m_curScrollV.

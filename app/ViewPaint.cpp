@@ -4,80 +4,13 @@
 #include <algorithm>
 
 #include "Gdi.h"
+#include "PlaneEdit.h"
 #include "QuintaraDoc.h"
 #include "QuintaraView.h"
 
 namespace {
 
 const char* const kNoDocument = "No Document loaded!!";
-
-// The screen tables of the plane on show at the current scroll columns. Indices are kept
-// inside the tables, so a stale list entry can never read past them.
-class PlaneMapping {
-public:
-    explicit PlaneMapping(const CQuintaraDoc& doc) : axis_(doc.m_planeAxis)
-    {
-        switch (axis_) {
-        case 1:
-            meshH_ = doc.m_mesh_j_X, meshV_ = doc.m_mesh_k_X, hmax_ = doc.m_jmax, vmax_ = doc.m_kmax;
-            startH_ = doc.m_window_start_j_X, startV_ = doc.m_window_start_k_X;
-            dotsH_ = doc.m_grid_no_x_X, dotH_ = doc.m_grid_x_X, dotsV_ = doc.m_grid_no_y_X, dotV_ = doc.m_grid_y_X;
-            ownStrips_ = &doc.m_stripRectsX;
-            break;
-        case 2:
-            meshH_ = doc.m_mesh_i_Y, meshV_ = doc.m_mesh_k_Y, hmax_ = doc.m_imax, vmax_ = doc.m_kmax;
-            startH_ = doc.m_window_start_i_Y, startV_ = doc.m_window_start_k_Y;
-            dotsH_ = doc.m_grid_no_x_Y, dotH_ = doc.m_grid_x_Y, dotsV_ = doc.m_grid_no_y_Y, dotV_ = doc.m_grid_y_Y;
-            ownStrips_ = &doc.m_stripRectsY;
-            break;
-        case 3:
-            meshH_ = doc.m_mesh_i_Z, meshV_ = doc.m_mesh_j_Z, hmax_ = doc.m_imax, vmax_ = doc.m_jmax;
-            startH_ = doc.m_window_start_i_Z, startV_ = doc.m_window_start_j_Z;
-            dotsH_ = doc.m_grid_no_x_Z, dotH_ = doc.m_grid_x_Z, dotsV_ = doc.m_grid_no_y_Z, dotV_ = doc.m_grid_y_Z;
-            ownStrips_ = &doc.m_stripRectsZ;
-            break;
-        default:
-            break;
-        }
-        const int positionsH = doc.m_scrollMaxH - doc.m_scrollMinH + 1 - std::max(doc.m_scrollPageH, 1) + 1;
-        const int positionsV = doc.m_scrollMaxV - doc.m_scrollMinV + 1 - std::max(doc.m_scrollPageV, 1) + 1;
-        colH_ = std::clamp(doc.m_curScrollH, 0, std::max(positionsH - 1, 0));
-        colV_ = std::clamp(doc.m_curScrollV, 0, std::max(positionsV - 1, 0));
-    }
-
-    bool Valid() const
-    {
-        return meshH_ && meshV_ && startH_ && startV_ && dotsH_ && dotH_ && dotsV_ && dotV_ && hmax_ >= 0 &&
-               vmax_ >= 0;
-    }
-    int Axis() const { return axis_; }
-    int HMax() const { return hmax_; }
-    int VMax() const { return vmax_; }
-    const std::vector<CRect>& OwnStrips() const { return *ownStrips_; }
-
-    int H(int a) const { return meshH_[std::clamp(a, 0, hmax_)][colH_]; }
-    int V(int b) const { return meshV_[std::clamp(b, 0, vmax_)][colV_]; }
-    int StartH() const { return startH_[colH_]; }
-    int StartV() const { return startV_[colV_]; }
-    int DotsH() const { return std::clamp(dotsH_[colH_], 0, hmax_ + 1); }
-    int DotsV() const { return std::clamp(dotsV_[colV_], 0, vmax_ + 1); }
-    int DotH(int n) const { return dotH_[n][colH_]; }
-    int DotV(int n) const { return dotV_[n][colV_]; }
-
-private:
-    int axis_;
-    int** meshH_ = nullptr;
-    int** meshV_ = nullptr;
-    int hmax_ = -1, vmax_ = -1;
-    int* startH_ = nullptr;
-    int* startV_ = nullptr;
-    int* dotsH_ = nullptr;
-    int** dotH_ = nullptr;
-    int* dotsV_ = nullptr;
-    int** dotV_ = nullptr;
-    const std::vector<CRect>* ownStrips_ = nullptr;
-    int colH_ = 0, colV_ = 0;
-};
 
 // A closed path through the points, back to the first.
 void ClosedPath(CDC& dc, const CPoint* points, int count)
@@ -138,20 +71,20 @@ void CQuintaraView::PaintPlane(CDC& dc, int W, int Hc)
     mem.FillRect(&all, &background);
     const auto copy = [&] { dc.BitBlt(0, 0, clientW, clientH, &mem, 0, 0, SRCCOPY); };
 
-    const PlaneMapping map(doc);
-    if (!map.Valid()) {
+    const PlaneScreen map = CurrentPlaneScreen(doc);
+    if (!map.Valid() || !map.HasDots()) {
         copy();
         mem.SelectObject(oldBitmap);
         return;
     }
     const auto H = [&](int a) { return map.H(a); };
     const auto V = [&](int b) { return map.V(b); };
-    const bool xy = map.Axis() == 3;
+    const bool xy = map.axis == 3;
 
     // 1. Frame around the plane.
     {
         CPen* oldPen = mem.SelectObject(&framePen);
-        mem.Rectangle(H(0) - 2, V(map.VMax()) - 2, H(map.HMax()) + 3, V(0) + 3);
+        mem.Rectangle(H(0) - 2, V(map.vmax) - 2, H(map.hmax) + 3, V(0) + 3);
         mem.SelectObject(oldPen);
         copy();
     }
@@ -234,7 +167,7 @@ void CQuintaraView::PaintPlane(CDC& dc, int W, int Hc)
     // 6. Selection outlines.
     if (doc.m_selectionState != 0) {
         CPen* oldPen = mem.SelectObject(&selectionPen);
-        const std::vector<CRect>& strips = map.OwnStrips();
+        const std::vector<CRect>& strips = *map.ownStrips;
         for (int s : doc.m_hitList) {
             if (s < 0 || size_t(s) >= strips.size())
                 continue;
@@ -260,13 +193,13 @@ void CQuintaraView::PaintPlane(CDC& dc, int W, int Hc)
     }
     // 8. Grid dots, only while the first visible cell is wider and higher than 5 pixels.
     if (doc.m_showGrid == 1) {
-        const int s = map.StartH();
-        const int t = map.StartV();
-        const bool cellShown = s + 1 <= map.HMax() && t + 1 <= map.VMax();
+        const int s = map.hStart;
+        const int t = map.vStart;
+        const bool cellShown = s + 1 <= map.hmax && t + 1 <= map.vmax;
         if (cellShown && H(s + 1) - H(s) > 5 && V(t) - V(t + 1) > 5) {
             CPen* oldPen = mem.SelectObject(&gridPen);
-            const int dotsH = map.DotsH();
-            const int dotsV = map.DotsV();
+            const int dotsH = map.hDots;
+            const int dotsV = map.vDots;
             for (int a = 0; a < dotsH; ++a) {
                 const int x = map.DotH(a);
                 for (int b = 0; b < dotsV; ++b) {
