@@ -27,30 +27,6 @@ constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
-// Holds a run until the test lets it go.
-class Gate {
-public:
-    void Open()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            open_ = true;
-        }
-        cv_.notify_all();
-    }
-    // Gives up after a minute, so a failed test cannot leave a run waiting for ever.
-    void Wait()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        cv_.wait_for(lock, std::chrono::seconds(60), [this] { return open_; });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    bool open_ = false;
-};
-
 // A run that does nothing but wait for the gate and post its final message.
 std::function<unsigned(HWND)> HeldRun(Gate& gate, UINT finalMessage)
 {

@@ -34,29 +34,6 @@ constexpr int IDC_MAIN_CIRCUIT = 1295;
 constexpr int IDC_REFERENCE_CIRCUIT = 1296;
 constexpr const char* kFailed = "Simulation failed. See debug.log for details.";
 
-// Holds a run until the test lets it go (a minute at most, so a failed test cannot hang).
-class Gate {
-public:
-    void Open()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            open_ = true;
-        }
-        cv_.notify_all();
-    }
-    void Wait()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        cv_.wait_for(lock, std::chrono::seconds(60), [this] { return open_; });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    bool open_ = false;
-};
-
 // A result file split into its header line and rows, as text.
 struct ResultText {
     std::string header;
