@@ -5,6 +5,7 @@
 
 #include "Cursor.h"
 #include "ScrollBar.h"
+#include "SimulationStart.h"
 #include "View.h"
 #include "WinDef.h"
 
@@ -133,8 +134,9 @@ public:
     // ---- end of stand-ins ----
 
     // ---- Simulation Start ----
-    // Simulation > Start (run/SimulationStart.cpp).
+    // Simulation > Start (ViewSimulationHost.cpp, the command in run/SimulationStart.cpp).
     void OnSimulationStart();
+    SimulationStartOptions m_simulationStartOptions;
     // ---- end of Simulation Start ----
 
     // ---- drawing, selection and zoom ----

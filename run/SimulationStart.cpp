@@ -1,6 +1,3 @@
-// Simulation > Start: saves the drawn layout, checks the two circuits against each other, asks
-// which to run, runs each chosen circuit (the reference first) under the progress dialog with
-// the main window minimised, and turns each run's "output.dat" into the circuit's result file.
 #include "SimulationStart.h"
 
 #include <algorithm>
@@ -9,19 +6,11 @@
 #include "FileUtil.h"
 #include "MessageBox.h"
 #include "ProgressDlg.h"
-#include "QuintaraDoc.h"
-#include "QuintaraView.h"
 #include "ReadPar.h"
 #include "ResultFiles.h"
 #include "SimulationStartOption.h"
 
 namespace {
-
-std::function<unsigned(HWND)>& RunProcedure()
-{
-    static std::function<unsigned(HWND)> run;
-    return run;
-}
 
 const char* const kRunFailed = "Simulation failed. See debug.log for details.";
 
@@ -40,7 +29,8 @@ struct Circuit {
 
 // One run and its conversion. Answers the message of the failure that ends the command, or ""
 // when the result file was written.
-std::string RunCircuit(const Circuit& c, const CReadPar& main, int nmaxRun)
+std::string RunCircuit(const Circuit& c, const CReadPar& main, int nmaxRun,
+                       const SimulationStartOptions& options)
 {
     if (!ResetLastStep("output_no.dat"))
         return NotWritten("output_no.dat");
@@ -51,8 +41,8 @@ std::string RunCircuit(const Circuit& c, const CReadPar& main, int nmaxRun)
     dlg.m_outputColumns = main.observe_no + 1;
     dlg.m_progressPoint1 = main.progress_point_1;
     dlg.m_progressPoint2 = main.progress_point_2;
-    if (RunProcedure())
-        dlg.m_runProcedure = RunProcedure();
+    if (options.runProcedure)
+        dlg.m_runProcedure = options.runProcedure;
 
     SetFileAttributesNormal("in_par.dat");
     SetFileAttributesNormal(c.file);
@@ -92,18 +82,9 @@ std::string RunCircuit(const Circuit& c, const CReadPar& main, int nmaxRun)
 
 } // namespace
 
-void SetSimulationStartRunProcedure(std::function<unsigned(HWND)> run)
+void RunSimulationStart(SimulationHost& host, const SimulationStartOptions& options)
 {
-    RunProcedure() = std::move(run);
-}
-
-void CQuintaraView::OnSimulationStart()
-{
-    CQuintaraDoc* doc = GetDocument();
-    if (doc->m_circuit == 0)
-        doc->SaveLayout("in_par_m.dat");
-    if (doc->m_circuit == 1)
-        doc->SaveLayout("in_par_r.dat");
+    host.SaveLayout();
 
     CReadPar main("in_par_m.dat");
     CReadPar reference("in_par_r.dat");
@@ -135,27 +116,23 @@ void CQuintaraView::OnSimulationStart()
             return;
         }
 
-    CWnd* frame = GetParent();
-    if (frame)
-        frame->ShowWindow(SW_MINIMIZE);
+    host.MinimiseFrame(true);
     std::string failure;
     for (const Circuit& c : circuits) {
         if (c.chosen != 1)
             continue;
-        failure = RunCircuit(c, main, nmaxRun);
+        failure = RunCircuit(c, main, nmaxRun, options);
         if (!failure.empty())
             break;
     }
-    if (frame)
-        frame->ShowWindow(SW_RESTORE);
+    host.MinimiseFrame(false);
 
     // After a failure no further circuit ran and the flags stay as they were.
     if (!failure.empty()) {
         AfxMessageBox(failure, MB_OK);
         return;
     }
-    if (FileExists(doc->m_projectDir + "output_m.dat") && FileExists(doc->m_projectDir + "output_r.dat")) {
-        doc->m_enableTimeDomainWaveform = 1;
-        doc->m_enableSParameters = 1;
-    }
+    const std::string dir = host.ProjectDir();
+    if (FileExists(dir + "output_m.dat") && FileExists(dir + "output_r.dat"))
+        host.EnableResultCommands();
 }

@@ -1,11 +1,33 @@
-// Simulation > Start is CQuintaraView::OnSimulationStart (SimulationStart.cpp, built with the
-// view). This header holds only its test seam.
+// Simulation > Start: saves the drawn layout, checks the two circuits against each other, asks
+// which to run, runs each chosen circuit (the reference first) under the progress dialog with
+// the main window minimised, and turns each run's "output.dat" into the circuit's result file.
+// The command reaches the program around it only through SimulationHost, so run/ needs nothing
+// of app/.
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "Types.h"
 
-// What each progress dialog of Simulation Start runs on its worker thread; an empty function
-// (the default) leaves the dialog's own, the solver run.
-void SetSimulationStartRunProcedure(std::function<unsigned(HWND)> run);
+// What the command needs of the document and the main frame.
+class SimulationHost {
+public:
+    virtual ~SimulationHost() = default;
+    // Writes the circuit being edited to its own parameter file.
+    virtual void SaveLayout() = 0;
+    // The project folder, ending in '/'.
+    virtual std::string ProjectDir() const = 0;
+    // Both result files exist: the commands that read them may run.
+    virtual void EnableResultCommands() = 0;
+    // Minimised while the runs go, restored after them.
+    virtual void MinimiseFrame(bool minimised) = 0;
+};
+
+struct SimulationStartOptions {
+    // What each progress dialog runs on its worker thread; empty leaves the dialog's own, the
+    // solver run.
+    std::function<unsigned(HWND)> runProcedure;
+};
+
+void RunSimulationStart(SimulationHost& host, const SimulationStartOptions& options = {});

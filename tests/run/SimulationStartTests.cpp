@@ -17,6 +17,7 @@
 #include "FileUtil.h"
 #include "Format.h"
 #include "ProgressDlg.h"
+#include "QuintaraView.h"
 #include "ReadPar.h"
 #include "Resource.h"
 #include "ResultFiles.h"
@@ -101,7 +102,6 @@ protected:
     }
     void TearDown() override
     {
-        SetSimulationStartRunProcedure({});
         SimulationStopEvent.ResetEvent();
         AppTest::TearDown();
     }
@@ -149,7 +149,7 @@ protected:
     // the run ends (the next run replaces it).
     void KeepEachRunsOutput(std::function<void(int)> beforeRun = nullptr)
     {
-        SetSimulationStartRunProcedure([this, beforeRun](HWND hwnd) {
+        view()->m_simulationStartOptions.runProcedure = [this, beforeRun](HWND hwnd) {
             const int n = runs_++;
             if (beforeRun)
                 beforeRun(n);
@@ -159,9 +159,10 @@ protected:
             std::lock_guard<std::mutex> lock(mutex_);
             outputs_.push_back(text);
             return result;
-        });
+        };
     }
 
+    CQuintaraView* view() const { return dynamic_cast<CQuintaraView*>(frame()->GetActiveView()); }
     int flags() const { return doc()->m_enableTimeDomainWaveform * 10 + doc()->m_enableSParameters; }
 
     std::string marker_;
