@@ -1,6 +1,5 @@
 #include "ProgressDlg.h"
 
-#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -8,6 +7,7 @@
 #include "FdtdSolver.h"
 #include "Gdi.h"
 #include "SimulationStopDlg.h"
+#include "SolverOutput.h"
 
 namespace {
 
@@ -132,17 +132,12 @@ BOOL CProgressDlg::OnInitDialog()
 
 LRESULT CProgressDlg::OnSolverProgress(WPARAM, LPARAM)
 {
-    FILE* file = std::fopen("output_no.dat", "r");
-    if (!file)
-        return 0;
     int d = 0;
-    const bool haveStep = std::fscanf(file, "%d", &d) == 1;
-    std::fclose(file);
-    // A checkpoint file that holds no number changes nothing.
-    if (!haveStep)
+    // A checkpoint file that is missing or holds no number changes nothing.
+    if (!ReadLastStep("output_no.dat", d))
         return 0;
-    FILE* output = std::fopen("output.dat", "r");
-    if (!output)
+    SolverOutputReader output("output.dat", m_outputColumns);
+    if (!output.IsOpen())
         return 0;
 
     CDrawResponse& g = m_graph;
@@ -150,26 +145,20 @@ LRESULT CProgressDlg::OnSolverProgress(WPARAM, LPARAM)
     if (d > g.m_nmax)
         d = g.m_nmax;
     if (g.m_samples && d > g.m_lastStep) {
-        int step = 0;
-        float x = 0.0f;
-        for (int p = 0; p <= g.m_lastStep; ++p) {
-            if (std::fscanf(output, "%d", &step) != 1)
-                break;
-            for (int q = 1; q <= m_outputColumns; ++q)
-                if (std::fscanf(output, "%f", &x) != 1)
-                    break;
-        }
+        SolverOutputRow row;
+        bool haveRow = true;
+        for (int p = 0; p <= g.m_lastStep && haveRow; ++p)
+            haveRow = output.Next(row);
         for (int p = g.m_lastStep + 1; p <= d; ++p) {
-            // The step read here is not used: the row number p is the sample index.
-            const bool haveStepNumber = std::fscanf(output, "%d", &step) == 1;
-            (void)haveStepNumber;
-            for (int q = 1; q <= m_outputColumns; ++q) {
-                if (std::fscanf(output, "%f", &x) != 1)
-                    continue; // a missing value keeps the sample as it was
-                if (q == m_progressPoint1 + 1)
-                    g.m_samples[p][1] = x;
-                if (q == m_progressPoint2 + 1)
-                    g.m_samples[p][2] = x;
+            // A row the file does not hold, or the first that does not parse and every one after
+            // it, keeps its samples as they were; the step still counts as read. The row's own
+            // step number is not used: the row number p is the sample index.
+            haveRow = haveRow && output.Next(row);
+            if (haveRow) {
+                if (m_progressPoint1 >= 0 && m_progressPoint1 < m_outputColumns)
+                    g.m_samples[p][1] = row.values[size_t(m_progressPoint1)];
+                if (m_progressPoint2 >= 0 && m_progressPoint2 < m_outputColumns)
+                    g.m_samples[p][2] = row.values[size_t(m_progressPoint2)];
             }
             const float a = g.m_samples[p][1];
             const float b = g.m_samples[p][2];
@@ -194,7 +183,6 @@ LRESULT CProgressDlg::OnSolverProgress(WPARAM, LPARAM)
     }
     if (g.m_scale == 0)
         g.m_scale = 1e-20f;
-    std::fclose(output);
     g.Invalidate(TRUE);
     g.UpdateWindow();
     return 1;

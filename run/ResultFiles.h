@@ -1,5 +1,5 @@
 // The result file of one circuit ("output_r.dat" or "output_m.dat"), made from the rows of the
-// run's "output.dat", and the checkpoint file "output_no.dat" around a run. Standard C++ only.
+// run's "output.dat". Standard C++ only.
 #pragma once
 
 #include <string>
@@ -13,14 +13,8 @@ struct ResultFileHeader {
 };
 
 // Writes `resultFile`: the header, rows 0 .. nmax with the rows of `outputFile` up to lastStep
-// and zero rows after it, then zero rows up to header.nmaxRun. A row up to lastStep that cannot
-// be read fails the conversion. The old result file is replaced only by a whole new one.
-// Answers the name of the file whose step failed, or "" when the result file was written.
+// and zero rows after it, then zero rows up to header.nmaxRun. A row up to lastStep that is
+// missing or does not parse fails the conversion. The old result file is replaced only by a
+// whole new one. Answers the name of the file whose step failed, or "" when the result file was written.
 std::string WriteResultFile(const std::string& outputFile, const std::string& resultFile,
                             const ResultFileHeader& header, int nmax, int lastStep);
-
-// "-1" with no newline: no step of the coming run is complete yet. False when not written.
-bool ResetLastStep(const std::string& file);
-// The last complete step a run left in the file; false when it cannot be opened or holds no
-// number.
-bool ReadLastStep(const std::string& file, int& step);

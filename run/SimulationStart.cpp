@@ -9,6 +9,7 @@
 #include "ReadPar.h"
 #include "ResultFiles.h"
 #include "SimulationStartOption.h"
+#include "SolverOutput.h"
 
 namespace {
 

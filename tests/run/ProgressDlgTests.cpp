@@ -358,6 +358,33 @@ TEST_F(ProgressDialog, ACheckpointTakesOnlyTheRowsAfterTheLastOneRead)
     dlg.DoModal();
 }
 
+TEST_F(ProgressDialog, ARowThatDoesNotParseAndEveryRowAfterItKeepTheirSamples)
+{
+    Gate gate;
+    CProgressDlg dlg;
+    Configure(dlg, 4, 2, 1, 0);
+    dlg.m_runProcedure = HeldRun(gate, WM_SOLVER_FINISHED);
+    ui.OnDialog(CProgressDlg::IDD, [&](CDialog& d) {
+        CDrawResponse& g = dlg.m_graph;
+        // Row 1 lacks its last value; row 2 after it is whole but is not taken either.
+        ASSERT_TRUE(WriteTextFile("output.dat", "    \n 0 0.5 1 0\n 1 0.25 2\n 2 0.5 3 0\n"));
+        ASSERT_TRUE(WriteTextFile("output_no.dat", "3"));
+        EXPECT_EQ(d.SendMessage(WM_SOLVER_PROGRESS), 1);
+        EXPECT_EQ(g.m_lastStep, 3);
+        struct Sample {
+            int step;
+            float a, b;
+        };
+        for (const Sample s : {Sample{0, 1.0f, 0.5f}, Sample{1, 0, 0}, Sample{2, 0, 0}, Sample{3, 0, 0}}) {
+            EXPECT_EQ(g.m_samples[s.step][1], s.a) << "step " << s.step;
+            EXPECT_EQ(g.m_samples[s.step][2], s.b) << "step " << s.step;
+        }
+        EXPECT_EQ(g.m_scale, 1.0f);
+        gate.Open();
+    });
+    dlg.DoModal();
+}
+
 TEST_F(ProgressDialog, AMinimisedDialogShowsTheProgramsIcon)
 {
     Gate gate;

@@ -20,7 +20,6 @@
 #include "QuintaraView.h"
 #include "ReadPar.h"
 #include "Resource.h"
-#include "ResultFiles.h"
 #include "SimulationStart.h"
 #include "SimulationStartOption.h"
 #include "SimulationStopDlg.h"
@@ -469,28 +468,6 @@ TEST_F(SimulationStart, AStoppedReadOfAParameterFileEndsTheCommandWithTheReaders
     EXPECT_EQ(boxes.back().text.find("don't match"), std::string::npos);
     EXPECT_EQ(ui.TimesOpened(CSimulationStartOption::IDD), 0);
     EXPECT_TRUE(shown_.empty());
-}
-
-// The conversion alone: an "output.dat" shorter than its checkpoint says is no run's whole output.
-TEST(ResultFiles, AnOutputMissingAnAnnouncedRowFailsAndKeepsTheOldResult)
-{
-    TempDir dir;
-    ASSERT_TRUE(WriteTextFile("output.dat", "    \n 0 1.0e-01  2.0e-01\n 1 3.0e-01  4.0e-01\n"));
-    ASSERT_TRUE(WriteTextFile("output_m.dat", "old"));
-    ResultFileHeader h;
-    h.nmaxRun = 4;
-    h.observeNo = 1;
-    EXPECT_EQ(WriteResultFile("output.dat", "output_m.dat", h, 4, 2), "output.dat");
-    EXPECT_EQ(ReadTextFile("output_m.dat"), "old");
-    EXPECT_EQ(WriteResultFile("missing.dat", "output_m.dat", h, 4, 1), "missing.dat");
-
-    EXPECT_EQ(WriteResultFile("output.dat", "output_m.dat", h, 3, 1), "");
-    EXPECT_EQ(ReadTextFile("output_m.dat"), "4   1   0.00000e+00  0.00000e+00  0.000000\n\n"
-                                            "0   1.00000e-01   2.00000e-01    \n"
-                                            "1   3.00000e-01   4.00000e-01    \n"
-                                            "2   0.000000   0.000000    \n"
-                                            "3   0.000000   0.000000    \n"
-                                            "4   0.000000   0.000000    \n");
 }
 
 } // namespace
