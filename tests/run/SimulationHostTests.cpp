@@ -1,0 +1,102 @@
+// Simulation Start through its host alone, without the program's document or frame: what the
+// command asks of the host, and in which order, for each way it ends.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FdtdSolver.h"
+#include "FileUtil.h"
+#include "ParamFileBuilder.h"
+#include "SimulationStart.h"
+#include "SimulationStartOption.h"
+#include "WindowTestSupport.h"
+
+namespace {
+
+// Saving the layout writes both circuit files, so the command can only find them when it saves
+// before it reads.
+class RecordingHost : public SimulationHost {
+public:
+    RecordingHost(std::string projectDir, bool failingMain)
+        : projectDir_(std::move(projectDir)), failingMain_(failingMain)
+    {
+    }
+
+    void SaveLayout() override
+    {
+        calls.push_back("save");
+        ParamFileBuilder circuit;
+        circuit.Steps(10);
+        circuit.AddSource(3, 2, 2, 2, 2, 1, 2);
+        circuit.AddObservation(3, 2, 2, 2, 2, 0, 3);
+        EXPECT_TRUE(circuit.Write("in_par_r.dat"));
+        // Resistors are not compared between the circuits, and a 0-ohm one fails the run.
+        if (failingMain_)
+            circuit.AddResistor(3, 0, 2, 2, 2, 2, 0, 1);
+        EXPECT_TRUE(circuit.Write("in_par_m.dat"));
+    }
+    std::string ProjectDir() const override
+    {
+        calls.push_back("project dir");
+        return projectDir_;
+    }
+    void EnableResultCommands() override { calls.push_back("enable"); }
+    void MinimiseFrame(bool minimised) override { calls.push_back(minimised ? "minimise" : "restore"); }
+
+    mutable std::vector<std::string> calls;
+
+private:
+    std::string projectDir_;
+    bool failingMain_;
+};
+
+struct HostCase {
+    const char* name;
+    int optionAnswer;
+    const char* projectDir; // relative to the test's folder, which is the current directory
+    bool failingMain;
+    const char* message; // the one message box expected, or nullptr
+    std::vector<std::string> calls;
+};
+
+void PrintTo(const HostCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const HostCase kHostCases[] = {
+    {"ACancelledOptionDialogOnlySavesTheLayout", IDCANCEL, "", false, nullptr, {"save"}},
+    {"BothRunsEnableTheResultCommands", IDOK, "", false, nullptr,
+     {"save", "minimise", "restore", "project dir", "enable"}},
+    // The result files are looked for where the host says the project is.
+    {"ResultFilesOutsideTheProjectFolderEnableNothing", IDOK, "elsewhere/", false, nullptr,
+     {"save", "minimise", "restore", "project dir"}},
+    {"AFailedRunRestoresTheFrameAndEnablesNothing", IDOK, "", true,
+     "Simulation failed. See debug.log for details.", {"save", "minimise", "restore"}},
+};
+
+class SimulationStartHost : public WindowTest, public ::testing::WithParamInterface<HostCase> {};
+
+TEST_P(SimulationStartHost, AsksTheHostInOrder)
+{
+    const HostCase& c = GetParam();
+    RecordingHost host(dir.path() + c.projectDir, c.failingMain);
+    SimulationStartOptions options;
+    options.runProcedure = [](HWND hwnd) { return FdtdSolverRun(hwnd, 1); };
+    const int answer = c.optionAnswer;
+    ui.OnDialog(CSimulationStartOption::IDD, [answer](CDialog& d) { ClickControl(d, answer); });
+    if (c.message)
+        ui.Expect(c.message);
+
+    RunSimulationStart(host, options);
+
+    EXPECT_EQ(host.calls, c.calls);
+    EXPECT_EQ(FileExists("output_r.dat"), c.optionAnswer == IDOK);
+    EXPECT_EQ(FileExists("output_m.dat"), c.optionAnswer == IDOK && !c.failingMain);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunSimulationStart, SimulationStartHost, ::testing::ValuesIn(kHostCases),
+                         [](const ::testing::TestParamInfo<HostCase>& info) { return info.param.name; });
+
+} // namespace
