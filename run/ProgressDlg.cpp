@@ -4,10 +4,10 @@
 #include <cstring>
 #include <new>
 
-#include "Event.h"
 #include "FdtdSolver.h"
 #include "Gdi.h"
 #include "SimulationStopDlg.h"
+#include "SolverMessages.h"
 
 namespace {
 

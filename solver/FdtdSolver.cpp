@@ -13,6 +13,7 @@
 #include "Messages.h"
 #include "Phases.h"
 #include "ReadPar.h"
+#include "SolverMessages.h"
 #include "SolverRun.h"
 
 namespace {
@@ -91,6 +92,8 @@ void WriteOutputNo(int step)
 
 } // namespace
 
+CEvent SimulationStopEvent(false, false);
+
 unsigned FdtdSolverThread(HWND hwnd)
 {
     const unsigned count = std::thread::hardware_concurrency();
@@ -101,6 +104,7 @@ unsigned FdtdSolverRun(HWND hwnd, int threads)
 {
     EngineOptions options;
     options.threads = threads;
+    options.stop = &SimulationStopEvent;
     return FdtdSolverRun(hwnd, options);
 }
 

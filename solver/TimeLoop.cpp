@@ -13,12 +13,12 @@
 #endif
 
 #include "Engine.h"
-#include "Event.h"
 #include "FastStep.h"
 #include "Messages.h"
 #include "MurBoundary.h"
 #include "Phases.h"
 #include "ReadPar.h"
+#include "SolverMessages.h"
 
 namespace {
 
@@ -371,7 +371,7 @@ LoopEnd RunTimeLoop(SolverRun& run)
         }
         if (run.options && run.options->afterStep)
             run.options->afterStep(run, n);
-        if (SimulationStopEvent.Lock(0))
+        if (run.options && run.options->stop && run.options->stop->Lock(0))
             return LoopEnd::Stopped;
     }
     return LoopEnd::Finished;

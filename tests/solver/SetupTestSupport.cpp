@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <mutex>
 
+#include "Engine.h"
 #include "FdtdSolver.h"
 #include "Messages.h"
+#include "SolverMessages.h"
 #include "TestSupport.h"
 
 namespace setup_test {
@@ -17,7 +19,7 @@ RunRecord RunHere()
         std::lock_guard<std::mutex> lock(mutex);
         record.messages.push_back(msg);
     });
-    record.result = FdtdSolverRun(hwnd, 1);
+    record.result = FdtdSolverRun(hwnd, EngineOptions{});
     UnregisterHandle(hwnd);
     return record;
 }

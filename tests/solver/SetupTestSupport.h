@@ -8,8 +8,8 @@
 #include "ParamFileBuilder.h"
 #include "Phases.h"
 #include "ReadPar.h"
+#include "SolverMessages.h"
 #include "SolverRun.h"
-#include "Messages.h"
 #include "Types.h"
 
 namespace setup_test {

@@ -6,11 +6,13 @@
 #include <mutex>
 #include <sstream>
 
+#include "Engine.h"
 #include "FdtdSolver.h"
 #include "Messages.h"
 #include "MurBoundary.h"
 #include "Phases.h"
 #include "ReadPar.h"
+#include "SolverMessages.h"
 #include "TestSupport.h"
 #include "TimeLoop.h"
 
@@ -24,7 +26,7 @@ int Outcome::Count(UINT msg) const
     return count;
 }
 
-Outcome RunHere(const std::function<void(UINT)>& onMessage, int threads)
+Outcome RunHere(const std::function<void(UINT)>& onMessage, int threads, CEvent* stop)
 {
     Outcome outcome;
     std::mutex mutex;
@@ -36,18 +38,22 @@ Outcome RunHere(const std::function<void(UINT)>& onMessage, int threads)
         if (onMessage)
             onMessage(msg);
     });
-    outcome.result = FdtdSolverRun(hwnd, threads);
+    EngineOptions options;
+    options.threads = threads;
+    options.stop = stop;
+    outcome.result = FdtdSolverRun(hwnd, options);
     UnregisterHandle(hwnd);
     return outcome;
 }
 
-Outcome RunFile(const ParamFileBuilder& file, const std::function<void(UINT)>& onMessage)
+Outcome RunFile(const ParamFileBuilder& file, const std::function<void(UINT)>& onMessage,
+                CEvent* stop)
 {
     if (!file.Write("in_par.dat")) {
         ADD_FAILURE() << "in_par.dat could not be written";
         return {};
     }
-    return RunHere(onMessage);
+    return RunHere(onMessage, 1, stop);
 }
 
 std::vector<double> Output::Column(int c) const

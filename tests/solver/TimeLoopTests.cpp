@@ -15,11 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "Event.h"
 #include "Format.h"
-#include "Messages.h"
 #include "MurBoundary.h"
 #include "ParamFileBuilder.h"
+#include "SolverMessages.h"
 #include "StepTestSupport.h"
 #include "TestSupport.h"
 #include "TimeLoop.h"
@@ -28,10 +27,7 @@ using namespace step_test;
 
 namespace {
 
-class TimeLoopTest : public WorkDirTest {
-protected:
-    void SetUp() override { SimulationStopEvent.ResetEvent(); }
-};
+class TimeLoopTest : public WorkDirTest {};
 
 std::vector<std::string> Tokens(const std::string& line)
 {
@@ -162,15 +158,18 @@ TEST_F(TimeLoopTest, StopRequestEndsTheRunAfterItsStepWithFilesClosed)
     ASSERT_TRUE(file.Write());
     const int descriptors = OpenDescriptors();
     // The user confirms the stop while step 10 reports its checkpoint.
-    const Outcome run = RunHere([](UINT msg) {
-        if (msg == WM_SOLVER_PROGRESS)
-            SimulationStopEvent.SetEvent();
-    });
+    CEvent stop;
+    const Outcome run = RunHere(
+        [&](UINT msg) {
+            if (msg == WM_SOLVER_PROGRESS)
+                stop.SetEvent();
+        },
+        1, &stop);
     EXPECT_EQ(1u, run.result);
     EXPECT_EQ(WM_SOLVER_STOPPED, run.Last());
     EXPECT_EQ(1, run.Count(WM_SOLVER_PROGRESS));
     EXPECT_EQ(descriptors, OpenDescriptors());
-    EXPECT_FALSE(SimulationStopEvent.IsSet()); // the poll consumed it
+    EXPECT_FALSE(stop.IsSet()); // the poll consumed it
     const Output out = ReadOutput();
     ASSERT_EQ(1u + 11u, out.lines.size());
     EXPECT_EQ(10, static_cast<int>(out.rows.back()[0]));
