@@ -42,24 +42,6 @@ bool DebugDumpRequested()
     return value != nullptr && std::strcmp(value, "1") == 0;
 }
 
-void SetConstants(SolverRun& run)
-{
-    run.eps0 = 8.854e-12f;
-    run.mu0 = 1.256637e-6f;
-    const double eps0 = run.eps0;
-    const double mu0 = run.mu0;
-    run.eta0 = static_cast<float>(std::sqrt(mu0 / eps0));
-    run.c0 = static_cast<float>(1.0 / std::sqrt(eps0 * mu0));
-}
-
-void FreeEverything(SolverRun& run)
-{
-    FreePattern(run);
-    FreeFieldPlots(run);
-    FreeMurArrays(run);
-    FreeSetupArrays(run);
-}
-
 void CloseFile(FILE*& file)
 {
     if (file) {
@@ -72,7 +54,7 @@ void CloseFile(FILE*& file)
 // the failure message is posted last so the dialog can end.
 unsigned FailRun(SolverRun& run)
 {
-    FreeEverything(run);
+    FreeRunArrays(run);
     delete run.par;
     run.par = nullptr;
     CloseFile(run.outputDat);
@@ -91,6 +73,24 @@ void WriteOutputNo(int step)
 }
 
 } // namespace
+
+void SetRunConstants(SolverRun& run)
+{
+    run.eps0 = 8.854e-12f;
+    run.mu0 = 1.256637e-6f;
+    const double eps0 = run.eps0;
+    const double mu0 = run.mu0;
+    run.eta0 = static_cast<float>(std::sqrt(mu0 / eps0));
+    run.c0 = static_cast<float>(1.0 / std::sqrt(eps0 * mu0));
+}
+
+void FreeRunArrays(SolverRun& run)
+{
+    FreePattern(run);
+    FreeFieldPlots(run);
+    FreeMurArrays(run);
+    FreeSetupArrays(run);
+}
 
 CEvent SimulationStopEvent(false, false);
 
@@ -121,7 +121,7 @@ unsigned FdtdSolverRun(HWND hwnd, const EngineOptions& options)
     if (!run.debugLog)
         std::printf("\nWarning !! Error opening debug.log file !!\n");
     WriteOpeningLines(run);
-    SetConstants(run);
+    SetRunConstants(run);
     run.checkDat = std::fopen("check.dat", "w");
     if (!run.checkDat) {
         DebugLog(run, "check.dat file open error! \n\n");
@@ -131,21 +131,8 @@ unsigned FdtdSolverRun(HWND hwnd, const EngineOptions& options)
     if (!ValidateRun(run))
         return FailRun(run);
 
-    // Set-up.
-    if (!BuildIdMapping(run) || !BuildMeshRegions(run) || !PartitionDielectrics(run)
-        || !BuildElectricRegions(run) || !BuildMagneticRegions(run) || !BuildObserveLengths(run)
-        || !BuildCoefficients(run) || !BuildMurTables(run) || !BuildPecObjects(run)
-        || !DumpAndShrinkCoefficients(run) || !MakeFieldArrays(run) || !MakeMurArrays(run)
-        || !MakeCellSizeCopies(run))
-        return FailRun(run);
-    if (run.par->radiation_pattern_flag == 1 && !SetupPattern(run))
-        return FailRun(run);
-    if (run.par->field_plot_flag == 1 && !SetupFieldPlots(run))
-        return FailRun(run);
-    FillCellSizeCopies(run);
-    if (run.debugDump)
-        DumpCoefficientsAgain(run);
-    if (!FillMurCoefficients(run))
+    // Phases 1 to 22.
+    if (!RunSetup(run))
         return FailRun(run);
 
     // Phases 23 to 25.
@@ -154,7 +141,7 @@ unsigned FdtdSolverRun(HWND hwnd, const EngineOptions& options)
         return FailRun(run);
 
     // Phases 26 to 28.
-    FreeEverything(run);
+    FreeRunArrays(run);
     CloseFile(run.outputDat);
     if (run.rowsSinceCheckpoint || end == LoopEnd::Stopped)
         WriteOutputNo(run.lastRowWritten);

@@ -123,20 +123,9 @@ SteppedRun::SteppedRun(const ParamFileBuilder& file)
     if (!file.Write("in_par.dat"))
         return;
     // Phase 0 as the run does it, without the logs (their writes are skipped).
-    run.eps0 = 8.854e-12f;
-    run.mu0 = 1.256637e-6f;
-    run.eta0 = static_cast<float>(std::sqrt(static_cast<double>(run.mu0) / run.eps0));
-    run.c0 = static_cast<float>(1.0 / std::sqrt(static_cast<double>(run.eps0) * run.mu0));
+    SetRunConstants(run);
     run.par = new CReadPar("in_par.dat");
-    ok_ = ValidateRun(run) && BuildIdMapping(run) && BuildMeshRegions(run)
-        && PartitionDielectrics(run) && BuildElectricRegions(run) && BuildMagneticRegions(run)
-        && BuildObserveLengths(run) && BuildCoefficients(run) && BuildMurTables(run)
-        && BuildPecObjects(run) && DumpAndShrinkCoefficients(run) && MakeFieldArrays(run)
-        && MakeMurArrays(run) && MakeCellSizeCopies(run);
-    if (!ok_)
-        return;
-    FillCellSizeCopies(run);
-    ok_ = FillMurCoefficients(run);
+    ok_ = ValidateRun(run) && RunSetup(run);
     if (!ok_)
         return;
     std::memset(run.Field_E, 0, sizeof(float) * 3 * run.N);
@@ -146,8 +135,7 @@ SteppedRun::SteppedRun(const ParamFileBuilder& file)
 
 SteppedRun::~SteppedRun()
 {
-    FreeMurArrays(run);
-    FreeSetupArrays(run);
+    FreeRunArrays(run);
     delete run.par;
 }
 
