@@ -69,6 +69,7 @@ bool BuildPecObjects(SolverRun& run);     // phases 12, 13
 // Time loop — TimeLoop.cpp
 enum class LoopEnd { Finished, Stopped, Failed };
 LoopEnd RunTimeLoop(SolverRun& run);      // phases 23 (zeroing E, H, histories, then ZeroPattern/ZeroFieldPlots), 24, 25
+void ZeroFields(SolverRun& run);          // phase 23 head: E, H and the Mur histories to zero
 // Radiation pattern — RadiationPattern.cpp
 bool SetupPattern(SolverRun& run);        // phase 19 (+ its part of 21), only when the pattern flag is 1
 void ZeroPattern(SolverRun& run);         // phase 23 tail

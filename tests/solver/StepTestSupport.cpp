@@ -2,19 +2,18 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <mutex>
 #include <sstream>
 
 #include "Engine.h"
 #include "FdtdSolver.h"
 #include "Messages.h"
-#include "MurBoundary.h"
 #include "Phases.h"
 #include "ReadPar.h"
+#include "Sources.h"
+#include "Stepper.h"
 #include "SolverMessages.h"
 #include "TestSupport.h"
-#include "TimeLoop.h"
 
 namespace step_test {
 
@@ -128,9 +127,8 @@ SteppedRun::SteppedRun(const ParamFileBuilder& file)
     ok_ = ValidateRun(run) && RunSetup(run);
     if (!ok_)
         return;
-    std::memset(run.Field_E, 0, sizeof(float) * 3 * run.N);
-    std::memset(run.Field_H, 0, sizeof(float) * 3 * run.N);
-    ZeroMurHistories(run);
+    ZeroFields(run);
+    fields_ = MakeStepper(run, UpdateLoop::Reference);
 }
 
 SteppedRun::~SteppedRun()
@@ -147,13 +145,13 @@ void SteppedRun::Step(int n)
 
 void SteppedRun::StepE(int n)
 {
-    UpdateE_Reference(run);
-    UpdateMurBoundary(run);
-    SaveMurHistories(run);
+    fields_->updateE(run);
+    fields_->updateMur(run);
+    fields_->saveMurHistories(run);
     AddSources(run, n);
 }
 
-void SteppedRun::StepH() { UpdateH_Reference(run); }
+void SteppedRun::StepH() { fields_->updateH(run); }
 
 float SteppedRun::Coef(int comp, int c, int set) const
 {

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Event.h"
 #include "ParamFileBuilder.h"
 #include "SolverRun.h"
+#include "Stepper.h"
 #include "Types.h"
 
 namespace step_test {
@@ -80,6 +82,7 @@ public:
 
 private:
     bool ok_ = false;
+    std::unique_ptr<Stepper> fields_;
 };
 
 // The magnitude of the Hann-windowed transform of x (sample spacing dt) at frequency f.

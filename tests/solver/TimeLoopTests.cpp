@@ -18,10 +18,10 @@
 #include "Format.h"
 #include "MurBoundary.h"
 #include "ParamFileBuilder.h"
+#include "Sources.h"
 #include "SolverMessages.h"
 #include "StepTestSupport.h"
 #include "TestSupport.h"
-#include "TimeLoop.h"
 
 using namespace step_test;
 
