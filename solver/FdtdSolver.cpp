@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "Messages.h"
+#include "OutputRows.h"
 #include "Phases.h"
 #include "ReadPar.h"
 #include "SolverMessages.h"
@@ -62,14 +63,6 @@ unsigned FailRun(SolverRun& run)
     CloseFile(run.debugLog);
     PostMessage(run.hwnd, WM_SOLVER_FAILED, 0, 0);
     return 0;
-}
-
-void WriteOutputNo(int step)
-{
-    if (FILE* file = std::fopen("output_no.dat", "w")) {
-        std::fprintf(file, "%d", step);
-        std::fclose(file);
-    }
 }
 
 } // namespace

@@ -50,10 +50,7 @@ void Checkpoint(SolverRun& run, int n)
         std::fclose(run.outputDat);
         run.outputDat = nullptr;
     }
-    if (FILE* file = std::fopen("output_no.dat", "w")) {
-        std::fprintf(file, "%d", n);
-        std::fclose(file);
-    }
+    WriteOutputNo(n);
     run.rowsSinceCheckpoint = false;
     PostMessage(run.hwnd, WM_SOLVER_PROGRESS, 0, 0);
 }
@@ -83,6 +80,14 @@ float ObservationVoltage(const SolverRun& run, int o)
                                            * length[c]);
             }
     return V;
+}
+
+void WriteOutputNo(int step)
+{
+    if (FILE* file = std::fopen("output_no.dat", "w")) {
+        std::fprintf(file, "%d", step);
+        std::fclose(file);
+    }
 }
 
 OutputRows::OutputRows(int nmax)

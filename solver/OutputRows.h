@@ -8,6 +8,9 @@
 // single precision.
 float ObservationVoltage(const SolverRun& run, int o);
 
+// "output_no.dat": the last step whose row is complete in "output.dat".
+void WriteOutputNo(int step);
+
 class OutputRows {
 public:
     explicit OutputRows(int nmax);
