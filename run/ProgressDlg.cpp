@@ -3,10 +3,10 @@
 #include <cstring>
 #include <new>
 
-#include "Event.h"
 #include "FdtdSolver.h"
 #include "Gdi.h"
 #include "SimulationStopDlg.h"
+#include "SolverMessages.h"
 #include "SolverOutput.h"
 
 namespace {

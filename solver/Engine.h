@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "Event.h"
 #include "Types.h"
 
 struct SolverRun;
@@ -16,6 +17,9 @@ enum class UpdateLoop {
 struct EngineOptions {
     int threads = 1;
     UpdateLoop loop = UpdateLoop::Fast;
+    // Polled after each step; once found set, the run ends as stopped. None: the run goes on
+    // to its last step.
+    CEvent* stop = nullptr;
     // Called on the solver's thread once the set-up is complete, before step 0.
     std::function<void(const SolverRun&)> afterSetup;
     // Called on the solver's thread after each step n, with the fields as that step left them.

@@ -1,11 +1,10 @@
 #include "FastStep.h"
 
 #include <algorithm>
-#include <climits>
-#include <utility>
 
 #include "MurBoundary.h"
 #include "ReadPar.h"
+#include "Sources.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -117,15 +116,6 @@ FastStepper::FastStepper(const SolverRun& run, int threads)
     const int t = workers_.count();
     for (int w = 0; w <= t; ++w)
         slabStart_.push_back(static_cast<int>(lines * w / t));
-    // Every face's rows in as many pieces as there are workers, dealt out in turn.
-    for (int face = 0; face < kMurFaceCount; ++face) {
-        const int rows = MurFaceRows(run, face);
-        for (int w = 0; w < t; ++w) {
-            const int r0 = rows * w / t, r1 = rows * (w + 1) / t;
-            if (r0 < r1)
-                saveItems_.push_back({face, r0, r1});
-        }
-    }
     saveWithH_ = t > 1 && sourcesAvoidSavedPlanes(run);
 }
 
@@ -141,21 +131,16 @@ bool FastStepper::sourcesAvoidSavedPlanes(const SolverRun& run)
     };
     for (int s = 0; s < par.source_no; ++s) {
         const int* r = par.source_prop[s];
-        const int direction = r[1];
-        const bool ii = hits(r[3], r[4], run.imax), jj = hits(r[5], r[6], run.jmax), kk = hits(r[7], r[8], run.kmax);
+        const int direction = r[kSourceDirection];
+        const bool ii = hits(r[kSourceIs], r[kSourceIe], run.imax);
+        const bool jj = hits(r[kSourceJs], r[kSourceJe], run.jmax);
+        const bool kk = hits(r[kSourceKs], r[kSourceKe], run.kmax);
         // Ex is kept on the down/up and front/back faces, Ey on down/up and left/right, Ez on
         // front/back and left/right.
         if ((direction == 1 && (kk || jj)) || (direction == 2 && (kk || ii)) || (direction == 3 && (jj || ii)))
             return false;
     }
     return true;
-}
-
-void FastStepper::saveShare(SolverRun& run, int worker) const
-{
-    const int T = workers_.count();
-    for (size_t n = static_cast<size_t>(worker); n < saveItems_.size(); n += static_cast<size_t>(T))
-        SaveMurFaceRows(run, saveItems_[n].face, saveItems_[n].row0, saveItems_[n].row1);
 }
 
 void FastStepper::buildRuns(const SolverRun& run, const unsigned short* id, LineRuns& out)
@@ -282,49 +267,20 @@ void FastStepper::updateH(SolverRun& run)
     workers_.run([&](int t) {
         sliceH(run, slabStart_[t], slabStart_[t + 1]);
         if (saveWithH_)
-            saveShare(run, t);
+            SaveMurShare(run, t, workers_.count());
     });
 }
 
 void FastStepper::updateMur(SolverRun& run)
 {
     const int T = workers_.count();
-    if (T == 1) {
-        UpdateMurBoundary(run);
-        return;
-    }
-    // One pass for all six pairs. A pair depends on the pair before it only at the same i (EX)
-    // or the same k (EZ), so each worker takes an i-slice of both EX pairs and a k-slice of both
-    // EZ pairs and runs them in their order; the two EY pairs touch no node of each other.
-    int first[kMurPairCount], rows[kMurPairCount];
-    for (int pair = 0; pair < kMurPairCount; ++pair)
-        rows[pair] = MurPairRows(run, pair, &first[pair]);
-    const int I = run.imax + 1, K = run.kmax + 1;
-    workers_.run([&](int t) {
-        auto part = [&](int count, int base) {
-            return std::pair<int, int>(base + static_cast<int>(static_cast<long long>(count) * t / T),
-                                       base + static_cast<int>(static_cast<long long>(count) * (t + 1) / T));
-        };
-        const auto [i0, i1] = part(I, 0);
-        const auto [k0, k1] = part(K, 0);
-        UpdateMurPair(run, 0, std::max(i0, first[0]), std::min(i1, first[0] + rows[0]), 0, INT_MAX);
-        UpdateMurPair(run, 1, first[1], first[1] + rows[1], i0, i1);
-        const auto [a0, a1] = part(std::max(rows[2], 0), first[2]);
-        UpdateMurPair(run, 2, a0, a1, 0, INT_MAX);
-        const auto [b0, b1] = part(std::max(rows[3], 0), first[3]);
-        UpdateMurPair(run, 3, b0, b1, 0, INT_MAX);
-        UpdateMurPair(run, 4, std::max(k0, first[4]), std::min(k1, first[4] + rows[4]), 0, INT_MAX);
-        UpdateMurPair(run, 5, std::max(k0, first[5]), std::min(k1, first[5] + rows[5]), 0, INT_MAX);
-    });
+    workers_.run([&](int t) { UpdateMurShare(run, t, T); });
 }
 
 void FastStepper::saveMurHistories(SolverRun& run)
 {
     if (saveWithH_)
         return;
-    if (workers_.count() == 1) {
-        SaveMurHistories(run);
-        return;
-    }
-    workers_.run([&](int t) { saveShare(run, t); });
+    const int T = workers_.count();
+    workers_.run([&](int t) { SaveMurShare(run, t, T); });
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SolverRun.h"
+#include "Stepper.h"
 
 // Worker threads that belong to one run: made by it and joined before it ends. They touch only
 // the field arrays handed to them, never a file, a message or an event.
@@ -36,21 +37,21 @@ private:
     std::atomic<bool> quit_{false};
 };
 
-class FastStepper {
+class FastStepper final : public Stepper {
 public:
     // Builds the runs of equal sets from the run's set numbers (after the coefficient sets are
     // final) and starts threads - 1 workers.
     FastStepper(const SolverRun& run, int threads);
-    ~FastStepper() = default;
+    ~FastStepper() override = default;
 
-    void updateE(SolverRun& run);
-    void updateH(SolverRun& run);
-    // The Mur update across the workers, and the history save in rows of every face: the same
-    // values as the one-thread stages. When no source adds to a saved plane, the sources cannot
-    // change what the save reads, so the save runs inside the H update's pass (both only read E)
-    // and saveMurHistories does nothing.
-    void updateMur(SolverRun& run);
-    void saveMurHistories(SolverRun& run);
+    void updateE(SolverRun& run) override;
+    void updateH(SolverRun& run) override;
+    // The Mur update and the history save with each worker on its share: the same values as the
+    // one-thread stages. When no source adds to a saved plane, the sources cannot change what
+    // the save reads, so the save runs inside the H update's pass (both only read E) and
+    // saveMurHistories does nothing.
+    void updateMur(SolverRun& run) override;
+    void saveMurHistories(SolverRun& run) override;
 
     // Bytes the stepper holds beside the run's own arrays.
     size_t bytesHeld() const;
@@ -70,14 +71,9 @@ private:
     void sliceE(SolverRun& run, int line0, int line1) const;
     void sliceH(SolverRun& run, int line0, int line1) const;
 
-    struct SaveItem {
-        int face, row0, row1;
-    };
-    void saveShare(SolverRun& run, int worker) const;
     static bool sourcesAvoidSavedPlanes(const SolverRun& run);
 
     LineRuns e_, h_;
-    std::vector<SaveItem> saveItems_;
     bool saveWithH_ = false;
     std::vector<int> slabStart_; // each worker's first line, and kmax * imax at the end
     StepWorkers workers_;

@@ -11,8 +11,10 @@
 #include <thread>
 
 #include "Messages.h"
+#include "OutputRows.h"
 #include "Phases.h"
 #include "ReadPar.h"
+#include "SolverMessages.h"
 #include "SolverRun.h"
 
 namespace {
@@ -41,24 +43,6 @@ bool DebugDumpRequested()
     return value != nullptr && std::strcmp(value, "1") == 0;
 }
 
-void SetConstants(SolverRun& run)
-{
-    run.eps0 = 8.854e-12f;
-    run.mu0 = 1.256637e-6f;
-    const double eps0 = run.eps0;
-    const double mu0 = run.mu0;
-    run.eta0 = static_cast<float>(std::sqrt(mu0 / eps0));
-    run.c0 = static_cast<float>(1.0 / std::sqrt(eps0 * mu0));
-}
-
-void FreeEverything(SolverRun& run)
-{
-    FreePattern(run);
-    FreeFieldPlots(run);
-    FreeMurArrays(run);
-    FreeSetupArrays(run);
-}
-
 void CloseFile(FILE*& file)
 {
     if (file) {
@@ -71,7 +55,7 @@ void CloseFile(FILE*& file)
 // the failure message is posted last so the dialog can end.
 unsigned FailRun(SolverRun& run)
 {
-    FreeEverything(run);
+    FreeRunArrays(run);
     delete run.par;
     run.par = nullptr;
     CloseFile(run.outputDat);
@@ -81,15 +65,27 @@ unsigned FailRun(SolverRun& run)
     return 0;
 }
 
-void WriteOutputNo(int step)
+} // namespace
+
+void SetRunConstants(SolverRun& run)
 {
-    if (FILE* file = std::fopen("output_no.dat", "w")) {
-        std::fprintf(file, "%d", step);
-        std::fclose(file);
-    }
+    run.eps0 = 8.854e-12f;
+    run.mu0 = 1.256637e-6f;
+    const double eps0 = run.eps0;
+    const double mu0 = run.mu0;
+    run.eta0 = static_cast<float>(std::sqrt(mu0 / eps0));
+    run.c0 = static_cast<float>(1.0 / std::sqrt(eps0 * mu0));
 }
 
-} // namespace
+void FreeRunArrays(SolverRun& run)
+{
+    FreePattern(run);
+    FreeFieldPlots(run);
+    FreeMurArrays(run);
+    FreeSetupArrays(run);
+}
+
+CEvent SimulationStopEvent(false, false);
 
 unsigned FdtdSolverThread(HWND hwnd)
 {
@@ -101,6 +97,7 @@ unsigned FdtdSolverRun(HWND hwnd, int threads)
 {
     EngineOptions options;
     options.threads = threads;
+    options.stop = &SimulationStopEvent;
     return FdtdSolverRun(hwnd, options);
 }
 
@@ -117,7 +114,7 @@ unsigned FdtdSolverRun(HWND hwnd, const EngineOptions& options)
     if (!run.debugLog)
         std::printf("\nWarning !! Error opening debug.log file !!\n");
     WriteOpeningLines(run);
-    SetConstants(run);
+    SetRunConstants(run);
     run.checkDat = std::fopen("check.dat", "w");
     if (!run.checkDat) {
         DebugLog(run, "check.dat file open error! \n\n");
@@ -127,21 +124,8 @@ unsigned FdtdSolverRun(HWND hwnd, const EngineOptions& options)
     if (!ValidateRun(run))
         return FailRun(run);
 
-    // Set-up.
-    if (!BuildIdMapping(run) || !BuildMeshRegions(run) || !PartitionDielectrics(run)
-        || !BuildElectricRegions(run) || !BuildMagneticRegions(run) || !BuildObserveLengths(run)
-        || !BuildCoefficients(run) || !BuildMurTables(run) || !BuildPecObjects(run)
-        || !DumpAndShrinkCoefficients(run) || !MakeFieldArrays(run) || !MakeMurArrays(run)
-        || !MakeCellSizeCopies(run))
-        return FailRun(run);
-    if (run.par->radiation_pattern_flag == 1 && !SetupPattern(run))
-        return FailRun(run);
-    if (run.par->field_plot_flag == 1 && !SetupFieldPlots(run))
-        return FailRun(run);
-    FillCellSizeCopies(run);
-    if (run.debugDump)
-        DumpCoefficientsAgain(run);
-    if (!FillMurCoefficients(run))
+    // Phases 1 to 22.
+    if (!RunSetup(run))
         return FailRun(run);
 
     // Phases 23 to 25.
@@ -150,7 +134,7 @@ unsigned FdtdSolverRun(HWND hwnd, const EngineOptions& options)
         return FailRun(run);
 
     // Phases 26 to 28.
-    FreeEverything(run);
+    FreeRunArrays(run);
     CloseFile(run.outputDat);
     if (run.rowsSinceCheckpoint || end == LoopEnd::Stopped)
         WriteOutputNo(run.lastRowWritten);

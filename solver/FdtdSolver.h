@@ -5,8 +5,8 @@
 
 #include "Types.h"
 
-// The thread procedure; runs with the hardware's thread count. 1 after a complete or stopped
-// run, 0 after a failure.
+// The thread procedure; runs with the hardware's thread count and stops at SimulationStopEvent.
+// 1 after a complete or stopped run, 0 after a failure.
 unsigned FdtdSolverThread(HWND hwnd);
 // The same with the engine's thread count (tests and the benchmark pass their own).
 unsigned FdtdSolverRun(HWND hwnd, int threads);

@@ -43,18 +43,9 @@ int ZeroAbcRect(int rowFirst, int rowEnd, int colFirst, int colLast, float** t1,
 void UpdateMurBoundary(SolverRun& run);
 void SaveMurHistories(SolverRun& run);
 
-// The same in parts, for the fast loops. The update runs as six face pairs in this order, since
-// a pair reads nodes that a later pair writes: the EX front/back pair writes the j = 0 line of
-// k = 1 that the EX down/up pair reads at the same i, and the EZ left/right pair reads and
-// overwrites nodes of the EZ front/back pair at the same k. Within a pair every position is
-// independent. Pairs 0 to 5: EX down/up (rows i, columns j), EX front/back (rows k, columns i),
-// EY down/up (i, j), EY left/right (k, j), EZ front/back (k, i), EZ left/right (k, j).
-inline constexpr int kMurPairCount = 6;
-int MurPairRows(const SolverRun& run, int pair, int* first); // the number of outer rows
-void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd, int colBegin, int colEnd);
-void SaveMurFace(SolverRun& run, int faceId); // one face's two levels; faces are independent
-// A face's two levels are saved in rows (MurFaceRows of them); rows are independent too.
-int MurFaceRows(const SolverRun& run, int faceId);
-void SaveMurFaceRows(SolverRun& run, int faceId, int rowBegin, int rowEnd);
+// Worker `worker`'s share of the two stages when `workers` threads run them at once: the shares
+// touch no node of each other and together give every value of the one-thread stages.
+void UpdateMurShare(SolverRun& run, int worker, int workers);
+void SaveMurShare(SolverRun& run, int worker, int workers);
 // Before step 0: both planes of every history to zero.
 void ZeroMurHistories(SolverRun& run);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 #include "MurBoundary.h"
 
@@ -40,8 +41,15 @@ inline void UpdatePosition(float* E, const MurFace& lower, const MurFace& upper,
     E[bUp] = MurValue(upper, false, p, E[aUp], second, s1, s2);
 }
 
-} // namespace
+// The update runs as six face pairs in this order, since a pair reads nodes that a later pair
+// writes: the EX front/back pair writes the j = 0 line of k = 1 that the EX down/up pair reads
+// at the same i, and the EZ left/right pair reads and overwrites nodes of the EZ front/back pair
+// at the same k. Within a pair every position is independent. Pairs 0 to 5: EX down/up (rows i,
+// columns j), EX front/back (rows k, columns i), EY down/up (i, j), EY left/right (k, j), EZ
+// front/back (k, i), EZ left/right (k, j).
+constexpr int kMurPairCount = 6;
 
+// The number of outer rows of a pair, from *first.
 int MurPairRows(const SolverRun& run, int pair, int* first)
 {
     // The outer loop of each pair: i for the down/up pairs, k for the others.
@@ -120,15 +128,6 @@ void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd, int colBe
     }
 }
 
-void UpdateMurBoundary(SolverRun& run)
-{
-    for (int pair = 0; pair < kMurPairCount; ++pair) {
-        int first = 0;
-        const int rows = MurPairRows(run, pair, &first);
-        UpdateMurPair(run, pair, first, first + rows, 0, INT_MAX);
-    }
-}
-
 int MurFaceRows(const SolverRun& run, int id)
 {
     // Both planes of a face, row by row: down/up planes by i (rows of jmax + 1 entries), the
@@ -139,6 +138,7 @@ int MurFaceRows(const SolverRun& run, int id)
     }
 }
 
+// A face's two levels are saved in rows (MurFaceRows of them); rows are independent.
 void SaveMurFaceRows(SolverRun& run, int id, int rowBegin, int rowEnd)
 {
     MurState& m = *run.mur;
@@ -190,6 +190,66 @@ void SaveMurFaceRows(SolverRun& run, int id, int rowBegin, int rowEnd)
 void SaveMurFace(SolverRun& run, int id)
 {
     SaveMurFaceRows(run, id, 0, MurFaceRows(run, id));
+}
+
+} // namespace
+
+void UpdateMurBoundary(SolverRun& run)
+{
+    for (int pair = 0; pair < kMurPairCount; ++pair) {
+        int first = 0;
+        const int rows = MurPairRows(run, pair, &first);
+        UpdateMurPair(run, pair, first, first + rows, 0, INT_MAX);
+    }
+}
+
+void UpdateMurShare(SolverRun& run, int worker, int workers)
+{
+    if (workers <= 1) {
+        UpdateMurBoundary(run);
+        return;
+    }
+    // One pass for all six pairs. A pair depends on the pair before it only at the same i (EX)
+    // or the same k (EZ), so each worker takes an i-slice of both EX pairs and a k-slice of both
+    // EZ pairs and runs them in their order; the two EY pairs touch no node of each other.
+    const int t = worker, T = workers;
+    int first[kMurPairCount], rows[kMurPairCount];
+    for (int pair = 0; pair < kMurPairCount; ++pair)
+        rows[pair] = MurPairRows(run, pair, &first[pair]);
+    const int I = run.imax + 1, K = run.kmax + 1;
+    auto part = [&](int count, int base) {
+        return std::pair<int, int>(base + static_cast<int>(static_cast<long long>(count) * t / T),
+                                   base + static_cast<int>(static_cast<long long>(count) * (t + 1) / T));
+    };
+    const auto [i0, i1] = part(I, 0);
+    const auto [k0, k1] = part(K, 0);
+    UpdateMurPair(run, 0, std::max(i0, first[0]), std::min(i1, first[0] + rows[0]), 0, INT_MAX);
+    UpdateMurPair(run, 1, first[1], first[1] + rows[1], i0, i1);
+    const auto [a0, a1] = part(std::max(rows[2], 0), first[2]);
+    UpdateMurPair(run, 2, a0, a1, 0, INT_MAX);
+    const auto [b0, b1] = part(std::max(rows[3], 0), first[3]);
+    UpdateMurPair(run, 3, b0, b1, 0, INT_MAX);
+    UpdateMurPair(run, 4, std::max(k0, first[4]), std::min(k1, first[4] + rows[4]), 0, INT_MAX);
+    UpdateMurPair(run, 5, std::max(k0, first[5]), std::min(k1, first[5] + rows[5]), 0, INT_MAX);
+}
+
+void SaveMurShare(SolverRun& run, int worker, int workers)
+{
+    // Every face's rows in as many pieces as there are workers, the non-empty pieces dealt out
+    // in turn, so a small face does not land whole on the first workers.
+    const int T = workers < 1 ? 1 : workers;
+    int piece = 0;
+    for (int face = 0; face < kMurFaceCount; ++face) {
+        const int rows = MurFaceRows(run, face);
+        for (int w = 0; w < T; ++w) {
+            const int r0 = rows * w / T, r1 = rows * (w + 1) / T;
+            if (r0 >= r1)
+                continue;
+            if (piece % T == worker)
+                SaveMurFaceRows(run, face, r0, r1);
+            ++piece;
+        }
+    }
 }
 
 void SaveMurHistories(SolverRun& run)

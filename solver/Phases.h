@@ -37,6 +37,26 @@ int AverageEdgeDielectric(int M, const int* diel_is, const int* diel_ie, const i
 // Frees every array of the set-up phases that is still made (safe at any point).
 void FreeSetupArrays(SolverRun& run);
 
+// The physical constants of a run (eps0, mu0, eta0, c0), set before the parameters are read.
+void SetRunConstants(SolverRun& run);
+
+// The set-up phases after validation, in the order a run takes them (SetupPhases.cpp).
+enum class SetupPhase {
+    Ids, Mesh, Partition, Electric, Magnetic, Observe, Coefficients, MurTables, PecObjects,
+    Shrink, FieldArrays, MurArrays, CellSizeCopies,
+    Pattern,    // only when the pattern flag is 1
+    FieldPlots, // only when the field-plot flag is 1
+    CellSizes,
+    DebugDump,  // only with the debug-dump switch on
+    MurCoefficients,
+};
+// Runs the phases from `first` to `last` (both included) whose condition holds; false at the
+// first one that fails, the rest not run.
+bool RunSetup(SolverRun& run, SetupPhase first = SetupPhase::Ids,
+              SetupPhase last = SetupPhase::MurCoefficients);
+// Frees everything the set-up phases made (safe at any point).
+void FreeRunArrays(SolverRun& run);
+
 // ---- hooks implemented by the other solver units ----
 
 // Mur boundary — MurBoundary.cpp / MurUpdate.cpp
@@ -49,6 +69,7 @@ bool BuildPecObjects(SolverRun& run);     // phases 12, 13
 // Time loop — TimeLoop.cpp
 enum class LoopEnd { Finished, Stopped, Failed };
 LoopEnd RunTimeLoop(SolverRun& run);      // phases 23 (zeroing E, H, histories, then ZeroPattern/ZeroFieldPlots), 24, 25
+void ZeroFields(SolverRun& run);          // phase 23 head: E, H and the Mur histories to zero
 // Radiation pattern — RadiationPattern.cpp
 bool SetupPattern(SolverRun& run);        // phase 19 (+ its part of 21), only when the pattern flag is 1
 void ZeroPattern(SolverRun& run);         // phase 23 tail

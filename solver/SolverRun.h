@@ -175,3 +175,10 @@ inline int NodeIndex(const SolverRun& run, int i, int j, int k)
 {
     return j + (run.jmax + 1) * (i + (run.imax + 1) * k);
 }
+
+// The offset in Field_E of the component a direction code names (1 x, 2 y, 3 z), or -1 for any
+// other code: sources and observations of such a code touch no field.
+inline int ComponentOffset(const SolverRun& run, int direction)
+{
+    return direction >= 1 && direction <= 3 ? (direction - 1) * run.N : -1;
+}

@@ -2,8 +2,6 @@
 
 #include <chrono>
 
-CEvent SimulationStopEvent(false, false);
-
 CEvent::CEvent(bool initiallyOwn, bool manualReset) : set_(initiallyOwn), manual_(manualReset) {}
 
 bool CEvent::SetEvent()

@@ -23,6 +23,3 @@ private:
     bool set_;
     const bool manual_;
 };
-
-// The run's stop request: unnamed, auto-reset, initially not signalled.
-extern CEvent SimulationStopEvent;

@@ -7,12 +7,7 @@
 
 #include "Types.h"
 
-// Messages of the solver run, posted to the progress dialog with both parameters 0.
 inline constexpr UINT WM_USER = 0x0400;
-inline constexpr UINT WM_SOLVER_PROGRESS = 0x5B3;
-inline constexpr UINT WM_SOLVER_FINISHED = 0x5B4;
-inline constexpr UINT WM_SOLVER_STOPPED = 0x5B5;
-inline constexpr UINT WM_SOLVER_FAILED = 0x5B6;
 
 // Receives a posted message; it is called on the posting thread and must queue the message for
 // its own thread if it needs one (the window layer queues it to the GUI thread).

@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "Event.h"
 #include "FdtdSolver.h"
 #include "FileUtil.h"
 #include "Format.h"
@@ -14,6 +13,7 @@
 #include "ParamFileBuilder.h"
 #include "ProgressDlg.h"
 #include "SimulationStopDlg.h"
+#include "SolverMessages.h"
 #include "WindowTestSupport.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include <sstream>
 
 #include "AppTestSupport.h"
-#include "Event.h"
 #include "FdtdSolver.h"
 #include "FileUtil.h"
 #include "Format.h"
@@ -23,6 +22,7 @@
 #include "SimulationStart.h"
 #include "SimulationStartOption.h"
 #include "SimulationStopDlg.h"
+#include "SolverMessages.h"
 
 namespace fs = std::filesystem;
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Engine.h"
-#include "Messages.h"
 #include "ParamFileBuilder.h"
+#include "SolverMessages.h"
 #include "SolverRun.h"
 #include "TestSupport.h"
 

@@ -10,14 +10,14 @@
 #include <cstdio>
 #include <sstream>
 
+#include "FieldPlots.h"
 #include "FileUtil.h"
 #include "Format.h"
-#include "Messages.h"
 #include "Phases.h"
 #include "ReadPar.h"
-#include "FieldPlots.h"
-#include "TestSupport.h"
+#include "SolverMessages.h"
 #include "StepTestSupport.h"
+#include "TestSupport.h"
 #include "TransformTestSupport.h"
 
 namespace {

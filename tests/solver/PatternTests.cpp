@@ -11,11 +11,11 @@
 #include <map>
 
 #include "Format.h"
-#include "Messages.h"
 #include "Phases.h"
 #include "RadiationPattern.h"
-#include "TestSupport.h"
+#include "SolverMessages.h"
 #include "StepTestSupport.h"
+#include "TestSupport.h"
 #include "TransformTestSupport.h"
 
 namespace {

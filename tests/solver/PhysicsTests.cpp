@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "Messages.h"
 #include "ParamFileBuilder.h"
+#include "SolverMessages.h"
 #include "StepTestSupport.h"
 #include "TestSupport.h"
 

@@ -1,10 +1,13 @@
 #include "SetupTestSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
+#include "Engine.h"
 #include "FdtdSolver.h"
 #include "Messages.h"
+#include "SolverMessages.h"
 #include "TestSupport.h"
 
 namespace setup_test {
@@ -17,7 +20,7 @@ RunRecord RunHere()
         std::lock_guard<std::mutex> lock(mutex);
         record.messages.push_back(msg);
     });
-    record.result = FdtdSolverRun(hwnd, 1);
+    record.result = FdtdSolverRun(hwnd, EngineOptions{});
     UnregisterHandle(hwnd);
     return record;
 }
@@ -47,15 +50,14 @@ PhaseRun::PhaseRun(const ParamFileBuilder& file, bool dump)
     run.debugDump = dump;
     run.debugLog = std::fopen("debug.log", "w");
     run.checkDat = std::fopen("check.dat", "w");
-    run.eps0 = 8.854e-12f;
-    run.mu0 = 1.256637e-6f;
+    SetRunConstants(run);
     run.par = new CReadPar("in_par.dat");
     valid_ = ValidateRun(run);
 }
 
 PhaseRun::~PhaseRun()
 {
-    FreeSetupArrays(run);
+    FreeRunArrays(run);
     delete run.par;
     if (run.debugLog)
         std::fclose(run.debugLog);
@@ -65,16 +67,11 @@ PhaseRun::~PhaseRun()
 
 bool PhaseRun::Through(Phase last)
 {
-    using Step = bool (*)(SolverRun&);
-    static const Step steps[] = {BuildIdMapping,       BuildMeshRegions,    PartitionDielectrics,
-                                 BuildElectricRegions, BuildMagneticRegions, BuildObserveLengths,
-                                 BuildCoefficients,    DumpAndShrinkCoefficients};
     if (!valid_)
         return false;
-    for (; done_ < static_cast<int>(last); ++done_)
-        if (!steps[done_](run))
-            return false;
-    return true;
+    const int first = next_;
+    next_ = std::max(next_, static_cast<int>(last) + 1);
+    return RunSetup(run, static_cast<Phase>(first), last);
 }
 
 std::string PhaseRun::Log()

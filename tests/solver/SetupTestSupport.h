@@ -8,8 +8,8 @@
 #include "ParamFileBuilder.h"
 #include "Phases.h"
 #include "ReadPar.h"
+#include "SolverMessages.h"
 #include "SolverRun.h"
-#include "Messages.h"
 #include "Types.h"
 
 namespace setup_test {
@@ -30,10 +30,10 @@ ParamFileBuilder DistinctTupleGrid(int imax, int jmax, int kmax);
 // "debug.log" of the current folder.
 std::string DebugLogText();
 
-enum class Phase { Ids = 1, Mesh, Partition, Electric, Magnetic, Observe, Coefficients, Shrink };
+using Phase = SetupPhase;
 
 // Writes the builder's file as "in_par.dat", reads it, opens "debug.log" and "check.dat" and
-// validates, as phase 0 of a run does; Through() then runs the set-up phases in their order.
+// validates, as phase 0 of a run does; Through() then walks the run's own table of set-up phases.
 class PhaseRun {
 public:
     explicit PhaseRun(const ParamFileBuilder& file, bool dump = false);
@@ -58,7 +58,7 @@ public:
 
 private:
     bool valid_ = false;
-    int done_ = 0;
+    int next_ = 0; // the first phase not run yet
 };
 
 } // namespace setup_test

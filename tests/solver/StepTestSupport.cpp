@@ -2,17 +2,18 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <mutex>
 #include <sstream>
 
+#include "Engine.h"
 #include "FdtdSolver.h"
 #include "Messages.h"
-#include "MurBoundary.h"
 #include "Phases.h"
 #include "ReadPar.h"
+#include "Sources.h"
+#include "Stepper.h"
+#include "SolverMessages.h"
 #include "TestSupport.h"
-#include "TimeLoop.h"
 
 namespace step_test {
 
@@ -24,7 +25,7 @@ int Outcome::Count(UINT msg) const
     return count;
 }
 
-Outcome RunHere(const std::function<void(UINT)>& onMessage, int threads)
+Outcome RunHere(const std::function<void(UINT)>& onMessage, int threads, CEvent* stop)
 {
     Outcome outcome;
     std::mutex mutex;
@@ -36,18 +37,22 @@ Outcome RunHere(const std::function<void(UINT)>& onMessage, int threads)
         if (onMessage)
             onMessage(msg);
     });
-    outcome.result = FdtdSolverRun(hwnd, threads);
+    EngineOptions options;
+    options.threads = threads;
+    options.stop = stop;
+    outcome.result = FdtdSolverRun(hwnd, options);
     UnregisterHandle(hwnd);
     return outcome;
 }
 
-Outcome RunFile(const ParamFileBuilder& file, const std::function<void(UINT)>& onMessage)
+Outcome RunFile(const ParamFileBuilder& file, const std::function<void(UINT)>& onMessage,
+                CEvent* stop)
 {
     if (!file.Write("in_par.dat")) {
         ADD_FAILURE() << "in_par.dat could not be written";
         return {};
     }
-    return RunHere(onMessage);
+    return RunHere(onMessage, 1, stop);
 }
 
 std::vector<double> Output::Column(int c) const
@@ -117,31 +122,18 @@ SteppedRun::SteppedRun(const ParamFileBuilder& file)
     if (!file.Write("in_par.dat"))
         return;
     // Phase 0 as the run does it, without the logs (their writes are skipped).
-    run.eps0 = 8.854e-12f;
-    run.mu0 = 1.256637e-6f;
-    run.eta0 = static_cast<float>(std::sqrt(static_cast<double>(run.mu0) / run.eps0));
-    run.c0 = static_cast<float>(1.0 / std::sqrt(static_cast<double>(run.eps0) * run.mu0));
+    SetRunConstants(run);
     run.par = new CReadPar("in_par.dat");
-    ok_ = ValidateRun(run) && BuildIdMapping(run) && BuildMeshRegions(run)
-        && PartitionDielectrics(run) && BuildElectricRegions(run) && BuildMagneticRegions(run)
-        && BuildObserveLengths(run) && BuildCoefficients(run) && BuildMurTables(run)
-        && BuildPecObjects(run) && DumpAndShrinkCoefficients(run) && MakeFieldArrays(run)
-        && MakeMurArrays(run) && MakeCellSizeCopies(run);
+    ok_ = ValidateRun(run) && RunSetup(run);
     if (!ok_)
         return;
-    FillCellSizeCopies(run);
-    ok_ = FillMurCoefficients(run);
-    if (!ok_)
-        return;
-    std::memset(run.Field_E, 0, sizeof(float) * 3 * run.N);
-    std::memset(run.Field_H, 0, sizeof(float) * 3 * run.N);
-    ZeroMurHistories(run);
+    ZeroFields(run);
+    fields_ = MakeStepper(run, UpdateLoop::Reference);
 }
 
 SteppedRun::~SteppedRun()
 {
-    FreeMurArrays(run);
-    FreeSetupArrays(run);
+    FreeRunArrays(run);
     delete run.par;
 }
 
@@ -153,13 +145,13 @@ void SteppedRun::Step(int n)
 
 void SteppedRun::StepE(int n)
 {
-    UpdateE_Reference(run);
-    UpdateMurBoundary(run);
-    SaveMurHistories(run);
+    fields_->updateE(run);
+    fields_->updateMur(run);
+    fields_->saveMurHistories(run);
     AddSources(run, n);
 }
 
-void SteppedRun::StepH() { UpdateH_Reference(run); }
+void SteppedRun::StepH() { fields_->updateH(run); }
 
 float SteppedRun::Coef(int comp, int c, int set) const
 {

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Event.h"
 #include "ParamFileBuilder.h"
 #include "SolverRun.h"
+#include "Stepper.h"
 #include "Types.h"
 
 namespace step_test {
@@ -21,10 +24,13 @@ struct Outcome {
 };
 
 // FdtdSolverRun on the "in_par.dat" of the current folder with a handle of its own; onMessage
-// (if given) sees every post on the solver thread as it is posted.
-Outcome RunHere(const std::function<void(UINT)>& onMessage = {}, int threads = 1);
+// (if given) sees every post on the solver thread as it is posted. The run polls `stop` (if
+// given) after each step.
+Outcome RunHere(const std::function<void(UINT)>& onMessage = {}, int threads = 1,
+                CEvent* stop = nullptr);
 // Writes the builder's file as "in_par.dat", then RunHere.
-Outcome RunFile(const ParamFileBuilder& file, const std::function<void(UINT)>& onMessage = {});
+Outcome RunFile(const ParamFileBuilder& file, const std::function<void(UINT)>& onMessage = {},
+                CEvent* stop = nullptr);
 
 // "output.dat" of the current folder: every line (without '\n') and the numbers of each row
 // (step, source value, one voltage per observation).
@@ -76,6 +82,7 @@ public:
 
 private:
     bool ok_ = false;
+    std::unique_ptr<Stepper> fields_;
 };
 
 // The magnitude of the Hann-windowed transform of x (sample spacing dt) at frequency f.

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -15,23 +16,19 @@
 #include <utility>
 #include <vector>
 
-#include "Event.h"
 #include "Format.h"
-#include "Messages.h"
 #include "MurBoundary.h"
 #include "ParamFileBuilder.h"
+#include "Sources.h"
+#include "SolverMessages.h"
 #include "StepTestSupport.h"
 #include "TestSupport.h"
-#include "TimeLoop.h"
 
 using namespace step_test;
 
 namespace {
 
-class TimeLoopTest : public WorkDirTest {
-protected:
-    void SetUp() override { SimulationStopEvent.ResetEvent(); }
-};
+class TimeLoopTest : public WorkDirTest {};
 
 std::vector<std::string> Tokens(const std::string& line)
 {
@@ -54,17 +51,19 @@ int OpenDescriptors()
     return count;
 }
 
-// The waveform value of a source at step n, as the loop forms it: g and c each rounded to float,
-// then their product.
-float Waveform(int n, float dt, float T, float t0, float f0GHz)
+// A source's waveform from its definition, in double: the Gaussian pulse exp(-((t - t0)/T)^2)
+// times the carrier cos(2 pi f0 t), at t = n dt.
+double GaussianPulse(int n, double dt, double T, double t0, double f0Hz)
 {
-    const double t = static_cast<double>(n) * dt;
-    const double x = (t - t0) / T;
-    const float g = static_cast<float>(std::exp(-(x * x)));
-    const float c = static_cast<float>(std::cos(2.0 * static_cast<double>(3.1415927f)
-                                                * (static_cast<double>(f0GHz) * 1e9) * t));
-    return static_cast<float>(static_cast<double>(g) * c);
+    const double pi = 3.14159265358979323846;
+    const double t = n * dt;
+    return std::exp(-std::pow((t - t0) / T, 2.0)) * std::cos(2.0 * pi * f0Hz * t);
 }
+
+// The loop stores the pulse, the carrier and their product as floats (2^-24 of a value of at
+// most 1 each) and forms the carrier's phase with a float pi (2.8e-8 of a phase of a few
+// radians here): well inside 1e-6.
+constexpr double kFloatWaveformTolerance = 1e-6;
 
 // ---- "output.dat" and "output_no.dat" ----
 
@@ -93,12 +92,45 @@ TEST_F(TimeLoopTest, OutputRowsFollowTheirFormatsAndCarryTheLastSourcesValue)
         const std::string expected = Fmt(" %d", n) + Fmt(" %8.5e ", row[1])
             + Fmt(" %10.5e", row[2]) + Fmt(" %10.5e", row[3]);
         EXPECT_EQ(expected, out.lines[n + 1]);
-        const float v = -Waveform(n, dt, 2.0e-11f, 3.0e-11f, 10.0f);
-        EXPECT_EQ(Fmt("%8.5e", static_cast<double>(v)), Tokens(out.lines[n + 1])[1]) << "step " << n;
+        // The column has six significant digits: half a unit of the last one on top.
+        const double v = -GaussianPulse(n, dt, 2.0e-11, 3.0e-11, 10.0e9);
+        EXPECT_NEAR(v, row[1], 5e-6 * std::fabs(v) + kFloatWaveformTolerance) << "step " << n;
         EXPECT_EQ("0.00000e+00", Tokens(out.lines[n + 1])[3]);
         sawField = sawField || row[2] != 0.0;
     }
     EXPECT_TRUE(sawField);
+}
+
+TEST_F(TimeLoopTest, SourceValuesFollowTheGaussianPulseOnItsCarrier)
+{
+    struct Case {
+        const char* name;
+        double T, t0, f0GHz;
+        int sign; // 0 negates
+    };
+    const Case cases[] = {
+        {"Gaussian pulse without a carrier", 1.5e-11, 4.5e-11, 0.0, 1},
+        {"Gaussian pulse on a 10 GHz carrier", 2.0e-11, 3.0e-11, 10.0, 1},
+        {"sign 0 negates the pulse", 2.0e-11, 1.0e-10, 5.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParamFileBuilder file;
+        file.Steps(80);
+        AddPulse(file, 3, 2, 2, 2, 2, 2, 2, static_cast<float>(c.T), static_cast<float>(c.t0),
+                 static_cast<float>(c.f0GHz))
+            .sign = c.sign;
+        SteppedRun s(file);
+        ASSERT_TRUE(s.ok());
+        const double dt = s.run.dt;
+        double peak = 0.0;
+        for (int n = 0; n <= 80; ++n) {
+            const double want = (c.sign == 0 ? -1.0 : 1.0) * GaussianPulse(n, dt, c.T, c.t0, c.f0GHz * 1e9);
+            EXPECT_NEAR(want, AddSources(s.run, n), kFloatWaveformTolerance) << "step " << n;
+            peak = std::max(peak, std::fabs(want));
+        }
+        EXPECT_GT(peak, 0.5); // the steps cover the pulse, not only its tails
+    }
 }
 
 struct CheckpointCase {
@@ -162,15 +194,18 @@ TEST_F(TimeLoopTest, StopRequestEndsTheRunAfterItsStepWithFilesClosed)
     ASSERT_TRUE(file.Write());
     const int descriptors = OpenDescriptors();
     // The user confirms the stop while step 10 reports its checkpoint.
-    const Outcome run = RunHere([](UINT msg) {
-        if (msg == WM_SOLVER_PROGRESS)
-            SimulationStopEvent.SetEvent();
-    });
+    CEvent stop;
+    const Outcome run = RunHere(
+        [&](UINT msg) {
+            if (msg == WM_SOLVER_PROGRESS)
+                stop.SetEvent();
+        },
+        1, &stop);
     EXPECT_EQ(1u, run.result);
     EXPECT_EQ(WM_SOLVER_STOPPED, run.Last());
     EXPECT_EQ(1, run.Count(WM_SOLVER_PROGRESS));
     EXPECT_EQ(descriptors, OpenDescriptors());
-    EXPECT_FALSE(SimulationStopEvent.IsSet()); // the poll consumed it
+    EXPECT_FALSE(stop.IsSet()); // the poll consumed it
     const Output out = ReadOutput();
     ASSERT_EQ(1u + 11u, out.lines.size());
     EXPECT_EQ(10, static_cast<int>(out.rows.back()[0]));

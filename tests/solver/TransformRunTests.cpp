@@ -4,11 +4,10 @@
 
 #include <sys/stat.h>
 
-#include "Event.h"
 #include "FileUtil.h"
-#include "Messages.h"
-#include "TestSupport.h"
+#include "SolverMessages.h"
 #include "StepTestSupport.h"
+#include "TestSupport.h"
 #include "TransformTestSupport.h"
 
 namespace {
@@ -122,9 +121,10 @@ TEST_F(TransformRuns, AStoppedRunLeavesTheOldFilesAlone)
 {
     ASSERT_TRUE(WriteTextFile("pattern.dat", "old pattern\n"));
     ASSERT_TRUE(WriteTextFile("current.dat", "old current\n"));
-    SimulationStopEvent.SetEvent();
-    const step_test::Outcome out = step_test::RunFile(WithPlot(WithPattern(SmallRun(), 2, 8, 2, 6, 1, 5), 3, 3));
-    SimulationStopEvent.ResetEvent();
+    CEvent stop;
+    stop.SetEvent();
+    const step_test::Outcome out =
+        step_test::RunFile(WithPlot(WithPattern(SmallRun(), 2, 8, 2, 6, 1, 5), 3, 3), {}, &stop);
     EXPECT_EQ(out.result, 1u);
     EXPECT_EQ(out.Last(), WM_SOLVER_STOPPED);
     EXPECT_EQ(ReadTextFile("pattern.dat"), "old pattern\n");

@@ -7,6 +7,7 @@
 #include "FileUtil.h"
 #include "MessageBox.h"
 #include "Messages.h"
+#include "SolverMessages.h"
 
 namespace {
 

@@ -1,0 +1,16 @@
+// What a run tells the window that started it, and how that window asks it to stop.
+#pragma once
+
+#include "Event.h"
+#include "Types.h"
+
+// Posted to the progress dialog with both parameters 0.
+inline constexpr UINT WM_SOLVER_PROGRESS = 0x5B3;
+inline constexpr UINT WM_SOLVER_FINISHED = 0x5B4;
+inline constexpr UINT WM_SOLVER_STOPPED = 0x5B5;
+inline constexpr UINT WM_SOLVER_FAILED = 0x5B6;
+
+// The program's stop request, polled after each step by the runs of FdtdSolverThread and
+// FdtdSolverRun(hwnd, threads): unnamed, auto-reset, initially not signalled. A run started
+// with EngineOptions polls only the event its options name.
+extern CEvent SimulationStopEvent;

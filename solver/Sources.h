@@ -1,0 +1,13 @@
+// The sources of a run: each source's waveform of step n, times its profile over its box, added
+// to the chosen E component.
+#pragma once
+
+#include "SolverRun.h"
+
+// Columns of a source record.
+enum SourceColumn { kSourceType = 0, kSourceDirection, kSourceSign, kSourceIs, kSourceIe,
+                    kSourceJs, kSourceJe, kSourceKs, kSourceKe };
+
+// Adds every source's waveform value of step n, times its profile, to its box; answers the
+// signed waveform value of the source handled last (0 when there is none).
+float AddSources(SolverRun& run, int n);

@@ -1,0 +1,29 @@
+// The field stages of a time step behind one interface, so the loop lists its stages once and
+// the reference and the fast loops are chosen per run. Faster loops must give every stored value
+// bit for bit as the reference does.
+#pragma once
+
+#include <memory>
+
+#include "Engine.h"
+#include "SolverRun.h"
+
+class Stepper {
+public:
+    virtual ~Stepper() = default;
+    // Interior E: all Ex, then Ey, then Ez; the tangential E on the outer faces is left to Mur.
+    virtual void updateE(SolverRun& run) = 0;
+    // Mur's boundary on the six faces, then the saving of its history planes.
+    virtual void updateMur(SolverRun& run) = 0;
+    virtual void saveMurHistories(SolverRun& run) = 0;
+    // H: all Hx, then Hy, then Hz.
+    virtual void updateH(SolverRun& run) = 0;
+};
+
+// The stepper of the chosen loop, for a run whose coefficient sets are final. A fast stepper's
+// workers live as long as it does.
+std::unique_ptr<Stepper> MakeStepper(const SolverRun& run, UpdateLoop loop);
+
+// The reference updates: the straightforward loops in the order of the step.
+void UpdateE_Reference(SolverRun& run);
+void UpdateH_Reference(SolverRun& run);
