@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "AxisTables.h"
 #include "FileUtil.h"
 #include "Format.h"
 #include "MainFrm.h"
@@ -90,6 +91,11 @@ CString CQuintaraDoc::CurrentCircuitFile() const
     return m_circuit == 1 ? "in_par_r.dat" : "in_par_m.dat";
 }
 
+CString CQuintaraDoc::LayerPaneText() const
+{
+    return "Main circuit | " + m_planeTitle;
+}
+
 void CQuintaraDoc::SavePrompt(const CString& markerPath)
 {
     if (m_projectOpen != 1)
@@ -106,17 +112,11 @@ void CQuintaraDoc::ProjectReset()
     m_hitIndex = -1;
     m_hitList.clear();
     m_selectionState = 0;
-    m_stripRectsX.clear();
-    m_stripPlanesX.clear();
-    m_stripRectsY.clear();
-    m_stripPlanesY.clear();
-    m_stripRectsZ.clear();
-    m_stripPlanesZ.clear();
+    ClearStrips();
     m_cellPolygonPoints.clear();
     m_cellPolygonCounts.clear();
-    m_planeStripsX.clear();
-    m_planeStripsY.clear();
-    m_planeStripsZ.clear();
+    for (int axis = 1; axis <= 3; ++axis)
+        TablesOf(*this, axis).planeStrips->clear();
     // Polygons have no place in the file; they belong to the project shown.
     m_polygonPoints.clear();
 }
@@ -130,7 +130,7 @@ void CQuintaraDoc::UpdatePlaneTitleAndLayerPane()
     else if (m_planeAxis == 3)
         m_planeTitle = Fmt("xy-plane | k = %d", m_planeK);
     if (CMainFrame* frame = GetMainFrame()) {
-        frame->m_strLayerPane = "Main circuit | " + m_planeTitle;
+        frame->m_strLayerPane = LayerPaneText();
         frame->UpdateStatusPanes();
     }
 }

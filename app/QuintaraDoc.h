@@ -59,6 +59,8 @@ public:
 
     // The parameter file of the circuit being edited.
     CString CurrentCircuitFile() const;
+    // The status bar's layer pane: the plane title after the circuit label.
+    CString LayerPaneText() const;
 
     COLORREF m_shapeColor = 0;
     std::uint16_t m_tool = TOOL_POINTER;
@@ -300,8 +302,15 @@ private:
     // The layout's own pieces.
     void UseDefaultLayoutSizes();
     void FillDefaultLayout();
+    // Empties the strip lists of the three axes.
+    void ClearStrips();
     void RecordLayoutRows();
     void ClampPlaneIndices();
+    // Calls f(array, rows, columns, name) for every layout array in one fixed order, the
+    // make's sizes with it (columns 0 for a one-dimensional array), so that the make and the
+    // free walk the same list.
+    template <class F>
+    void ForEachLayoutArray(F&& f);
 
     // Row counts of the two-dimensional layout arrays as they were made, so a free always
     // matches its make whatever the counts became since.
