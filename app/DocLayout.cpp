@@ -269,7 +269,7 @@ void CQuintaraDoc::AllocateLayoutArrays()
         });
         if (ok)
             return;
-        AfxMessageBox("Memory Allocation Error", MB_OK);
+        AfxMessageBox(kMemoryAllocationMessage, MB_OK);
         // Half a set of arrays cannot show the circuit: drop it and hold the empty default
         // layout instead, whose few small arrays leave every later use inside its bounds.
         FreeLayoutArrays();

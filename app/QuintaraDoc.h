@@ -17,6 +17,9 @@ class CMainFrame;
 inline constexpr UINT WM_REDRAW_VIEW = WM_USER + 0x190;          // 0x590
 inline constexpr UINT WM_EDIT_MAIN_PARAMETERS = WM_USER + 0x2D8; // 0x6D8
 
+// Entries of the zoom table: the factors the view steps through.
+inline constexpr int kZoomSteps = 10;
+
 // Drawing tools held in m_tool.
 inline constexpr std::uint16_t TOOL_POINTER = 101;
 inline constexpr std::uint16_t TOOL_LINE = 102;
@@ -118,7 +121,7 @@ public:
     int m_planeAxis = 0;
     int m_zoomFactor = 0;
     int m_zoomIndex = 0;
-    int m_zoomTable[10] = {};
+    int m_zoomTable[kZoomSteps] = {};
 
     int m_deltaxCount = 0;
     int m_deltayCount = 0;

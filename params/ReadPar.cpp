@@ -557,7 +557,7 @@ CReadPar::CReadPar(CString fileName) : file_name(std::move(fileName))
     if (!ReadWholeFile(file_name, text) && !FileExists(file_name)) {
         file_opened = 0;
         if (!allocate()) {
-            AfxMessageBox("Memory Allocation Error", MB_OK);
+            AfxMessageBox(kMemoryAllocationMessage, MB_OK);
             return;
         }
         buildDefaultSet();
@@ -568,7 +568,7 @@ CReadPar::CReadPar(CString fileName) : file_name(std::move(fileName))
     if (!Pass(*this, text, false).run())
         return;
     if (!allocate()) {
-        AfxMessageBox("Memory Allocation Error", MB_OK);
+        AfxMessageBox(kMemoryAllocationMessage, MB_OK);
         return;
     }
     if (!Pass(*this, text, true).run())
