@@ -2,6 +2,8 @@
 // parameter set of the circuit's file.
 #include <algorithm>
 
+#include "AxisTables.h"
+#include "Capacities.h"
 #include "Format.h"
 #include "Mem_Make.h"
 #include "MessageBox.h"
@@ -9,6 +11,30 @@
 #include "ReadPar.h"
 
 namespace {
+
+// The parameter set's arrays of the strips normal to one axis (row 0 x, 1 y, 2 z), by the
+// rectangle field each holds: left..right along the plane's horizontal axis, bottom..top along
+// its vertical one, and the strip's own plane index.
+struct StripFields {
+    int CReadPar::*count;
+    int CReadPar::*limit;
+    int* CReadPar::*plane;
+    int* CReadPar::*left;
+    int* CReadPar::*right;
+    int* CReadPar::*bottom;
+    int* CReadPar::*top;
+};
+constexpr StripFields kStripFields[3] = {
+    {&CReadPar::pec_strip_no_x, &CReadPar::pec_strip_limit_x, &CReadPar::m_pec_strip_no_maxrmal_x_i,
+     &CReadPar::m_pec_strip_no_maxrmal_x_j1, &CReadPar::m_pec_strip_no_maxrmal_x_j2,
+     &CReadPar::m_pec_strip_no_maxrmal_x_k1, &CReadPar::m_pec_strip_no_maxrmal_x_k2},
+    {&CReadPar::pec_strip_no_y, &CReadPar::pec_strip_limit_y, &CReadPar::m_pec_strip_no_maxrmal_y_j,
+     &CReadPar::m_pec_strip_no_maxrmal_y_i1, &CReadPar::m_pec_strip_no_maxrmal_y_i2,
+     &CReadPar::m_pec_strip_no_maxrmal_y_k1, &CReadPar::m_pec_strip_no_maxrmal_y_k2},
+    {&CReadPar::pec_strip_no_z, &CReadPar::pec_strip_limit_z, &CReadPar::m_pec_strip_no_maxrmal_z_k,
+     &CReadPar::m_pec_strip_no_maxrmal_z_i1, &CReadPar::m_pec_strip_no_maxrmal_z_i2,
+     &CReadPar::m_pec_strip_no_maxrmal_z_j1, &CReadPar::m_pec_strip_no_maxrmal_z_j2},
+};
 
 // The first item of the set that the layout cannot hold, as the message that names it; empty
 // when every index the document and the plane builder use lies inside the grid.
@@ -51,21 +77,18 @@ std::string LayoutFault(const CReadPar& p)
                 !inside(p.normal_pec_k[b][c], p.kmax))
                 return Fmt("%s: PEC box %d lies outside the grid !!", file.c_str(), b + 1);
 
-    for (int s = 0; s < p.pec_strip_no_x; ++s)
-        if (!inside(p.m_pec_strip_no_maxrmal_x_i[s], p.imax) || !inside(p.m_pec_strip_no_maxrmal_x_j1[s], p.jmax) ||
-            !inside(p.m_pec_strip_no_maxrmal_x_j2[s], p.jmax) || !inside(p.m_pec_strip_no_maxrmal_x_k1[s], p.kmax) ||
-            !inside(p.m_pec_strip_no_maxrmal_x_k2[s], p.kmax))
-            return Fmt("%s: PEC strip %d normal to x lies outside the grid !!", file.c_str(), s + 1);
-    for (int s = 0; s < p.pec_strip_no_y; ++s)
-        if (!inside(p.m_pec_strip_no_maxrmal_y_i1[s], p.imax) || !inside(p.m_pec_strip_no_maxrmal_y_i2[s], p.imax) ||
-            !inside(p.m_pec_strip_no_maxrmal_y_j[s], p.jmax) || !inside(p.m_pec_strip_no_maxrmal_y_k1[s], p.kmax) ||
-            !inside(p.m_pec_strip_no_maxrmal_y_k2[s], p.kmax))
-            return Fmt("%s: PEC strip %d normal to y lies outside the grid !!", file.c_str(), s + 1);
-    for (int s = 0; s < p.pec_strip_no_z; ++s)
-        if (!inside(p.m_pec_strip_no_maxrmal_z_i1[s], p.imax) || !inside(p.m_pec_strip_no_maxrmal_z_i2[s], p.imax) ||
-            !inside(p.m_pec_strip_no_maxrmal_z_j1[s], p.jmax) || !inside(p.m_pec_strip_no_maxrmal_z_j2[s], p.jmax) ||
-            !inside(p.m_pec_strip_no_maxrmal_z_k[s], p.kmax))
-            return Fmt("%s: PEC strip %d normal to z lies outside the grid !!", file.c_str(), s + 1);
+    const int cells[3] = {p.imax, p.jmax, p.kmax};
+    for (int axis = 1; axis <= 3; ++axis) {
+        const StripFields& f = kStripFields[axis - 1];
+        const int planeMax = cells[axis - 1];
+        const int hMax = cells[HorizontalAxisOf(axis) - 1];
+        const int vMax = cells[VerticalAxisOf(axis) - 1];
+        for (int s = 0; s < p.*f.count; ++s)
+            if (!inside((p.*f.plane)[s], planeMax) || !inside((p.*f.left)[s], hMax) ||
+                !inside((p.*f.right)[s], hMax) || !inside((p.*f.bottom)[s], vMax) || !inside((p.*f.top)[s], vMax))
+                return Fmt("%s: PEC strip %d normal to %c lies outside the grid !!", file.c_str(), s + 1,
+                           "xyz"[axis - 1]);
+    }
 
     for (int d = 0; d < p.diel_normal_no; ++d)
         if (!inside(p.diel_no_normal_is[d], p.imax) || !inside(p.diel_no_normal_ie[d], p.imax) ||
@@ -74,6 +97,17 @@ std::string LayoutFault(const CReadPar& p)
             return Fmt("%s: box dielectric %d lies outside the grid !!", file.c_str(), d + 1);
     return {};
 }
+
+// The make and free of one layout array by its kind; a one-dimensional array has `rows` items.
+int MakeArray(CMem_Make& m, int*& a, int rows, int, const char* name) { return m.MakeInt1D(&a, rows, name); }
+int MakeArray(CMem_Make& m, float*& a, int rows, int, const char* name) { return m.MakeFloat1D(&a, rows, name); }
+int MakeArray(CMem_Make& m, int**& a, int rows, int columns, const char* name)
+{
+    return m.MakeInt2D(&a, rows, columns, name);
+}
+void FreeArray(CMem_Make& m, int*& a, int) { m.FreeInt1D(&a); }
+void FreeArray(CMem_Make& m, float*& a, int) { m.FreeFloat1D(&a); }
+void FreeArray(CMem_Make& m, int**& a, int rows) { m.FreeInt2D(&a, rows); }
 
 // A stopped set has shown its own message; any other refusal shows the message naming the item.
 bool Refuse(const CReadPar& p)
@@ -98,6 +132,15 @@ void CQuintaraDoc::UseDefaultLayoutSizes()
     m_deltaxCount = m_deltayCount = m_deltazCount = 1;
 }
 
+void CQuintaraDoc::ClearStrips()
+{
+    for (int axis = 1; axis <= 3; ++axis) {
+        const AxisTables t = TablesOf(*this, axis);
+        t.stripRects->clear();
+        t.stripPlanes->clear();
+    }
+}
+
 void CQuintaraDoc::FillDefaultLayout()
 {
     const bool made = m_deltax_is && m_deltay_js && m_deltaz_ks && m_diel_normal_is;
@@ -110,12 +153,7 @@ void CQuintaraDoc::FillDefaultLayout()
         m_diel_normal_je[0] = m_diel_normal_ks[0] = m_diel_normal_ke[0] = 0;
         m_diel_normal_eps[0] = 1.0f;
     }
-    m_stripRectsX.clear();
-    m_stripPlanesX.clear();
-    m_stripRectsY.clear();
-    m_stripPlanesY.clear();
-    m_stripRectsZ.clear();
-    m_stripPlanesZ.clear();
+    ClearStrips();
     m_geometryLoaded = 0;
 }
 
@@ -147,6 +185,75 @@ void CQuintaraDoc::RecordLayoutRows()
     rows_.draw = std::max(m_imax, m_jmax) + 1;
 }
 
+template <class F>
+void CQuintaraDoc::ForEachLayoutArray(F&& f)
+{
+    const int H = m_scrollMaxH - m_scrollMinH + 1;
+    const int V = m_scrollMaxV - m_scrollMinV + 1;
+    const int draw2 = std::max(m_jmax, m_kmax) + 1;
+    const int diel = m_dielNormalCount + 1;
+    f(m_deltax_is, m_deltaxCount + 1, 0, "m_deltax_is");
+    f(m_deltax_ie, m_deltaxCount + 1, 0, "m_deltax_ie");
+    f(m_deltay_js, m_deltayCount + 1, 0, "m_deltay_js");
+    f(m_deltay_je, m_deltayCount + 1, 0, "m_deltay_je");
+    f(m_deltaz_ks, m_deltazCount + 1, 0, "m_deltaz_ks");
+    f(m_deltaz_ke, m_deltazCount + 1, 0, "m_deltaz_ke");
+    f(m_deltax, m_deltaxCount + 1, 0, "m_deltax");
+    f(m_deltay, m_deltayCount + 1, 0, "m_deltay");
+    f(m_deltaz, m_deltazCount + 1, 0, "m_deltaz");
+    f(m_normal_pec_i, rows_.pec, 8, "m_normal_pec_i");
+    f(m_normal_pec_j, rows_.pec, 8, "m_normal_pec_j");
+    f(m_normal_pec_k, rows_.pec, 8, "m_normal_pec_k");
+    f(m_diel_normal_is, diel, 0, "m_diel_normal_is");
+    f(m_diel_normal_ie, diel, 0, "m_diel_normal_ie");
+    f(m_diel_normal_js, diel, 0, "m_diel_normal_js");
+    f(m_diel_normal_je, diel, 0, "m_diel_normal_je");
+    f(m_diel_normal_ks, diel, 0, "m_diel_normal_ks");
+    f(m_diel_normal_ke, diel, 0, "m_diel_normal_ke");
+    f(m_diel_normal_eps, diel, 0, "m_diel_normal_eps");
+    // Plane normal to x: horizontal j, vertical k.
+    f(m_mesh_j_X, rows_.jmax, H, "m_mesh_j_X");
+    f(m_mesh_k_X, rows_.kmax, V, "m_mesh_k_X");
+    f(m_window_start_j_X, H, 0, "m_window_start_j_X");
+    f(m_window_end_j_X, H, 0, "m_window_end_j_X");
+    f(m_window_start_k_X, V, 0, "m_window_start_k_X");
+    f(m_window_end_k_X, V, 0, "m_window_end_k_X");
+    f(m_grid_no_x_X, H, 0, "m_grid_no_x_X");
+    f(m_grid_x_X, rows_.jmax, H, "m_grid_x_X");
+    f(m_grid_no_y_X, V, 0, "m_grid_no_y_X");
+    f(m_grid_y_X, rows_.kmax, V, "m_grid_y_X");
+    // Plane normal to y: horizontal i, vertical k.
+    f(m_mesh_i_Y, rows_.imax, H, "m_mesh_i_Y");
+    f(m_mesh_k_Y, rows_.kmax, V, "m_mesh_k_Y");
+    f(m_window_start_i_Y, H, 0, "m_window_start_i_Y");
+    f(m_window_end_i_Y, H, 0, "m_window_end_i_Y");
+    f(m_window_start_k_Y, V, 0, "m_window_start_k_Y");
+    f(m_window_end_k_Y, V, 0, "m_window_end_k_Y");
+    f(m_grid_no_x_Y, H, 0, "m_grid_no_x_Y");
+    f(m_grid_x_Y, rows_.imax, H, "m_grid_x_Y");
+    f(m_grid_no_y_Y, V, 0, "m_grid_no_y_Y");
+    f(m_grid_y_Y, rows_.kmax, V, "m_grid_y_Y");
+    // Plane normal to z: horizontal i, vertical j.
+    f(m_mesh_i_Z, rows_.imax, H, "m_mesh_i_Z");
+    f(m_mesh_j_Z, rows_.jmax, V, "m_mesh_j_Z");
+    f(m_window_start_i_Z, H, 0, "m_window_start_i_Z");
+    f(m_window_end_i_Z, H, 0, "m_window_end_i_Z");
+    f(m_window_start_j_Z, V, 0, "m_window_start_j_Z");
+    f(m_window_end_j_Z, V, 0, "m_window_end_j_Z");
+    f(m_grid_no_x_Z, H, 0, "m_grid_no_x_Z");
+    f(m_grid_x_Z, rows_.imax, H, "m_grid_x_Z");
+    f(m_grid_no_y_Z, V, 0, "m_grid_no_y_Z");
+    f(m_grid_y_Z, rows_.jmax, V, "m_grid_y_Z");
+    f(m_Draw_ID, rows_.draw, draw2, "m_Draw_ID");
+    f(m_diel_cor_h, 4, diel, "m_diel_cor_h");
+    f(m_diel_cor_v, 4, diel, "m_diel_cor_v");
+    f(m_length_i, m_imax + 1, 0, "m_length_i");
+    f(m_length_j, m_jmax + 1, 0, "m_length_j");
+    f(m_length_k, m_kmax + 1, 0, "m_length_k");
+    f(m_ref_H, H, 0, "m_ref_H");
+    f(m_ref_V, V, 0, "m_ref_V");
+}
+
 void CQuintaraDoc::AllocateLayoutArrays()
 {
     // A second allocation would lose the first one's blocks: free what exists first.
@@ -154,74 +261,15 @@ void CQuintaraDoc::AllocateLayoutArrays()
     for (int attempt = 0; attempt < 2; ++attempt) {
         RecordLayoutRows();
         CMem_Make mem;
-        const int H = m_scrollMaxH - m_scrollMinH + 1;
-        const int V = m_scrollMaxV - m_scrollMinV + 1;
-        const int draw2 = std::max(m_jmax, m_kmax) + 1;
-        const int diel = m_dielNormalCount + 1;
-        const bool ok =
-            mem.MakeInt1D(&m_deltax_is, m_deltaxCount + 1, "m_deltax_is") &&
-            mem.MakeInt1D(&m_deltax_ie, m_deltaxCount + 1, "m_deltax_ie") &&
-            mem.MakeInt1D(&m_deltay_js, m_deltayCount + 1, "m_deltay_js") &&
-            mem.MakeInt1D(&m_deltay_je, m_deltayCount + 1, "m_deltay_je") &&
-            mem.MakeInt1D(&m_deltaz_ks, m_deltazCount + 1, "m_deltaz_ks") &&
-            mem.MakeInt1D(&m_deltaz_ke, m_deltazCount + 1, "m_deltaz_ke") &&
-            mem.MakeFloat1D(&m_deltax, m_deltaxCount + 1, "m_deltax") &&
-            mem.MakeFloat1D(&m_deltay, m_deltayCount + 1, "m_deltay") &&
-            mem.MakeFloat1D(&m_deltaz, m_deltazCount + 1, "m_deltaz") &&
-            mem.MakeInt2D(&m_normal_pec_i, rows_.pec, 8, "m_normal_pec_i") &&
-            mem.MakeInt2D(&m_normal_pec_j, rows_.pec, 8, "m_normal_pec_j") &&
-            mem.MakeInt2D(&m_normal_pec_k, rows_.pec, 8, "m_normal_pec_k") &&
-            mem.MakeInt1D(&m_diel_normal_is, diel, "m_diel_normal_is") &&
-            mem.MakeInt1D(&m_diel_normal_ie, diel, "m_diel_normal_ie") &&
-            mem.MakeInt1D(&m_diel_normal_js, diel, "m_diel_normal_js") &&
-            mem.MakeInt1D(&m_diel_normal_je, diel, "m_diel_normal_je") &&
-            mem.MakeInt1D(&m_diel_normal_ks, diel, "m_diel_normal_ks") &&
-            mem.MakeInt1D(&m_diel_normal_ke, diel, "m_diel_normal_ke") &&
-            mem.MakeFloat1D(&m_diel_normal_eps, diel, "m_diel_normal_eps") &&
-            // Plane normal to x: horizontal j, vertical k.
-            mem.MakeInt2D(&m_mesh_j_X, rows_.jmax, H, "m_mesh_j_X") &&
-            mem.MakeInt2D(&m_mesh_k_X, rows_.kmax, V, "m_mesh_k_X") &&
-            mem.MakeInt1D(&m_window_start_j_X, H, "m_window_start_j_X") &&
-            mem.MakeInt1D(&m_window_end_j_X, H, "m_window_end_j_X") &&
-            mem.MakeInt1D(&m_window_start_k_X, V, "m_window_start_k_X") &&
-            mem.MakeInt1D(&m_window_end_k_X, V, "m_window_end_k_X") &&
-            mem.MakeInt1D(&m_grid_no_x_X, H, "m_grid_no_x_X") &&
-            mem.MakeInt2D(&m_grid_x_X, rows_.jmax, H, "m_grid_x_X") &&
-            mem.MakeInt1D(&m_grid_no_y_X, V, "m_grid_no_y_X") &&
-            mem.MakeInt2D(&m_grid_y_X, rows_.kmax, V, "m_grid_y_X") &&
-            // Plane normal to y: horizontal i, vertical k.
-            mem.MakeInt2D(&m_mesh_i_Y, rows_.imax, H, "m_mesh_i_Y") &&
-            mem.MakeInt2D(&m_mesh_k_Y, rows_.kmax, V, "m_mesh_k_Y") &&
-            mem.MakeInt1D(&m_window_start_i_Y, H, "m_window_start_i_Y") &&
-            mem.MakeInt1D(&m_window_end_i_Y, H, "m_window_end_i_Y") &&
-            mem.MakeInt1D(&m_window_start_k_Y, V, "m_window_start_k_Y") &&
-            mem.MakeInt1D(&m_window_end_k_Y, V, "m_window_end_k_Y") &&
-            mem.MakeInt1D(&m_grid_no_x_Y, H, "m_grid_no_x_Y") &&
-            mem.MakeInt2D(&m_grid_x_Y, rows_.imax, H, "m_grid_x_Y") &&
-            mem.MakeInt1D(&m_grid_no_y_Y, V, "m_grid_no_y_Y") &&
-            mem.MakeInt2D(&m_grid_y_Y, rows_.kmax, V, "m_grid_y_Y") &&
-            // Plane normal to z: horizontal i, vertical j.
-            mem.MakeInt2D(&m_mesh_i_Z, rows_.imax, H, "m_mesh_i_Z") &&
-            mem.MakeInt2D(&m_mesh_j_Z, rows_.jmax, V, "m_mesh_j_Z") &&
-            mem.MakeInt1D(&m_window_start_i_Z, H, "m_window_start_i_Z") &&
-            mem.MakeInt1D(&m_window_end_i_Z, H, "m_window_end_i_Z") &&
-            mem.MakeInt1D(&m_window_start_j_Z, V, "m_window_start_j_Z") &&
-            mem.MakeInt1D(&m_window_end_j_Z, V, "m_window_end_j_Z") &&
-            mem.MakeInt1D(&m_grid_no_x_Z, H, "m_grid_no_x_Z") &&
-            mem.MakeInt2D(&m_grid_x_Z, rows_.imax, H, "m_grid_x_Z") &&
-            mem.MakeInt1D(&m_grid_no_y_Z, V, "m_grid_no_y_Z") &&
-            mem.MakeInt2D(&m_grid_y_Z, rows_.jmax, V, "m_grid_y_Z") &&
-            mem.MakeInt2D(&m_Draw_ID, rows_.draw, draw2, "m_Draw_ID") &&
-            mem.MakeInt2D(&m_diel_cor_h, 4, diel, "m_diel_cor_h") &&
-            mem.MakeInt2D(&m_diel_cor_v, 4, diel, "m_diel_cor_v") &&
-            mem.MakeFloat1D(&m_length_i, m_imax + 1, "m_length_i") &&
-            mem.MakeFloat1D(&m_length_j, m_jmax + 1, "m_length_j") &&
-            mem.MakeFloat1D(&m_length_k, m_kmax + 1, "m_length_k") &&
-            mem.MakeInt1D(&m_ref_H, H, "m_ref_H") &&
-            mem.MakeInt1D(&m_ref_V, V, "m_ref_V");
+        // The make stops at the first array it cannot obtain.
+        bool ok = true;
+        ForEachLayoutArray([&](auto& array, int rows, int columns, const char* name) {
+            if (ok)
+                ok = MakeArray(mem, array, rows, columns, name) != 0;
+        });
         if (ok)
             return;
-        AfxMessageBox("Memory Allocation Error", MB_OK);
+        AfxMessageBox(kMemoryAllocationMessage, MB_OK);
         // Half a set of arrays cannot show the circuit: drop it and hold the empty default
         // layout instead, whose few small arrays leave every later use inside its bounds.
         FreeLayoutArrays();
@@ -288,27 +336,15 @@ void CQuintaraDoc::LoadLayout(CString fileName)
             m_normal_pec_k[b][c] = par.normal_pec_k[b][c];
         }
 
-    m_stripRectsX.clear();
-    m_stripPlanesX.clear();
-    m_stripRectsY.clear();
-    m_stripPlanesY.clear();
-    m_stripRectsZ.clear();
-    m_stripPlanesZ.clear();
-    // CRect(left, top, right, bottom): the strips hold grid indices, bottom below top.
-    for (int s = 0; s < par.pec_strip_no_x; ++s) {
-        m_stripRectsX.emplace_back(par.m_pec_strip_no_maxrmal_x_j1[s], par.m_pec_strip_no_maxrmal_x_k2[s],
-                                   par.m_pec_strip_no_maxrmal_x_j2[s], par.m_pec_strip_no_maxrmal_x_k1[s]);
-        m_stripPlanesX.push_back(par.m_pec_strip_no_maxrmal_x_i[s]);
-    }
-    for (int s = 0; s < par.pec_strip_no_y; ++s) {
-        m_stripRectsY.emplace_back(par.m_pec_strip_no_maxrmal_y_i1[s], par.m_pec_strip_no_maxrmal_y_k2[s],
-                                   par.m_pec_strip_no_maxrmal_y_i2[s], par.m_pec_strip_no_maxrmal_y_k1[s]);
-        m_stripPlanesY.push_back(par.m_pec_strip_no_maxrmal_y_j[s]);
-    }
-    for (int s = 0; s < par.pec_strip_no_z; ++s) {
-        m_stripRectsZ.emplace_back(par.m_pec_strip_no_maxrmal_z_i1[s], par.m_pec_strip_no_maxrmal_z_j2[s],
-                                   par.m_pec_strip_no_maxrmal_z_i2[s], par.m_pec_strip_no_maxrmal_z_j1[s]);
-        m_stripPlanesZ.push_back(par.m_pec_strip_no_maxrmal_z_k[s]);
+    ClearStrips();
+    for (int axis = 1; axis <= 3; ++axis) {
+        const StripFields& f = kStripFields[axis - 1];
+        const AxisTables t = TablesOf(*this, axis);
+        // CRect(left, top, right, bottom): the strips hold grid indices, bottom below top.
+        for (int s = 0; s < par.*f.count; ++s) {
+            t.stripRects->emplace_back((par.*f.left)[s], (par.*f.top)[s], (par.*f.right)[s], (par.*f.bottom)[s]);
+            t.stripPlanes->push_back((par.*f.plane)[s]);
+        }
     }
 
     for (int d = 0; d < m_dielNormalCount; ++d) {
@@ -327,63 +363,8 @@ void CQuintaraDoc::LoadLayout(CString fileName)
 void CQuintaraDoc::FreeLayoutArrays()
 {
     CMem_Make mem;
-    mem.FreeInt1D(&m_deltax_is);
-    mem.FreeInt1D(&m_deltax_ie);
-    mem.FreeInt1D(&m_deltay_js);
-    mem.FreeInt1D(&m_deltay_je);
-    mem.FreeInt1D(&m_deltaz_ks);
-    mem.FreeInt1D(&m_deltaz_ke);
-    mem.FreeFloat1D(&m_deltax);
-    mem.FreeFloat1D(&m_deltay);
-    mem.FreeFloat1D(&m_deltaz);
-    mem.FreeInt2D(&m_normal_pec_i, rows_.pec);
-    mem.FreeInt2D(&m_normal_pec_j, rows_.pec);
-    mem.FreeInt2D(&m_normal_pec_k, rows_.pec);
-    mem.FreeInt1D(&m_diel_normal_is);
-    mem.FreeInt1D(&m_diel_normal_ie);
-    mem.FreeInt1D(&m_diel_normal_js);
-    mem.FreeInt1D(&m_diel_normal_je);
-    mem.FreeInt1D(&m_diel_normal_ks);
-    mem.FreeInt1D(&m_diel_normal_ke);
-    mem.FreeFloat1D(&m_diel_normal_eps);
-    mem.FreeInt2D(&m_mesh_j_X, rows_.jmax);
-    mem.FreeInt2D(&m_mesh_k_X, rows_.kmax);
-    mem.FreeInt1D(&m_window_start_j_X);
-    mem.FreeInt1D(&m_window_end_j_X);
-    mem.FreeInt1D(&m_window_start_k_X);
-    mem.FreeInt1D(&m_window_end_k_X);
-    mem.FreeInt1D(&m_grid_no_x_X);
-    mem.FreeInt2D(&m_grid_x_X, rows_.jmax);
-    mem.FreeInt1D(&m_grid_no_y_X);
-    mem.FreeInt2D(&m_grid_y_X, rows_.kmax);
-    mem.FreeInt2D(&m_mesh_i_Y, rows_.imax);
-    mem.FreeInt2D(&m_mesh_k_Y, rows_.kmax);
-    mem.FreeInt1D(&m_window_start_i_Y);
-    mem.FreeInt1D(&m_window_end_i_Y);
-    mem.FreeInt1D(&m_window_start_k_Y);
-    mem.FreeInt1D(&m_window_end_k_Y);
-    mem.FreeInt1D(&m_grid_no_x_Y);
-    mem.FreeInt2D(&m_grid_x_Y, rows_.imax);
-    mem.FreeInt1D(&m_grid_no_y_Y);
-    mem.FreeInt2D(&m_grid_y_Y, rows_.kmax);
-    mem.FreeInt2D(&m_mesh_i_Z, rows_.imax);
-    mem.FreeInt2D(&m_mesh_j_Z, rows_.jmax);
-    mem.FreeInt1D(&m_window_start_i_Z);
-    mem.FreeInt1D(&m_window_end_i_Z);
-    mem.FreeInt1D(&m_window_start_j_Z);
-    mem.FreeInt1D(&m_window_end_j_Z);
-    mem.FreeInt1D(&m_grid_no_x_Z);
-    mem.FreeInt2D(&m_grid_x_Z, rows_.imax);
-    mem.FreeInt1D(&m_grid_no_y_Z);
-    mem.FreeInt2D(&m_grid_y_Z, rows_.jmax);
-    mem.FreeInt2D(&m_Draw_ID, rows_.draw);
-    mem.FreeInt2D(&m_diel_cor_h, 4);
-    mem.FreeInt2D(&m_diel_cor_v, 4);
-    mem.FreeFloat1D(&m_length_i);
-    mem.FreeFloat1D(&m_length_j);
-    mem.FreeFloat1D(&m_length_k);
-    mem.FreeInt1D(&m_ref_H);
-    mem.FreeInt1D(&m_ref_V);
+    // Two-dimensional arrays free the rows recorded at their make.
+    ForEachLayoutArray([&](auto& array, int rows, int, const char*) { FreeArray(mem, array, rows); });
 }
 
 void CQuintaraDoc::SaveLayout(CString fileName)
@@ -395,22 +376,17 @@ void CQuintaraDoc::SaveLayout(CString fileName)
     if (par.read_status == CReadPar::READ_STOPPED)
         return;
 
-    struct Capacity {
-        size_t count;
-        int limit;
-        const char* message;
-    };
-    const Capacity capacities[4] = {
-        {size_t(std::max(m_normalPecCount, 0)), par.normal_pec_limit, "Number of PEC boxes exceeds maximun %d !"},
-        {m_stripRectsX.size(), par.pec_strip_limit_x, "Number of PEC strips normal to x-direction exceeds maximun %d !"},
-        {m_stripRectsY.size(), par.pec_strip_limit_y, "Number of PEC strips normal to y-direction exceeds maximun %d !"},
-        {m_stripRectsZ.size(), par.pec_strip_limit_z, "Number of PEC strips normal to z-direction exceeds maximun %d !"},
-    };
-    for (const Capacity& c : capacities)
-        if (c.count > size_t(c.limit)) {
-            AfxMessageBox(Fmt(c.message, c.limit), MB_OK);
+    if (size_t(std::max(m_normalPecCount, 0)) > size_t(par.normal_pec_limit)) {
+        AfxMessageBox(PecBoxCapacityMessage(par.normal_pec_limit), MB_OK);
+        return;
+    }
+    for (int axis = 1; axis <= 3; ++axis) {
+        const int limit = par.*kStripFields[axis - 1].limit;
+        if (TablesOf(*this, axis).stripRects->size() > size_t(limit)) {
+            AfxMessageBox(PecStripCapacityMessage(axis, limit), MB_OK);
             return;
         }
+    }
     // Box corners can only come from arrays that exist.
     const int boxes = m_normal_pec_i ? std::min(m_normalPecCount, rows_.pec - 1) : 0;
 
@@ -422,32 +398,19 @@ void CQuintaraDoc::SaveLayout(CString fileName)
             par.normal_pec_k[b][c] = m_normal_pec_k[b][c];
         }
 
-    par.pec_strip_no_x = int(m_stripRectsX.size());
-    for (size_t p = 0; p < m_stripRectsX.size(); ++p) {
-        const CRect& r = m_stripRectsX[p];
-        par.m_pec_strip_no_maxrmal_x_j1[p] = r.left;
-        par.m_pec_strip_no_maxrmal_x_j2[p] = r.right;
-        par.m_pec_strip_no_maxrmal_x_k1[p] = r.bottom;
-        par.m_pec_strip_no_maxrmal_x_k2[p] = r.top;
-        par.m_pec_strip_no_maxrmal_x_i[p] = p < m_stripPlanesX.size() ? m_stripPlanesX[p] : 0;
-    }
-    par.pec_strip_no_y = int(m_stripRectsY.size());
-    for (size_t p = 0; p < m_stripRectsY.size(); ++p) {
-        const CRect& r = m_stripRectsY[p];
-        par.m_pec_strip_no_maxrmal_y_i1[p] = r.left;
-        par.m_pec_strip_no_maxrmal_y_i2[p] = r.right;
-        par.m_pec_strip_no_maxrmal_y_k1[p] = r.bottom;
-        par.m_pec_strip_no_maxrmal_y_k2[p] = r.top;
-        par.m_pec_strip_no_maxrmal_y_j[p] = p < m_stripPlanesY.size() ? m_stripPlanesY[p] : 0;
-    }
-    par.pec_strip_no_z = int(m_stripRectsZ.size());
-    for (size_t p = 0; p < m_stripRectsZ.size(); ++p) {
-        const CRect& r = m_stripRectsZ[p];
-        par.m_pec_strip_no_maxrmal_z_i1[p] = r.left;
-        par.m_pec_strip_no_maxrmal_z_i2[p] = r.right;
-        par.m_pec_strip_no_maxrmal_z_j1[p] = r.bottom;
-        par.m_pec_strip_no_maxrmal_z_j2[p] = r.top;
-        par.m_pec_strip_no_maxrmal_z_k[p] = p < m_stripPlanesZ.size() ? m_stripPlanesZ[p] : 0;
+    for (int axis = 1; axis <= 3; ++axis) {
+        const StripFields& f = kStripFields[axis - 1];
+        const AxisTables t = TablesOf(*this, axis);
+        const std::vector<CRect>& rects = *t.stripRects;
+        const std::vector<int>& planes = *t.stripPlanes;
+        par.*f.count = int(rects.size());
+        for (size_t q = 0; q < rects.size(); ++q) {
+            (par.*f.left)[q] = rects[q].left;
+            (par.*f.right)[q] = rects[q].right;
+            (par.*f.bottom)[q] = rects[q].bottom;
+            (par.*f.top)[q] = rects[q].top;
+            (par.*f.plane)[q] = q < planes.size() ? planes[q] : 0;
+        }
     }
     par.Write();
 }

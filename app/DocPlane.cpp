@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "AxisTables.h"
 #include "QuintaraDoc.h"
 
 namespace {
@@ -88,6 +89,19 @@ struct Crossing {
     Field lo, hi, from, to;
 };
 
+// The strips of one axis as they cross the plane normal to planeAxis: the plane's index lies
+// in the rectangle's horizontal range when that range runs along planeAxis.
+Crossing CrossingOf(const AxisTables& strips, int planeAxis)
+{
+    Crossing c{strips.stripRects, strips.stripPlanes, strips.planeStrips, strips.planeStripPlanes,
+               Field::Left, Field::Right, Field::Bottom, Field::Top};
+    if (strips.hAxis != planeAxis) {
+        c.lo = Field::Bottom, c.hi = Field::Top;
+        c.from = Field::Left, c.to = Field::Right;
+    }
+    return c;
+}
+
 } // namespace
 
 void CQuintaraDoc::PrepareCircuitView()
@@ -105,25 +119,27 @@ void CQuintaraDoc::BuildPlaneCellMap(int axis)
 {
     if (axis < 1 || axis > 3 || !m_Draw_ID || !m_length_i || !m_length_j || !m_length_k)
         return;
-    const int p = axis == 1 ? m_planeI : axis == 2 ? m_planeJ : m_planeK;
-    const int A = axis == 1 ? m_jmax : m_imax;
-    const int B = axis == 3 ? m_jmax : m_kmax;
+    const AxisTables own = TablesOf(*this, axis);
+    const AxisTables across = TablesOf(*this, own.hAxis);
+    const AxisTables up = TablesOf(*this, own.vAxis);
+    const int p = *own.planeIndex;
+    const int A = own.hmax;
+    const int B = own.vmax;
 
     for (int a = 0; a <= A; ++a)
         std::fill(m_Draw_ID[a], m_Draw_ID[a] + B + 1, 0);
     m_cellPolygonPoints.clear();
     m_cellPolygonCounts.clear();
-    m_planeStripsX.clear();
-    m_planeStripsY.clear();
-    m_planeStripsZ.clear();
-    m_planeStripPlanesX.clear();
-    m_planeStripPlanesY.clear();
-    m_planeStripPlanesZ.clear();
+    for (int list = 1; list <= 3; ++list) {
+        const AxisTables t = TablesOf(*this, list);
+        t.planeStrips->clear();
+        t.planeStripPlanes->clear();
+    }
 
     // PEC solids, tested at a point on the plane and at each cell's centre within it.
-    const float* first = axis == 1 ? m_length_j : m_length_i;
-    const float* second = axis == 3 ? m_length_j : m_length_k;
-    const float onPlane = axis == 1 ? m_length_i[p] : axis == 2 ? m_length_j[p] : m_length_k[p];
+    const float* first = across.length;
+    const float* second = up.length;
+    const float onPlane = own.length[p];
     for (int n = 0; n < m_normalPecCount; ++n) {
         Vec3 P[8];
         for (int c = 0; c < 8; ++c)
@@ -152,10 +168,10 @@ void CQuintaraDoc::BuildPlaneCellMap(int axis)
     }
 
     // Strips lying in the plane: the cells they cover.
-    const std::vector<CRect>& ownRects = axis == 1 ? m_stripRectsX : axis == 2 ? m_stripRectsY : m_stripRectsZ;
-    const std::vector<int>& ownPlanes = axis == 1 ? m_stripPlanesX : axis == 2 ? m_stripPlanesY : m_stripPlanesZ;
-    std::vector<CRect>& ownList = axis == 1 ? m_planeStripsX : axis == 2 ? m_planeStripsY : m_planeStripsZ;
-    std::vector<int>& ownIndices = axis == 1 ? m_planeStripPlanesX : axis == 2 ? m_planeStripPlanesY : m_planeStripPlanesZ;
+    const std::vector<CRect>& ownRects = *own.stripRects;
+    const std::vector<int>& ownPlanes = *own.stripPlanes;
+    std::vector<CRect>& ownList = *own.planeStrips;
+    std::vector<int>& ownIndices = *own.planeStripPlanes;
     const size_t ownCount = std::min(ownRects.size(), ownPlanes.size());
     for (size_t q = 0; q < ownCount; ++q) {
         if (ownPlanes[q] != p)
@@ -170,21 +186,8 @@ void CQuintaraDoc::BuildPlaneCellMap(int axis)
 
     // Strips normal to the first in-plane axis (bit 4: a run along the second axis at the
     // strip's index on the first) and to the second (bit 8: a run along the first).
-    Crossing normalToFirst{}, normalToSecond{};
-    switch (axis) {
-    case 1:
-        normalToFirst = {&m_stripRectsY, &m_stripPlanesY, &m_planeStripsY, &m_planeStripPlanesY, Field::Left, Field::Right, Field::Bottom, Field::Top};
-        normalToSecond = {&m_stripRectsZ, &m_stripPlanesZ, &m_planeStripsZ, &m_planeStripPlanesZ, Field::Left, Field::Right, Field::Bottom, Field::Top};
-        break;
-    case 2:
-        normalToFirst = {&m_stripRectsX, &m_stripPlanesX, &m_planeStripsX, &m_planeStripPlanesX, Field::Left, Field::Right, Field::Bottom, Field::Top};
-        normalToSecond = {&m_stripRectsZ, &m_stripPlanesZ, &m_planeStripsZ, &m_planeStripPlanesZ, Field::Bottom, Field::Top, Field::Left, Field::Right};
-        break;
-    default:
-        normalToFirst = {&m_stripRectsX, &m_stripPlanesX, &m_planeStripsX, &m_planeStripPlanesX, Field::Bottom, Field::Top, Field::Left, Field::Right};
-        normalToSecond = {&m_stripRectsY, &m_stripPlanesY, &m_planeStripsY, &m_planeStripPlanesY, Field::Bottom, Field::Top, Field::Left, Field::Right};
-        break;
-    }
+    const Crossing normalToFirst = CrossingOf(across, axis);
+    const Crossing normalToSecond = CrossingOf(up, axis);
     for (int pass = 0; pass < 2; ++pass) {
         const Crossing& c = pass == 0 ? normalToFirst : normalToSecond;
         const int bit = pass == 0 ? 4 : 8;
@@ -213,14 +216,14 @@ void CQuintaraDoc::BuildPlaneCellMap(int axis)
     for (int d = 0; d < m_dielNormalCount; ++d) {
         for (int c = 0; c < 4; ++c)
             m_diel_cor_h[c][d] = m_diel_cor_v[c][d] = -1;
-        const int lo = axis == 1 ? m_diel_normal_is[d] : axis == 2 ? m_diel_normal_js[d] : m_diel_normal_ks[d];
-        const int hi = axis == 1 ? m_diel_normal_ie[d] : axis == 2 ? m_diel_normal_je[d] : m_diel_normal_ke[d];
+        const int lo = own.dielStart[d];
+        const int hi = own.dielEnd[d];
         if (!(lo <= p && p <= hi) || m_diel_normal_eps[d] == 1.0f)
             continue;
-        const int hs = axis == 1 ? m_diel_normal_js[d] : m_diel_normal_is[d];
-        const int he = axis == 1 ? m_diel_normal_je[d] : m_diel_normal_ie[d];
-        const int vs = axis == 3 ? m_diel_normal_js[d] : m_diel_normal_ks[d];
-        const int ve = axis == 3 ? m_diel_normal_je[d] : m_diel_normal_ke[d];
+        const int hs = across.dielStart[d];
+        const int he = across.dielEnd[d];
+        const int vs = up.dielStart[d];
+        const int ve = up.dielEnd[d];
         const int h[4] = {hs, hs, he, he};
         const int v[4] = {vs, ve, ve, vs};
         for (int c = 0; c < 4; ++c) {
@@ -234,20 +237,21 @@ void CQuintaraDoc::ScalePlaneView(int axis)
 {
     if (axis < 1 || axis > 3)
         return;
-    const float* lengthH = axis == 1 ? m_length_j : m_length_i;
-    const float* lengthV = axis == 3 ? m_length_j : m_length_k;
-    const int hmax = axis == 1 ? m_jmax : m_imax;
-    const int vmax = axis == 3 ? m_jmax : m_kmax;
-    int** meshH = axis == 1 ? m_mesh_j_X : axis == 2 ? m_mesh_i_Y : m_mesh_i_Z;
-    int** meshV = axis == 1 ? m_mesh_k_X : axis == 2 ? m_mesh_k_Y : m_mesh_j_Z;
-    int* startH = axis == 1 ? m_window_start_j_X : axis == 2 ? m_window_start_i_Y : m_window_start_i_Z;
-    int* endH = axis == 1 ? m_window_end_j_X : axis == 2 ? m_window_end_i_Y : m_window_end_i_Z;
-    int* startV = axis == 1 ? m_window_start_k_X : axis == 2 ? m_window_start_k_Y : m_window_start_j_Z;
-    int* endV = axis == 1 ? m_window_end_k_X : axis == 2 ? m_window_end_k_Y : m_window_end_j_Z;
-    int* dotsH = axis == 1 ? m_grid_no_x_X : axis == 2 ? m_grid_no_x_Y : m_grid_no_x_Z;
-    int** dotH = axis == 1 ? m_grid_x_X : axis == 2 ? m_grid_x_Y : m_grid_x_Z;
-    int* dotsV = axis == 1 ? m_grid_no_y_X : axis == 2 ? m_grid_no_y_Y : m_grid_no_y_Z;
-    int** dotV = axis == 1 ? m_grid_y_X : axis == 2 ? m_grid_y_Y : m_grid_y_Z;
+    const AxisTables t = TablesOf(*this, axis);
+    const float* lengthH = TablesOf(*this, t.hAxis).length;
+    const float* lengthV = TablesOf(*this, t.vAxis).length;
+    const int hmax = t.hmax;
+    const int vmax = t.vmax;
+    int** meshH = t.meshH;
+    int** meshV = t.meshV;
+    int* startH = t.windowStartH;
+    int* endH = t.windowEndH;
+    int* startV = t.windowStartV;
+    int* endV = t.windowEndV;
+    int* dotsH = t.dotCountH;
+    int** dotH = t.dotH;
+    int* dotsV = t.dotCountV;
+    int** dotV = t.dotV;
     if (!lengthH || !lengthV || !meshH || !meshV || !m_ref_H || !m_ref_V)
         return;
 

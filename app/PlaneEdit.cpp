@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Format.h"
+#include "AxisTables.h"
 #include "QuintaraDoc.h"
 
 namespace {
@@ -63,91 +63,37 @@ int PlaneScreen::V(int b) const
 
 PlaneScreen CurrentPlaneScreen(const CQuintaraDoc& doc)
 {
+    const ConstAxisTables t = TablesOf(doc, doc.m_planeAxis);
+    if (t.axis == 0)
+        return PlaneScreen();
     PlaneScreen p;
-    p.axis = doc.m_planeAxis;
+    p.axis = t.axis;
     p.hColumn = Column(doc.m_curScrollH, doc.m_scrollMinH, doc.m_scrollMaxH, doc.m_scrollPageH);
     p.vColumn = Column(doc.m_curScrollV, doc.m_scrollMinV, doc.m_scrollMaxV, doc.m_scrollPageV);
-    const int *startH = nullptr, *endH = nullptr, *startV = nullptr, *endV = nullptr;
-    const int *dotsH = nullptr, *dotsV = nullptr;
-    switch (doc.m_planeAxis) {
-    case 1:
-        p.hTable = doc.m_mesh_j_X;
-        p.vTable = doc.m_mesh_k_X;
-        p.hmax = doc.m_jmax;
-        p.vmax = doc.m_kmax;
-        startH = doc.m_window_start_j_X, endH = doc.m_window_end_j_X;
-        startV = doc.m_window_start_k_X, endV = doc.m_window_end_k_X;
-        dotsH = doc.m_grid_no_x_X, p.hDotTable = doc.m_grid_x_X;
-        dotsV = doc.m_grid_no_y_X, p.vDotTable = doc.m_grid_y_X;
-        p.ownStrips = &doc.m_stripRectsX;
-        break;
-    case 2:
-        p.hTable = doc.m_mesh_i_Y;
-        p.vTable = doc.m_mesh_k_Y;
-        p.hmax = doc.m_imax;
-        p.vmax = doc.m_kmax;
-        startH = doc.m_window_start_i_Y, endH = doc.m_window_end_i_Y;
-        startV = doc.m_window_start_k_Y, endV = doc.m_window_end_k_Y;
-        dotsH = doc.m_grid_no_x_Y, p.hDotTable = doc.m_grid_x_Y;
-        dotsV = doc.m_grid_no_y_Y, p.vDotTable = doc.m_grid_y_Y;
-        p.ownStrips = &doc.m_stripRectsY;
-        break;
-    case 3:
-        p.hTable = doc.m_mesh_i_Z;
-        p.vTable = doc.m_mesh_j_Z;
-        p.hmax = doc.m_imax;
-        p.vmax = doc.m_jmax;
-        startH = doc.m_window_start_i_Z, endH = doc.m_window_end_i_Z;
-        startV = doc.m_window_start_j_Z, endV = doc.m_window_end_j_Z;
-        dotsH = doc.m_grid_no_x_Z, p.hDotTable = doc.m_grid_x_Z;
-        dotsV = doc.m_grid_no_y_Z, p.vDotTable = doc.m_grid_y_Z;
-        p.ownStrips = &doc.m_stripRectsZ;
-        break;
-    default:
-        return PlaneScreen();
-    }
-    if (!startH || !endH || !startV || !endV) {
+    p.hTable = t.meshH;
+    p.vTable = t.meshV;
+    p.hmax = t.hmax;
+    p.vmax = t.vmax;
+    p.hDotTable = t.dotH;
+    p.vDotTable = t.dotV;
+    p.ownStrips = t.stripRects;
+    if (!t.windowStartH || !t.windowEndH || !t.windowStartV || !t.windowEndV) {
         p.hTable = p.vTable = nullptr;
         return p;
     }
     // The window ranges are grid lines of the plane; a range that was never written for a
     // client too small to map stays inside the tables.
-    p.hStart = std::clamp(startH[p.hColumn], 0, std::max(p.hmax, 0));
-    p.hEnd = std::clamp(endH[p.hColumn], 0, std::max(p.hmax, 0));
-    p.vStart = std::clamp(startV[p.vColumn], 0, std::max(p.vmax, 0));
-    p.vEnd = std::clamp(endV[p.vColumn], 0, std::max(p.vmax, 0));
-    if (dotsH && dotsV && p.hDotTable && p.vDotTable) {
-        p.hDots = std::clamp(dotsH[p.hColumn], 0, p.hmax + 1);
-        p.vDots = std::clamp(dotsV[p.vColumn], 0, p.vmax + 1);
+    p.hStart = std::clamp(t.windowStartH[p.hColumn], 0, std::max(p.hmax, 0));
+    p.hEnd = std::clamp(t.windowEndH[p.hColumn], 0, std::max(p.hmax, 0));
+    p.vStart = std::clamp(t.windowStartV[p.vColumn], 0, std::max(p.vmax, 0));
+    p.vEnd = std::clamp(t.windowEndV[p.vColumn], 0, std::max(p.vmax, 0));
+    if (t.dotCountH && t.dotCountV && p.hDotTable && p.vDotTable) {
+        p.hDots = std::clamp(t.dotCountH[p.hColumn], 0, p.hmax + 1);
+        p.vDots = std::clamp(t.dotCountV[p.vColumn], 0, p.vmax + 1);
     } else {
         p.hDotTable = p.vDotTable = nullptr;
     }
     return p;
-}
-
-PlaneStrips CurrentPlaneStrips(CQuintaraDoc& doc)
-{
-    PlaneStrips s;
-    switch (doc.m_planeAxis) {
-    case 1:
-        s = {&doc.m_stripRectsX, &doc.m_stripPlanesX, &doc.m_planeI, doc.m_jmax, doc.m_kmax, doc.m_imax};
-        break;
-    case 2:
-        s = {&doc.m_stripRectsY, &doc.m_stripPlanesY, &doc.m_planeJ, doc.m_imax, doc.m_kmax, doc.m_jmax};
-        break;
-    case 3:
-        s = {&doc.m_stripRectsZ, &doc.m_stripPlanesZ, &doc.m_planeK, doc.m_imax, doc.m_jmax, doc.m_kmax};
-        break;
-    default:
-        break;
-    }
-    return s;
-}
-
-CString StripCapacityMessage(int axis)
-{
-    const char name = axis == 1 ? 'x' : axis == 2 ? 'y' : 'z';
-    return Fmt("Number of PEC strips normal to %c-direction exceeds maximun %d !", name, kStripCapacity);
 }
 
 SnapResult SnapToVisibleGrid(const PlaneScreen& p, int x, int y, int clientWidth, int clientHeight)

@@ -42,22 +42,6 @@ struct PlaneScreen {
 // The tables of the plane the document shows (m_planeAxis) at m_curScrollH and m_curScrollV.
 PlaneScreen CurrentPlaneScreen(const CQuintaraDoc& doc);
 
-// The strip list, the plane list, the plane index and the cell counts of the axis shown.
-struct PlaneStrips {
-    std::vector<CRect>* rects = nullptr;
-    std::vector<int>* planes = nullptr;
-    int* planeIndex = nullptr;
-    int hmax = 0;
-    int vmax = 0;
-    int cellCount = 0; // cells along the shown axis: the highest plane index
-};
-PlaneStrips CurrentPlaneStrips(CQuintaraDoc& doc);
-
-// A strip list of one axis holds at most this many strips (the parameter file's capacity).
-inline constexpr int kStripCapacity = 1000;
-// The capacity message of the strips normal to the axis (1 x, 2 y, 3 z).
-CString StripCapacityMessage(int axis);
-
 // Snapping a client point to the nearest visible grid lines, each axis apart; an axis with no
 // answer keeps has = false.
 struct SnapResult {

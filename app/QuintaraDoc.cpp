@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "AxisTables.h"
 #include "FileUtil.h"
 #include "Format.h"
 #include "MainFrm.h"
@@ -16,11 +17,22 @@ namespace {
 constexpr const char* kProjectFilter = "Quintara Project File (*.qnt)|*.qnt||";
 constexpr const char* kMarkerExtension = "qnt";
 
+// Each circuit's parameter file and result file.
+constexpr const char* kMainCircuitFile = "in_par_m.dat";
+constexpr const char* kReferenceCircuitFile = "in_par_r.dat";
+constexpr const char* kMainResultFile = "output_m.dat";
+constexpr const char* kReferenceResultFile = "output_r.dat";
+
 // The data files of a project folder, in the order New clears and deletes them.
-constexpr const char* kDataFiles[6] = {"in_par.dat",   "in_par_m.dat", "in_par_r.dat",
-                                       "output.dat",   "output_m.dat", "output_r.dat"};
+constexpr const char* kDataFiles[6] = {"in_par.dat", kMainCircuitFile, kReferenceCircuitFile,
+                                       "output.dat", kMainResultFile,  kReferenceResultFile};
 // The files that make up a project besides its marker.
-constexpr const char* kProjectFiles[4] = {"in_par_m.dat", "in_par_r.dat", "output_m.dat", "output_r.dat"};
+constexpr const char* kProjectFiles[4] = {kMainCircuitFile, kReferenceCircuitFile, kMainResultFile,
+                                          kReferenceResultFile};
+
+// Set by the first OnNewDocument (the start-up), so that every later call is File > New.
+constexpr const char* kUntitledMarker = "untitledmarker";
+constexpr const char* kFolderHasProject = "The present directory already has a project !!";
 
 // Folder (ending in the separator) and file name of a path, split at the last separator.
 void SplitPath(const CString& path, CString& folder, CString& name)
@@ -87,7 +99,12 @@ CQuintaraDoc::~CQuintaraDoc()
 
 CString CQuintaraDoc::CurrentCircuitFile() const
 {
-    return m_circuit == 1 ? "in_par_r.dat" : "in_par_m.dat";
+    return m_circuit == 1 ? kReferenceCircuitFile : kMainCircuitFile;
+}
+
+CString CQuintaraDoc::LayerPaneText() const
+{
+    return "Main circuit | " + m_planeTitle;
 }
 
 void CQuintaraDoc::SavePrompt(const CString& markerPath)
@@ -106,17 +123,11 @@ void CQuintaraDoc::ProjectReset()
     m_hitIndex = -1;
     m_hitList.clear();
     m_selectionState = 0;
-    m_stripRectsX.clear();
-    m_stripPlanesX.clear();
-    m_stripRectsY.clear();
-    m_stripPlanesY.clear();
-    m_stripRectsZ.clear();
-    m_stripPlanesZ.clear();
+    ClearStrips();
     m_cellPolygonPoints.clear();
     m_cellPolygonCounts.clear();
-    m_planeStripsX.clear();
-    m_planeStripsY.clear();
-    m_planeStripsZ.clear();
+    for (int axis = 1; axis <= 3; ++axis)
+        TablesOf(*this, axis).planeStrips->clear();
     // Polygons have no place in the file; they belong to the project shown.
     m_polygonPoints.clear();
 }
@@ -130,7 +141,7 @@ void CQuintaraDoc::UpdatePlaneTitleAndLayerPane()
     else if (m_planeAxis == 3)
         m_planeTitle = Fmt("xy-plane | k = %d", m_planeK);
     if (CMainFrame* frame = GetMainFrame()) {
-        frame->m_strLayerPane = "Main circuit | " + m_planeTitle;
+        frame->m_strLayerPane = LayerPaneText();
         frame->UpdateStatusPanes();
     }
 }
@@ -146,8 +157,8 @@ void CQuintaraDoc::ResetWorkingState()
     m_planeAxis = 3;
     m_zoomFactor = 1;
     m_zoomIndex = 0;
-    static const int zoomTable[10] = {1, 2, 3, 4, 6, 8, 10, 12, 15, 20};
-    for (int z = 0; z < 10; ++z)
+    static const int zoomTable[kZoomSteps] = {1, 2, 3, 4, 6, 8, 10, 12, 15, 20};
+    for (int z = 0; z < kZoomSteps; ++z)
         m_zoomTable[z] = zoomTable[z];
     m_scrollMinH = 0;
     m_scrollMaxH = 119;
@@ -164,7 +175,7 @@ BOOL CQuintaraDoc::OnNewDocument()
     if (!CDocument::OnNewDocument())
         return FALSE;
 
-    if (m_startupMarker != "untitledmarker") {
+    if (m_startupMarker != kUntitledMarker) {
         ResetWorkingState();
         ProjectReset();
         m_enableCut = m_enableCopy = m_enablePaste = m_enableMainEdit = m_enableReferenceCopy = 0;
@@ -174,7 +185,7 @@ BOOL CQuintaraDoc::OnNewDocument()
         m_enableDrawRectangle = m_enableDrawPolygon = m_enableSave = m_enableSaveAs = 0;
         m_enableMainView = m_enableReferenceView = 0;
         m_circuit = 0;
-        m_startupMarker = "untitledmarker";
+        m_startupMarker = kUntitledMarker;
         m_projectOpen = 0;
         m_projectDir = GetCurrentDirectory();
         return TRUE;
@@ -197,7 +208,7 @@ BOOL CQuintaraDoc::OnNewDocument()
         CString name;
         SplitPath(path, folder, name);
         if (!FindFilesWithExtension(folder, kMarkerExtension).empty()) {
-            AfxMessageBox("The present directory already has a project !!", MB_OK);
+            AfxMessageBox(kFolderHasProject, MB_OK);
             continue;
         }
         CFile marker;
@@ -259,17 +270,17 @@ void CQuintaraDoc::OpenFlags()
     // project opened before.
     m_enableTimeDomainWaveform = m_enableSParameters = 0;
     m_enableReferenceCopy = m_enableSimulationStart = m_enableReferenceEdit = 0;
-    if (TouchOpen(m_projectDir + "output_m.dat", CFile::modeRead) &&
-        TouchOpen(m_projectDir + "output_r.dat", CFile::modeRead)) {
+    if (TouchOpen(m_projectDir + kMainResultFile, CFile::modeRead) &&
+        TouchOpen(m_projectDir + kReferenceResultFile, CFile::modeRead)) {
         m_enableTimeDomainWaveform = 1;
         m_enableSParameters = 1;
     }
-    if (TouchOpen(m_projectDir + "in_par_m.dat", CFile::modeRead)) {
+    if (TouchOpen(m_projectDir + kMainCircuitFile, CFile::modeRead)) {
         m_enableReferenceCopy = 1;
         m_circuit = 0;
         m_enableMainView = 1;
         m_enableReferenceView = 0;
-        if (TouchOpen(m_projectDir + "in_par_r.dat", CFile::modeRead)) {
+        if (TouchOpen(m_projectDir + kReferenceCircuitFile, CFile::modeRead)) {
             m_enableSimulationStart = 1;
             m_enableReferenceEdit = 1;
             m_enableReferenceView = 1;
@@ -283,9 +294,9 @@ void CQuintaraDoc::LoadMainCircuit()
 {
     if (m_arraysNotAllocated == 0)
         FreeLayoutArrays();
-    ReadLayoutSizes("in_par_m.dat");
+    ReadLayoutSizes(kMainCircuitFile);
     AllocateLayoutArrays();
-    LoadLayout("in_par_m.dat");
+    LoadLayout(kMainCircuitFile);
     if (m_arraysNotAllocated == 1)
         m_arraysNotAllocated = 0;
 }
@@ -422,7 +433,7 @@ void CQuintaraDoc::OnFileSaveAs()
         // Another project's folder is refused as New refuses it; the project's files go along
         // with its marker into any other folder.
         if (!sameFolder && !FindFilesWithExtension(folder, kMarkerExtension).empty()) {
-            AfxMessageBox("The present directory already has a project !!", MB_OK);
+            AfxMessageBox(kFolderHasProject, MB_OK);
             continue;
         }
         if (!sameFolder) {

@@ -17,6 +17,9 @@ class CMainFrame;
 inline constexpr UINT WM_REDRAW_VIEW = WM_USER + 0x190;          // 0x590
 inline constexpr UINT WM_EDIT_MAIN_PARAMETERS = WM_USER + 0x2D8; // 0x6D8
 
+// Entries of the zoom table: the factors the view steps through.
+inline constexpr int kZoomSteps = 10;
+
 // Drawing tools held in m_tool.
 inline constexpr std::uint16_t TOOL_POINTER = 101;
 inline constexpr std::uint16_t TOOL_LINE = 102;
@@ -59,6 +62,8 @@ public:
 
     // The parameter file of the circuit being edited.
     CString CurrentCircuitFile() const;
+    // The status bar's layer pane: the plane title after the circuit label.
+    CString LayerPaneText() const;
 
     COLORREF m_shapeColor = 0;
     std::uint16_t m_tool = TOOL_POINTER;
@@ -116,7 +121,7 @@ public:
     int m_planeAxis = 0;
     int m_zoomFactor = 0;
     int m_zoomIndex = 0;
-    int m_zoomTable[10] = {};
+    int m_zoomTable[kZoomSteps] = {};
 
     int m_deltaxCount = 0;
     int m_deltayCount = 0;
@@ -300,8 +305,15 @@ private:
     // The layout's own pieces.
     void UseDefaultLayoutSizes();
     void FillDefaultLayout();
+    // Empties the strip lists of the three axes.
+    void ClearStrips();
     void RecordLayoutRows();
     void ClampPlaneIndices();
+    // Calls f(array, rows, columns, name) for every layout array in one fixed order, the
+    // make's sizes with it (columns 0 for a one-dimensional array), so that the make and the
+    // free walk the same list.
+    template <class F>
+    void ForEachLayoutArray(F&& f);
 
     // Row counts of the two-dimensional layout arrays as they were made, so a free always
     // matches its make whatever the counts became since.

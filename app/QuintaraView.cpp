@@ -96,7 +96,7 @@ void CQuintaraView::OnInitialUpdate()
     doc->m_planeTitle = "";
     // At start-up the frame is not yet the program's main window: reach it as the parent.
     if (auto* frame = dynamic_cast<CMainFrame*>(GetParent())) {
-        frame->m_strLayerPane = "Main circuit | " + doc->m_planeTitle;
+        frame->m_strLayerPane = doc->LayerPaneText();
         frame->UpdateStatusPanes();
     }
 }

@@ -2,6 +2,8 @@
 // three mouse handlers, with what drawing a strip or a polygon adds to the document.
 #include <algorithm>
 
+#include "AxisTables.h"
+#include "Capacities.h"
 #include "Format.h"
 #include "Gdi.h"
 #include "MainFrm.h"
@@ -208,7 +210,7 @@ void CQuintaraView::AddPolygonVertex()
     if (m_polygonVertexCount == 4) {
         m_polygonVertexCount = 0;
         m_polygonDone = 1;
-        const PlaneStrips plane = CurrentPlaneStrips(*doc);
+        const AxisTables plane = TablesOf(*doc, doc->m_planeAxis);
         const int p = plane.planeIndex ? *plane.planeIndex : 0;
         doc->m_polygonPoints.emplace_back(p, p);
         for (const CPoint& v : m_polygonVertex)
@@ -225,20 +227,20 @@ void CQuintaraView::AddDrawnStrip()
     CQuintaraDoc* doc = GetDocument();
     if (m_anchorIndex.x == m_currentIndex.x || m_anchorIndex.y == m_currentIndex.y)
         return;
-    const PlaneStrips plane = CurrentPlaneStrips(*doc);
-    if (!plane.rects)
+    const AxisTables plane = TablesOf(*doc, doc->m_planeAxis);
+    if (!plane.stripRects)
         return;
     // The parameter file holds no more strips of an axis than this.
-    if (plane.rects->size() >= size_t(kStripCapacity)) {
-        AfxMessageBox(StripCapacityMessage(doc->m_planeAxis), MB_OK);
+    if (plane.stripRects->size() >= size_t(kPecStripCapacity)) {
+        AfxMessageBox(PecStripCapacityMessage(doc->m_planeAxis), MB_OK);
         return;
     }
     const int left = std::min(m_anchorIndex.x, m_currentIndex.x);
     const int right = std::max(m_anchorIndex.x, m_currentIndex.x);
     const int bottom = std::min(m_anchorIndex.y, m_currentIndex.y);
     const int top = std::max(m_anchorIndex.y, m_currentIndex.y);
-    plane.rects->emplace_back(left, top, right, bottom);
-    plane.planes->push_back(*plane.planeIndex);
+    plane.stripRects->emplace_back(left, top, right, bottom);
+    plane.stripPlanes->push_back(*plane.planeIndex);
 }
 
 void CQuintaraView::OnLButtonUp(UINT, CPoint)

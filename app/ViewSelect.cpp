@@ -3,6 +3,8 @@
 // the shown axis whose plane index is the current plane's.
 #include <algorithm>
 
+#include "AxisTables.h"
+#include "Capacities.h"
 #include "CircuitViewControlStub.h"
 #include "Cursor.h"
 #include "Gdi.h"
@@ -43,14 +45,14 @@ bool InsidePlane(const CRect& r, int hmax, int vmax)
 
 // Where the drag by (dx, dy) grid lines puts the selected strips: the one strip resized by its
 // handle, or the group moved together. Empty when a selected position is no strip.
-std::vector<CRect> DraggedStrips(const CQuintaraDoc& doc, const PlaneStrips& strips, int handle, int dx, int dy)
+std::vector<CRect> DraggedStrips(const CQuintaraDoc& doc, const AxisTables& strips, int handle, int dx, int dy)
 {
     std::vector<CRect> group;
-    const int count = int(strips.rects->size());
+    const int count = int(strips.stripRects->size());
     for (int s : doc.m_hitList) {
         if (s < 0 || s >= count)
             return {};
-        group.push_back((*strips.rects)[s]);
+        group.push_back((*strips.stripRects)[s]);
     }
     if (group.size() == 1 && handle != 0)
         return {ResizedStrip(group[0], handle, dx, dy, strips.hmax, strips.vmax)};
@@ -66,20 +68,20 @@ void CQuintaraView::HitTestStrips(int left, int top, int right, int bottom)
 {
     CQuintaraDoc* doc = GetDocument();
     doc->m_hitList.clear();
-    const PlaneStrips strips = CurrentPlaneStrips(*doc);
+    const AxisTables strips = TablesOf(*doc, doc->m_planeAxis);
     const PlaneScreen plane = CurrentPlaneScreen(*doc);
-    if (strips.rects && plane.Valid()) {
-        const int count = int(strips.rects->size());
+    if (strips.stripRects && plane.Valid()) {
+        const int count = int(strips.stripRects->size());
         auto inPlane = [&](int s) {
-            return s >= 0 && s < count && size_t(s) < strips.planes->size() &&
-                   (*strips.planes)[s] == *strips.planeIndex;
+            return s >= 0 && s < count && size_t(s) < strips.stripPlanes->size() &&
+                   (*strips.stripPlanes)[s] == *strips.planeIndex;
         };
         if (left == right && top == bottom) {
             const int x = left, y = top;
             auto test = [&](int s) {
                 if (!inPlane(s))
                     return;
-                const CRect& r = (*strips.rects)[s];
+                const CRect& r = (*strips.stripRects)[s];
                 if (plane.H(r.left) < x && x < plane.H(r.right) && plane.V(r.top) < y && y < plane.V(r.bottom))
                     doc->m_hitList.push_back(s);
             };
@@ -94,7 +96,7 @@ void CQuintaraView::HitTestStrips(int left, int top, int right, int bottom)
             for (int s = 0; s < count; ++s) {
                 if (!inPlane(s))
                     continue;
-                const CRect& r = (*strips.rects)[s];
+                const CRect& r = (*strips.stripRects)[s];
                 if (plane.H(r.left) >= left && plane.H(r.right) <= right && plane.V(r.top) >= top &&
                     plane.V(r.bottom) <= bottom)
                     doc->m_hitList.push_back(s);
@@ -107,12 +109,12 @@ void CQuintaraView::HitTestStrips(int left, int top, int right, int bottom)
 int CQuintaraView::HitTestResizeHandle(int s, int x, int y)
 {
     CQuintaraDoc* doc = GetDocument();
-    const PlaneStrips strips = CurrentPlaneStrips(*doc);
+    const AxisTables strips = TablesOf(*doc, doc->m_planeAxis);
     const PlaneScreen plane = CurrentPlaneScreen(*doc);
-    if (!strips.rects || !plane.Valid() || s < 0 || size_t(s) >= strips.rects->size() ||
-        size_t(s) >= strips.planes->size() || (*strips.planes)[s] != *strips.planeIndex)
+    if (!strips.stripRects || !plane.Valid() || s < 0 || size_t(s) >= strips.stripRects->size() ||
+        size_t(s) >= strips.stripPlanes->size() || (*strips.stripPlanes)[s] != *strips.planeIndex)
         return 0;
-    const CRect& r = (*strips.rects)[s];
+    const CRect& r = (*strips.stripRects)[s];
     return ResizeHandleAt(plane.H(r.left), plane.H(r.right), plane.V(r.top), plane.V(r.bottom), x, y);
 }
 
@@ -127,11 +129,11 @@ CPoint CQuintaraView::SnapMoveDelta(int dx, int dy, int ax, int ay)
 void CQuintaraView::HighlightStrip(int s, int selected)
 {
     CQuintaraDoc* doc = GetDocument();
-    const PlaneStrips strips = CurrentPlaneStrips(*doc);
+    const AxisTables strips = TablesOf(*doc, doc->m_planeAxis);
     const PlaneScreen plane = CurrentPlaneScreen(*doc);
-    if (!strips.rects || !plane.Valid() || s < 0 || size_t(s) >= strips.rects->size())
+    if (!strips.stripRects || !plane.Valid() || s < 0 || size_t(s) >= strips.stripRects->size())
         return;
-    const CRect& r = (*strips.rects)[s];
+    const CRect& r = (*strips.stripRects)[s];
     {
         CClientDC dc(this);
         CPen pen(PS_SOLID, 2, selected ? RGB(255, 0, 0) : RGB(128, 144, 224));
@@ -306,8 +308,8 @@ void CQuintaraView::ResizeOrMoveStep(CPoint point)
     m_dragIndexOffset = SnapMoveDelta(m_dragPixelOffset.x, m_dragPixelOffset.y, m_anchorPixel.x, m_anchorPixel.y);
     DropRubberBand(m_dragPixelOffset != CPoint(0, 0) ? &dc : nullptr);
 
-    const PlaneStrips strips = CurrentPlaneStrips(*doc);
-    if (strips.rects) {
+    const AxisTables strips = TablesOf(*doc, doc->m_planeAxis);
+    if (strips.stripRects) {
         const std::vector<CRect> dragged =
             DraggedStrips(*doc, strips, m_resizeHandle, m_dragIndexOffset.x, m_dragIndexOffset.y);
         for (size_t n = 0; n < dragged.size(); ++n)
@@ -327,8 +329,8 @@ void CQuintaraView::CommitResizeOrMove(CDC& dc)
         if (m_feedbackShown == 1)
             EraseFeedback(dc, n);
     }
-    const PlaneStrips strips = CurrentPlaneStrips(*doc);
-    if (!strips.rects)
+    const AxisTables strips = TablesOf(*doc, doc->m_planeAxis);
+    if (!strips.stripRects)
         return;
     // The strips take the grid lines of the last drag step itself. Converting its pixels back
     // would give other lines wherever two grid lines share a pixel, down to a strip of no width.
@@ -336,13 +338,13 @@ void CQuintaraView::CommitResizeOrMove(CDC& dc)
         DraggedStrips(*doc, strips, m_resizeHandle, m_dragIndexOffset.x, m_dragIndexOffset.y);
     for (size_t o = 0; o < dragged.size(); ++o) {
         const int s = doc->m_selectionState == 1 ? doc->m_hitIndex : doc->m_hitList[o];
-        if (s < 0 || size_t(s) >= strips.rects->size() || size_t(s) >= strips.planes->size())
+        if (s < 0 || size_t(s) >= strips.stripRects->size() || size_t(s) >= strips.stripPlanes->size())
             continue;
         const CRect& r = dragged[o];
         m_commitCorner1 = CPoint(r.left, r.top);
         m_commitCorner2 = CPoint(r.right, r.bottom);
-        (*strips.rects)[s] = r;
-        (*strips.planes)[s] = *strips.planeIndex;
+        (*strips.stripRects)[s] = r;
+        (*strips.stripPlanes)[s] = *strips.planeIndex;
     }
 }
 
@@ -356,14 +358,14 @@ void CQuintaraView::OnKeyUp(UINT nChar, UINT, UINT)
         doc->m_toolName = "Pointer";
         ShowToolPane();
     } else if (nChar == VK_DELETE && doc->m_selectionState != 0) {
-        const PlaneStrips strips = CurrentPlaneStrips(*doc);
-        if (strips.rects) {
+        const AxisTables strips = TablesOf(*doc, doc->m_planeAxis);
+        if (strips.stripRects) {
             // The positions ascend: removing the highest first keeps the others valid.
             for (auto it = doc->m_hitList.rbegin(); it != doc->m_hitList.rend(); ++it) {
                 const int s = *it;
-                if (s >= 0 && size_t(s) < strips.rects->size() && size_t(s) < strips.planes->size()) {
-                    strips.rects->erase(strips.rects->begin() + s);
-                    strips.planes->erase(strips.planes->begin() + s);
+                if (s >= 0 && size_t(s) < strips.stripRects->size() && size_t(s) < strips.stripPlanes->size()) {
+                    strips.stripRects->erase(strips.stripRects->begin() + s);
+                    strips.stripPlanes->erase(strips.stripPlanes->begin() + s);
                 }
             }
         }
@@ -384,11 +386,11 @@ void CQuintaraView::OnEditCopy()
 {
     CQuintaraDoc* doc = GetDocument();
     doc->m_clipboardRects.clear();
-    const PlaneStrips strips = CurrentPlaneStrips(*doc);
-    if (strips.rects)
+    const AxisTables strips = TablesOf(*doc, doc->m_planeAxis);
+    if (strips.stripRects)
         for (int s : doc->m_hitList)
-            if (s >= 0 && size_t(s) < strips.rects->size())
-                doc->m_clipboardRects.push_back((*strips.rects)[s]);
+            if (s >= 0 && size_t(s) < strips.stripRects->size())
+                doc->m_clipboardRects.push_back((*strips.stripRects)[s]);
     doc->m_enablePaste = 1;
 }
 
@@ -398,9 +400,9 @@ void CQuintaraView::OnEditPaste()
     const std::vector<int> unselect = doc->m_hitList;
     for (int s : unselect)
         HighlightStrip(s, 0);
-    const PlaneStrips strips = CurrentPlaneStrips(*doc);
-    if (strips.rects) {
-        const int first = int(strips.rects->size());
+    const AxisTables strips = TablesOf(*doc, doc->m_planeAxis);
+    if (strips.stripRects) {
+        const int first = int(strips.stripRects->size());
         int pasted = 0;
         bool full = false;
         for (const CRect& r : doc->m_clipboardRects) {
@@ -408,16 +410,16 @@ void CQuintaraView::OnEditPaste()
             // plane's grid lines: it is left out.
             if (!InsidePlane(r, strips.hmax, strips.vmax))
                 continue;
-            if (strips.rects->size() >= size_t(kStripCapacity)) {
+            if (strips.stripRects->size() >= size_t(kPecStripCapacity)) {
                 full = true;
                 break;
             }
-            strips.rects->push_back(r);
-            strips.planes->push_back(*strips.planeIndex);
+            strips.stripRects->push_back(r);
+            strips.stripPlanes->push_back(*strips.planeIndex);
             ++pasted;
         }
         if (full)
-            AfxMessageBox(StripCapacityMessage(doc->m_planeAxis), MB_OK);
+            AfxMessageBox(PecStripCapacityMessage(doc->m_planeAxis), MB_OK);
         if (pasted > 0) {
             doc->m_hitList.clear();
             for (int s = first; s < first + pasted; ++s)
@@ -434,8 +436,8 @@ void CQuintaraView::OnEditPaste()
 void CQuintaraView::OnDrawChangeLayer()
 {
     CQuintaraDoc* doc = GetDocument();
-    const PlaneStrips strips = CurrentPlaneStrips(*doc);
-    if (!strips.rects)
+    const AxisTables strips = TablesOf(*doc, doc->m_planeAxis);
+    if (!strips.stripRects)
         return;
     const int current = *strips.planeIndex;
     CLayerChangeDlg dlg(this);
@@ -444,8 +446,8 @@ void CQuintaraView::OnDrawChangeLayer()
     if (dlg.DoModal() != IDOK || dlg.m_layer == current || dlg.m_layer < 0 || dlg.m_layer > strips.cellCount)
         return;
     for (int s : doc->m_hitList)
-        if (s >= 0 && size_t(s) < strips.planes->size())
-            (*strips.planes)[s] = dlg.m_layer;
+        if (s >= 0 && size_t(s) < strips.stripPlanes->size())
+            (*strips.stripPlanes)[s] = dlg.m_layer;
     *strips.planeIndex = dlg.m_layer;
     if (m_hCircuitViewControl)
         ::PostMessage(m_hCircuitViewControl, WM_LAYER_CHANGED, 0, 0);

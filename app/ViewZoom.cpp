@@ -14,7 +14,7 @@ namespace {
 // Zoom In and Out keep the page and the positions: only the factor and the tables change.
 void StepZoom(CQuintaraView& view, CQuintaraDoc& doc, int step)
 {
-    doc.m_zoomIndex = std::clamp(doc.m_zoomIndex + step, 0, 9);
+    doc.m_zoomIndex = std::clamp(doc.m_zoomIndex + step, 0, kZoomSteps - 1);
     doc.m_zoomFactor = doc.m_zoomTable[doc.m_zoomIndex];
     doc.m_zoomBusy = 1;
     doc.ScalePlaneView(doc.m_planeAxis);
@@ -50,8 +50,8 @@ void CQuintaraView::OnViewZoom() {}
 void CQuintaraView::RecentreAfterZoom()
 {
     CQuintaraDoc* doc = GetDocument();
-    // The index comes from the dialog's list too; the table has ten entries.
-    doc->m_zoomIndex = std::clamp(doc->m_zoomIndex, 0, 9);
+    // The index comes from the dialog's list too.
+    doc->m_zoomIndex = std::clamp(doc->m_zoomIndex, 0, kZoomSteps - 1);
     doc->m_zoomFactor = doc->m_zoomTable[doc->m_zoomIndex];
     doc->m_zoomBusy = 1;
     const int pageH = doc->m_scrollPageH;

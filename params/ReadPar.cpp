@@ -144,15 +144,19 @@ private:
         return true;
     }
     // A count with its capacity; negative counts are refused like any other invalid value.
-    bool count(int& n, int limit, const char* limitFormat, const char* section)
+    bool count(int& n, int limit, const std::string& limitMessage, const char* section)
     {
         if (!readInt(n))
             return truncated();
         if (n > limit)
-            return overLimit(limitFormat, limit);
+            return fail(limitMessage);
         if (n < 0)
             return invalid(section);
         return true;
+    }
+    bool count(int& n, int limit, const char* limitFormat, const char* section)
+    {
+        return count(n, limit, Fmt(limitFormat, limit), section);
     }
 
     bool segments(int& no, int limit, const char* limitFormat, const char* section, int* is, int* ie, float* size);
@@ -271,24 +275,19 @@ bool Pass::dielectrics()
 
 bool Pass::pecItems()
 {
-    if (!count(p_.pec_no, CReadPar::kPecItemLimit, "Number of PEC exceeds maximun %d !", "PEC"))
+    if (!count(p_.pec_no, CReadPar::kPecItemLimit, PecItemCapacityMessage(CReadPar::kPecItemLimit), "PEC"))
         return false;
     // Each class is bounded by its own capacity, so sorting never fills past a class's arrays.
     int classCount[4] = {0, 0, 0, 0};
     const int classLimit[4] = {p_.normal_pec_limit, p_.pec_strip_limit_x, p_.pec_strip_limit_y, p_.pec_strip_limit_z};
-    const char* classMessage[4] = {
-        "Number of PEC boxes exceeds maximun %d !",
-        "Number of PEC strips normal to x-direction exceeds maximun %d !",
-        "Number of PEC strips normal to y-direction exceeds maximun %d !",
-        "Number of PEC strips normal to z-direction exceeds maximun %d !",
-    };
     for (int n = 0; n < p_.pec_no; ++n) {
         int I[8], J[8], K[8];
         if (!ints(I, 8) || !ints(J, 8) || !ints(K, 8))
             return truncated();
         const PecClass c = classifyPec(I, J, K);
         if (++classCount[c] > classLimit[c])
-            return overLimit(classMessage[c], classLimit[c]);
+            return fail(c == PEC_BOX ? PecBoxCapacityMessage(classLimit[c])
+                                     : PecStripCapacityMessage(int(c), classLimit[c]));
         if (store_)
             for (int v = 0; v < 8; ++v) {
                 p_.PEC_i_temp[n][v] = I[v];
@@ -558,7 +557,7 @@ CReadPar::CReadPar(CString fileName) : file_name(std::move(fileName))
     if (!ReadWholeFile(file_name, text) && !FileExists(file_name)) {
         file_opened = 0;
         if (!allocate()) {
-            AfxMessageBox("Memory Allocation Error", MB_OK);
+            AfxMessageBox(kMemoryAllocationMessage, MB_OK);
             return;
         }
         buildDefaultSet();
@@ -569,7 +568,7 @@ CReadPar::CReadPar(CString fileName) : file_name(std::move(fileName))
     if (!Pass(*this, text, false).run())
         return;
     if (!allocate()) {
-        AfxMessageBox("Memory Allocation Error", MB_OK);
+        AfxMessageBox(kMemoryAllocationMessage, MB_OK);
         return;
     }
     if (!Pass(*this, text, true).run())

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Capacities.h"
 #include "Types.h"
 
 class CReadPar {
@@ -104,10 +105,10 @@ public:
     float* diel_cyn_loss_z_H = nullptr;
 
     int pec_no = 0;
-    int normal_pec_limit = 200;
-    int pec_strip_limit_x = 1000;
-    int pec_strip_limit_y = 1000;
-    int pec_strip_limit_z = 1000;
+    int normal_pec_limit = kPecBoxCapacity;
+    int pec_strip_limit_x = kPecStripCapacity;
+    int pec_strip_limit_y = kPecStripCapacity;
+    int pec_strip_limit_z = kPecStripCapacity;
     int** normal_pec_i = nullptr;
     int** normal_pec_j = nullptr;
     int** normal_pec_k = nullptr;
@@ -194,8 +195,8 @@ public:
     int** field_plot_prop = nullptr; // [21][2]
     float* field_plot_freq = nullptr;
 
-    // Number of PEC items the corner arrays hold: 200 boxes and 3 x 1000 strips.
-    static constexpr int kPecItemLimit = 3200;
+    // Number of PEC items the corner arrays hold.
+    static constexpr int kPecItemLimit = kPecItemCapacity;
 
 private:
     bool allocate();

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "AxisTables.h"
 #include "Cursor.h"
 #include "LayerAccess.h"
 #include "Resource.h"
@@ -65,7 +66,7 @@ void EditTest::ShowPlane(int axis, int index)
 {
     CQuintaraDoc* d = doc();
     d->m_planeAxis = axis;
-    (axis == 1 ? d->m_planeI : axis == 2 ? d->m_planeJ : d->m_planeK) = index;
+    *TablesOf(*d, axis).planeIndex = index;
     d->BuildPlaneCellMap(axis);
     d->ScalePlaneView(axis);
     view()->Invalidate(TRUE);

@@ -72,6 +72,14 @@ std::string pecBox()
 {
     return "0 0 0 0 1 1 1 1\n0 0 1 1 0 0 1 1\n0 1 1 0 0 1 1 0\n";
 }
+std::string pecStripX()
+{
+    return "1 1 1 1 1 1 1 1\n0 0 2 2 0 0 2 2\n0 1 1 0 0 1 1 0\n";
+}
+std::string pecStripY()
+{
+    return "0 0 0 0 2 2 2 2\n1 1 1 1 1 1 1 1\n0 1 1 0 0 1 1 0\n";
+}
 std::string pecStripZ()
 {
     return "0 0 0 0 2 2 2 2\n0 0 1 1 0 0 1 1\n1 1 1 1 1 1 1 1\n";
@@ -166,6 +174,8 @@ TEST_F(ReadParTest, RefusesEveryBadFileWithItsMessage)
         {"31 cylinders z", "09 diel", cylindersX(31, 3), "Number of cylindrical dielectric normal to z-direction exceeds maximun 30 !"},
         {"3201 PEC items", "10 pec", pecItems(3201, pecStripZ()), "Number of PEC exceeds maximun 3200 !"},
         {"201 PEC boxes", "10 pec", pecItems(201, pecBox()), "Number of PEC boxes exceeds maximun 200 !"},
+        {"1001 strips normal to x", "10 pec", pecItems(1001, pecStripX()), "Number of PEC strips normal to x-direction exceeds maximun 1000 !"},
+        {"1001 strips normal to y", "10 pec", pecItems(1001, pecStripY()), "Number of PEC strips normal to y-direction exceeds maximun 1000 !"},
         {"1001 strips normal to z", "10 pec", pecItems(1001, pecStripZ()), "Number of PEC strips normal to z-direction exceeds maximun 1000 !"},
         {"31 PEC cylinders x", "11 pcx", plainItems(31, "1.0 1.0 0.5 0 3\n"), "Number of cylindrical PEC normal to x-direction exceeds maximun 30 !"},
         {"31 PEC cylinders y", "12 pcy", plainItems(31, "1.0 1.0 0.5 0 3\n"), "Number of cylindrical PEC normal to y-direction exceeds maximun 30 !"},
@@ -237,8 +247,7 @@ TEST_F(ReadParTest, AcceptsCountsAtTheirCapacities)
     }
     ParamText p;
     p.s["10 pec"] = "3200\n" + repeat(200, [](int) { return pecBox(); }) + repeat(1000, [](int) { return pecStripZ(); }) +
-                    repeat(1000, [](int) { return std::string("1 1 1 1 1 1 1 1\n0 0 2 2 0 0 2 2\n0 1 1 0 0 1 1 0\n"); }) +
-                    repeat(1000, [](int) { return std::string("0 0 0 0 2 2 2 2\n1 1 1 1 1 1 1 1\n0 1 1 0 0 1 1 0\n"); });
+                    repeat(1000, [](int) { return pecStripX(); }) + repeat(1000, [](int) { return pecStripY(); });
     ASSERT_TRUE(WriteTextFile("in_par.dat", p.text()));
     CReadPar par("in_par.dat");
     ASSERT_EQ(par.read_status, CReadPar::READ_WHOLE);

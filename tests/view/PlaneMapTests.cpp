@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "AxisTables.h"
 #include "ParamFileBuilder.h"
 #include "QuintaraDoc.h"
 #include "TestSupport.h"
@@ -29,7 +30,7 @@ protected:
     void ShowPlane(int axis, int index)
     {
         doc.m_planeAxis = axis;
-        (axis == 1 ? doc.m_planeI : axis == 2 ? doc.m_planeJ : doc.m_planeK) = index;
+        *TablesOf(doc, axis).planeIndex = index;
         doc.PrepareCircuitView();
     }
 
@@ -213,26 +214,19 @@ TEST_P(ScreenMapping, GivesExactPixelEdges)
 
     EXPECT_EQ(doc.m_curScrollH, c.pos);
     EXPECT_EQ(doc.m_curScrollV, c.pos);
-    int** meshH = c.axis == 3 ? doc.m_mesh_i_Z : doc.m_mesh_j_X;
-    int** meshV = c.axis == 3 ? doc.m_mesh_j_Z : doc.m_mesh_k_X;
+    const AxisTables t = TablesOf(doc, c.axis);
     for (size_t g = 0; g < c.h.size(); ++g)
-        EXPECT_EQ(meshH[g][c.pos], c.h[g]) << "vertical line " << g;
+        EXPECT_EQ(t.meshH[g][c.pos], c.h[g]) << "vertical line " << g;
     for (size_t g = 0; g < c.v.size(); ++g)
-        EXPECT_EQ(meshV[g][c.pos], c.v[g]) << "horizontal line " << g;
-    const int* startH = c.axis == 3 ? doc.m_window_start_i_Z : doc.m_window_start_j_X;
-    const int* endH = c.axis == 3 ? doc.m_window_end_i_Z : doc.m_window_end_j_X;
-    const int* startV = c.axis == 3 ? doc.m_window_start_j_Z : doc.m_window_start_k_X;
-    const int* endV = c.axis == 3 ? doc.m_window_end_j_Z : doc.m_window_end_k_X;
-    EXPECT_EQ(startH[c.pos], c.startH);
-    EXPECT_EQ(endH[c.pos], c.endH);
-    EXPECT_EQ(startV[c.pos], c.startV);
-    EXPECT_EQ(endV[c.pos], c.endV);
+        EXPECT_EQ(t.meshV[g][c.pos], c.v[g]) << "horizontal line " << g;
+    EXPECT_EQ(t.windowStartH[c.pos], c.startH);
+    EXPECT_EQ(t.windowEndH[c.pos], c.endH);
+    EXPECT_EQ(t.windowStartV[c.pos], c.startV);
+    EXPECT_EQ(t.windowEndV[c.pos], c.endV);
     // The dot tables pack the visible lines from index 0.
-    const int* dotsH = c.axis == 3 ? doc.m_grid_no_x_Z : doc.m_grid_no_x_X;
-    int** dotH = c.axis == 3 ? doc.m_grid_x_Z : doc.m_grid_x_X;
-    ASSERT_EQ(dotsH[c.pos], c.endH - c.startH + 1);
-    for (int n = 0; n < dotsH[c.pos]; ++n)
-        EXPECT_EQ(dotH[n][c.pos], c.h[size_t(c.startH + n)]);
+    ASSERT_EQ(t.dotCountH[c.pos], c.endH - c.startH + 1);
+    for (int n = 0; n < t.dotCountH[c.pos]; ++n)
+        EXPECT_EQ(t.dotH[n][c.pos], c.h[size_t(c.startH + n)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScreenMapping, ::testing::ValuesIn(kMappingCases),

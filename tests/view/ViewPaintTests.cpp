@@ -2,10 +2,13 @@
 // the display switches, the yz plane and the empty picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "AppTestSupport.h"
+#include "AxisTables.h"
 #include "ParamFileBuilder.h"
 #include "QuintaraView.h"
 
@@ -38,9 +41,22 @@ ParamFileBuilder PaintGrid()
     return b;
 }
 
+// Grid-line coordinate g (metres) along an axis of the layout, from its cell sizes.
+double LineCoordinate(const ParamFileBuilder& b, int axis, int g)
+{
+    const std::vector<ParamFileBuilder::Segment>& segments = axis == 1 ? b.dx : axis == 2 ? b.dy : b.dz;
+    if (segments.empty())
+        return g * double(b.cellSize);
+    double x = 0.0;
+    for (const ParamFileBuilder::Segment& s : segments)
+        x += s.size * std::max(0, std::min(g, s.last) - s.first);
+    return x;
+}
+
 class ViewPaintTest : public AppTest {
 protected:
-    // Starts the program and opens a project of this layout, shown in the plane given.
+    // Starts the program and opens a project of this layout, shown in the plane given in a
+    // client of 800 x 534 pixels, where both test planes map at whole pixels per metre.
     void OpenLayout(const ParamFileBuilder& b, int axis = 3, int index = 2)
     {
         StartApp();
@@ -51,6 +67,9 @@ protected:
         ASSERT_TRUE(b.Write(folder + "/in_par_r.dat"));
         OpenProject(folder + "/p.qnt");
         ASSERT_EQ(doc()->m_geometryLoaded, 1);
+        grid_ = b;
+        view()->MoveWindow(0, 0, 800 + kScrollBarThickness, 534 + kScrollBarThickness);
+        Pump();
         ShowPlane(axis, index);
     }
 
@@ -58,7 +77,7 @@ protected:
     {
         CQuintaraDoc* d = doc();
         d->m_planeAxis = axis;
-        (axis == 1 ? d->m_planeI : axis == 2 ? d->m_planeJ : d->m_planeK) = index;
+        *TablesOf(*d, axis).planeIndex = index;
         d->BuildPlaneCellMap(axis);
         d->ScalePlaneView(axis);
         Repaint();
@@ -72,18 +91,60 @@ protected:
 
     CQuintaraView* view() const { return dynamic_cast<CQuintaraView*>(frame()->GetActiveView()); }
 
+    // Where the plane on show lies on screen, from the definition of the picture: the plane
+    // keeps its proportions and fills 90 % of the client along its tighter side (the client
+    // and the picture rounded down to even pixels), centred in the client, magnified by the
+    // zoom; the scroll position moves the magnified picture by its share of the bar's range,
+    // the vertical bar counting from the top.
+    struct Picture {
+        double perMetreH = 0, perMetreV = 0;
+        int left = 0, bottom = 0;
+        int across = 0, up = 0; // the axes along the screen's width and height
+    };
+    Picture Fitted() const
+    {
+        const CQuintaraDoc* d = doc();
+        CRect client;
+        view()->GetClientRect(&client);
+        Picture p;
+        // yz: j across, k up; xz: i, k; xy: i, j.
+        p.across = d->m_planeAxis == 1 ? 2 : 1;
+        p.up = d->m_planeAxis == 3 ? 2 : 3;
+        const int cellsAcross = p.across == 1 ? grid_.imax : grid_.jmax;
+        const int cellsUp = p.up == 2 ? grid_.jmax : grid_.kmax;
+        const double width = LineCoordinate(grid_, p.across, cellsAcross);
+        const double height = LineCoordinate(grid_, p.up, cellsUp);
+        const auto even = [](int n) { return n - n % 2; };
+        const int W = even(client.Width()), Hc = even(client.Height());
+        int w = int(W * 0.9), h = int(Hc * 0.9);
+        if (height * w <= h * width)
+            h = int(w * height / width);
+        else
+            w = int(h * width / height);
+        w = even(w);
+        h = even(h);
+        const int zoom = d->m_zoomFactor;
+        const int rangeH = d->m_scrollMaxH - d->m_scrollMinH + 1;
+        const int rangeV = d->m_scrollMaxV - d->m_scrollMinV + 1;
+        const int shiftH = int(static_cast<long long>(w) * zoom * d->m_scrollPosH / rangeH);
+        const int shiftV = int(static_cast<long long>(h) * zoom * (rangeV - d->m_scrollPageV - d->m_scrollPosV) / rangeV);
+        p.perMetreH = w / width * zoom;
+        p.perMetreV = h / height * zoom;
+        p.left = W / 2 - w / 2 - shiftH;
+        p.bottom = Hc / 2 + h / 2 + shiftV;
+        return p;
+    }
+
     // Client pixel of grid line a (horizontal) and b (vertical) of the plane on show.
     int H(int a) const
     {
-        const CQuintaraDoc* d = doc();
-        int** t = d->m_planeAxis == 1 ? d->m_mesh_j_X : d->m_planeAxis == 2 ? d->m_mesh_i_Y : d->m_mesh_i_Z;
-        return t[a][d->m_curScrollH];
+        const Picture p = Fitted();
+        return p.left + int(LineCoordinate(grid_, p.across, a) * p.perMetreH);
     }
     int V(int b) const
     {
-        const CQuintaraDoc* d = doc();
-        int** t = d->m_planeAxis == 1 ? d->m_mesh_k_X : d->m_planeAxis == 2 ? d->m_mesh_k_Y : d->m_mesh_j_Z;
-        return t[b][d->m_curScrollV];
+        const Picture p = Fitted();
+        return p.bottom - int(LineCoordinate(grid_, p.up, b) * p.perMetreV);
     }
     COLORREF Pixel(int x, int y) const { return PixelAt(*view(), x, y); }
 
@@ -97,6 +158,8 @@ protected:
             ++y;
         return CPoint(x, y);
     }
+
+    ParamFileBuilder grid_;
 };
 
 TEST_F(ViewPaintTest, InPlaneStripIsHatchedAndOutlined)
@@ -172,6 +235,25 @@ TEST_F(ViewPaintTest, GridDotsFrameAndSelection)
     doc()->m_selectionState = 0;
     Repaint();
     EXPECT_NE(Pixel((H(1) + H(2)) / 2, V(2) + 1), kSelection) << "a kept hit list is not drawn";
+}
+
+// Zoomed in to 2 X about the centre, the dots lie on the magnified picture moved by the
+// recentred scroll positions.
+TEST_F(ViewPaintTest, GridDotsFollowTheZoom)
+{
+    OpenLayout(PaintGrid());
+    doc()->m_zoomIndex = 1;
+    view()->RecentreAfterZoom();
+    Pump();
+    ASSERT_EQ(doc()->m_zoomFactor, 2);
+    ASSERT_GT(doc()->m_scrollPosH, 0);
+    ASSERT_GT(doc()->m_scrollPosV, 0);
+    for (const CPoint& line : {CPoint(1, 5), CPoint(2, 6), CPoint(4, 2)}) {
+        const int x = H(line.x), y = V(line.y);
+        EXPECT_EQ(Pixel(x, y), kBlack) << "dot of lines " << line.x << ", " << line.y;
+        EXPECT_EQ(Pixel(x + 1, y), kWhite);
+        EXPECT_EQ(Pixel(x, y - 1), kWhite);
+    }
 }
 
 class DisplaySwitch;
