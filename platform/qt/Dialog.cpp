@@ -15,9 +15,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "Gdi.h"
 #include "LayerImpl.h"
+#include "Resources.h"
 #include "UiService.h"
 #include "WinApp.h"
 
@@ -259,7 +261,27 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
-CDialog::CDialog(const DLGTEMPLATE& tmpl, CWnd* pParentWnd) : m_pParentWnd(pParentWnd), m_template(tmpl) {}
+namespace {
+std::map<UINT, const DLGTEMPLATE*>& DialogTemplates()
+{
+    static std::map<UINT, const DLGTEMPLATE*> templates;
+    return templates;
+}
+} // namespace
+
+void AfxRegisterDialogTemplate(const DLGTEMPLATE& tmpl)
+{
+    DialogTemplates()[tmpl.id] = &tmpl;
+}
+
+const DLGTEMPLATE* AfxFindDialogTemplate(UINT id)
+{
+    const auto& templates = DialogTemplates();
+    auto it = templates.find(id);
+    return it == templates.end() ? nullptr : it->second;
+}
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_pParentWnd(pParentWnd), m_nIDTemplate(nIDTemplate) {}
 
 CDialog::~CDialog()
 {
@@ -270,7 +292,7 @@ CDialog::~CDialog()
 void CDialog::CreateControls()
 {
     WndState* s = State(this);
-    for (const DLGCONTROL& c : m_template.controls) {
+    for (const DLGCONTROL& c : m_pTemplate->controls) {
         auto control = std::make_unique<CWnd>();
         control->MakeState();
         CreateControlWindow(*control, c.kind, c.text, c.style, DialogUnitsRect(c.x, c.y, c.cx, c.cy), this, c.id);
@@ -278,33 +300,54 @@ void CDialog::CreateControls()
     }
 }
 
-BOOL CDialog::CreateDialogWindow(CWnd* owner)
+BOOL CDialog::CreateDialogWindow(CWnd* owner, CWnd* parent, const RECT* childRect)
 {
+    // No template under the id, no window: DoModal answers -1, Create FALSE.
+    m_pTemplate = AfxFindDialogTemplate(m_nIDTemplate);
+    if (!m_pTemplate)
+        return FALSE;
+    const DLGTEMPLATE& t = *m_pTemplate;
+    const bool child = childRect != nullptr;
+    if (child && (!(t.style & WS_CHILD) || !State(parent) || !State(parent)->widget))
+        return FALSE;
+
     WndState& s = MakeState();
     s.kind = Kind::Custom;
-    s.topLevel = true;
-    s.style = m_template.style;
-    s.id = m_template.id;
-    s.owner = owner;
+    s.topLevel = !child;
+    s.style = t.style;
+    s.id = t.id;
     s.background = kDialogFace;
-    s.text = m_template.caption ? m_template.caption : "";
+    s.text = t.caption ? t.caption : "";
 
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (m_template.style & WS_SYSMENU)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (m_template.style & WS_MINIMIZEBOX)
-        flags |= Qt::WindowMinimizeButtonHint;
-    // No Qt parent: a dialog stays on the screen when its owner is minimised.
-    auto* widget = new layer::WindowWidget(this, nullptr, flags);
+    layer::WindowWidget* widget = nullptr;
+    QSize size;
+    if (child) {
+        widget = new layer::WindowWidget(this, State(parent)->widget, Qt::Widget);
+        const QRect r = layer::ToQRect(*childRect).normalized();
+        size = r.size();
+        widget->setGeometry(r);
+        s.parent = parent;
+        State(parent)->children.push_back(this);
+    } else {
+        s.owner = owner;
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (t.style & WS_SYSMENU)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (t.style & WS_MINIMIZEBOX)
+            flags |= Qt::WindowMinimizeButtonHint;
+        // No Qt parent: a dialog stays on the screen when its owner is minimised.
+        widget = new layer::WindowWidget(this, nullptr, flags);
+        widget->setWindowTitle(layer::ToQString(s.text));
+        size = QSize(DialogUnitsToPixelsX(t.cx), DialogUnitsToPixelsY(t.cy));
+        widget->setFixedSize(size);
+    }
     s.widget = widget;
-    widget->setWindowTitle(layer::ToQString(s.text));
-    const QSize size(DialogUnitsToPixelsX(m_template.cx), DialogUnitsToPixelsY(m_template.cy));
-    widget->setFixedSize(size);
     s.backing = QImage(size, QImage::Format_RGB32);
     s.backing.fill(layer::ToQColor(kDialogFace));
     layer::RegisterWindow(this);
     layer::BindWidget(widget, this);
-    CenterWindow();
+    if (!child)
+        CenterWindow();
     CreateControls();
 
     const HWND h = m_hWnd;
@@ -371,7 +414,20 @@ BOOL CDialog::Create(CWnd* pParentWnd)
     m_endRequested = false;
     if (!CreateDialogWindow(m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : AfxGetMainWnd()))
         return FALSE;
-    if (m_template.style & WS_VISIBLE)
+    if (m_pTemplate->style & WS_VISIBLE)
+        State(this)->widget->show();
+    return TRUE;
+}
+
+BOOL CDialog::CreateAsChild(CWnd* pParentWnd, const RECT& rect)
+{
+    if (m_hWnd || !pParentWnd)
+        return FALSE;
+    m_pParentWnd = pParentWnd;
+    m_endRequested = false;
+    if (!CreateDialogWindow(nullptr, pParentWnd, &rect))
+        return FALSE;
+    if (m_pTemplate->style & WS_VISIBLE)
         State(this)->widget->show();
     return TRUE;
 }
@@ -430,12 +486,13 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message != WM_KEYDOWN)
+    const WndState* s = State(this);
+    if (pMsg->message != WM_KEYDOWN || !m_pTemplate || !s || !s->topLevel)
         return FALSE;
     if (pMsg->wParam == VK_RETURN) {
         // Enter is the template's default button, or IDOK; a disabled default does nothing.
         int id = IDOK;
-        for (const DLGCONTROL& c : m_template.controls)
+        for (const DLGCONTROL& c : m_pTemplate->controls)
             if (c.kind == DlgCtrl::DefPushButton)
                 id = c.id;
         CWnd* button = GetDlgItem(id);
