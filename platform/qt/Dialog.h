@@ -5,6 +5,10 @@
 // the controls through DoDataExchange), shows the dialog with its owner disabled, and runs a
 // modal loop that also delivers posted messages, until EndDialog. EndDialog of an outer dialog
 // while an inner loop runs takes effect once control is back in the outer loop.
+//
+// Each kind of control has one unit in controls/ that makes it, notifies for it and answers the
+// messages sent to it (BM_, CB_, EM_, WM_SETTEXT, ...); data exchange and the wrappers below go
+// through that unit too.
 #pragma once
 
 #include <string>
