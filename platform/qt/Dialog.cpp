@@ -298,8 +298,11 @@ BOOL CDialog::CreateAsChild(CWnd* pParentWnd, const RECT& rect)
     m_endRequested = false;
     if (!CreateDialogWindow(nullptr, pParentWnd, &rect))
         return FALSE;
+    QWidget* w = State(this)->widget;
     if (m_pTemplate->style & WS_VISIBLE)
-        State(this)->widget->show();
+        w->show();
+    else if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        w->hide(); // else Qt shows it with its parent, unless OnInitDialog chose already
     return TRUE;
 }
 

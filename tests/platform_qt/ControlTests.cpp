@@ -39,11 +39,15 @@ const DLGTEMPLATE kPageTemplate = {
     9021, "Page", 120, 60, WS_CHILD | WS_VISIBLE, "MS Sans Serif", 8,
     {{DlgCtrl::Edit, kEdit, "", 10, 10, 60, 12}},
 };
+const DLGTEMPLATE kHiddenPageTemplate = {
+    9023, "Hidden page", 120, 60, WS_CHILD, "MS Sans Serif", 8,
+    {{DlgCtrl::Edit, kEdit, "", 10, 10, 60, 12}},
+};
 const DLGTEMPLATE kPopupTemplate = {9022, "Popup", 80, 40, WS_POPUP | WS_CAPTION, "MS Sans Serif", 8, {}};
 constexpr UINT kUnregisteredId = 9099;
 
 [[maybe_unused]] const bool kTemplatesRegistered = [] {
-    for (const DLGTEMPLATE* t : {&kControlsTemplate, &kPageTemplate, &kPopupTemplate})
+    for (const DLGTEMPLATE* t : {&kControlsTemplate, &kPageTemplate, &kHiddenPageTemplate, &kPopupTemplate})
         AfxRegisterDialogTemplate(*t);
     return true;
 }();
@@ -292,24 +296,37 @@ TEST_F(Controls, ATemplateIsFoundByIdAndAnUnknownIdMakesNoWindow)
 
 TEST_F(Controls, AChildDialogLiesInsideItsParentAndGoesWithIt)
 {
-    CWnd parent;
-    ASSERT_TRUE(parent.Create(nullptr, "parent", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
-    Page page;
-    ASSERT_TRUE(page.CreateAsChild(&parent, CRect(10, 20, 210, 120)));
-    EXPECT_TRUE(page.initialised);
-    EXPECT_EQ(page.GetParent(), &parent);
-    EXPECT_EQ(page.GetTopLevelParent(), &parent);
-    EXPECT_EQ(AfxWidget(page)->parentWidget(), AfxWidget(parent));
-    EXPECT_TRUE(page.IsWindowVisible()) << "the template says WS_VISIBLE";
-    CRect r;
-    page.GetWindowRect(&r);
-    parent.ScreenToClient(&r);
-    EXPECT_EQ(r, CRect(10, 20, 210, 120));
-    EXPECT_EQ(page.GetDlgItem(kEdit)->GetWindowText(), "page");
+    struct Case {
+        const char* what;
+        UINT id;
+        bool visible; // once the parent is shown
+    };
+    const Case cases[] = {
+        {"a WS_VISIBLE page shows with its parent", kPageTemplate.id, true},
+        {"a page without WS_VISIBLE stays hidden", kHiddenPageTemplate.id, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CWnd parent;
+        ASSERT_TRUE(parent.Create(nullptr, "parent", WS_OVERLAPPED, CRect(0, 0, 300, 200), nullptr, 0));
+        Page page(c.id);
+        ASSERT_TRUE(page.CreateAsChild(&parent, CRect(10, 20, 210, 120)));
+        parent.ShowWindow(SW_SHOW);
+        EXPECT_EQ(page.IsWindowVisible() != FALSE, c.visible);
+        EXPECT_TRUE(page.initialised);
+        EXPECT_EQ(page.GetParent(), &parent);
+        EXPECT_EQ(page.GetTopLevelParent(), &parent);
+        EXPECT_EQ(AfxWidget(page)->parentWidget(), AfxWidget(parent));
+        CRect r;
+        page.GetWindowRect(&r);
+        parent.ScreenToClient(&r);
+        EXPECT_EQ(r, CRect(10, 20, 210, 120));
+        EXPECT_EQ(page.GetDlgItem(kEdit)->GetWindowText(), "page");
 
-    const HWND h = page.GetSafeHwnd();
-    parent.DestroyWindow();
-    EXPECT_FALSE(IsWindow(h));
+        const HWND h = page.GetSafeHwnd();
+        parent.DestroyWindow();
+        EXPECT_FALSE(IsWindow(h));
+    }
 }
 
 TEST_F(Controls, EnterInAChildDialogGoesToTheDialogAroundIt)
