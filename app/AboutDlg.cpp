@@ -1,5 +1,3 @@
 #include "AboutDlg.h"
 
-#include "QuintaraRes.h"
-
-CAboutDlg::CAboutDlg() : CDialog(AboutTemplate()) {}
+CAboutDlg::CAboutDlg() : CDialog(IDD) {}

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "Dialog.h"
+#include "Resource.h"
 
 class CAboutDlg : public CDialog {
 public:
+    enum { IDD = IDD_ABOUTBOX };
     CAboutDlg();
 };

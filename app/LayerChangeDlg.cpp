@@ -4,39 +4,11 @@
 
 #include "Format.h"
 
-namespace {
-
-constexpr int IDC_LAYER_NO = 1177;
-constexpr int IDC_CURRENT_LAYER = 1336;
-constexpr int IDC_MAX_LAYER = 1337;
-
-const DLGTEMPLATE kLayerChangeTemplate = {
-    CLayerChangeDlg::IDD,
-    "Change Layer",
-    133,
-    98,
-    WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    "MS Sans Serif",
-    8,
-    {
-        {DlgCtrl::DefPushButton, IDOK, "OK", 7, 71, 50, 14, WS_TABSTOP},
-        {DlgCtrl::PushButton, IDCANCEL, "Cancel", 76, 71, 50, 14, WS_TABSTOP},
-        {DlgCtrl::ComboBox, IDC_LAYER_NO, "", 77, 19, 39, 58, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
-        {DlgCtrl::Edit, IDC_CURRENT_LAYER, "", 15, 19, 34, 12, WS_DISABLED},
-        {DlgCtrl::LText, -1, "Current Layer", 13, 9, 43, 8},
-        {DlgCtrl::LText, -1, "Layer No", 83, 9, 30, 8},
-        {DlgCtrl::Edit, IDC_MAX_LAYER, "", 15, 50, 34, 12, WS_DISABLED},
-        {DlgCtrl::LText, -1, "Maximum Layer", 7, 39, 50, 8},
-    },
-};
-
-} // namespace
-
 BEGIN_MESSAGE_MAP(CLayerChangeDlg, CDialog)
     ON_CBN_CLOSEUP(IDC_LAYER_NO, OnCloseupLayerNo)
 END_MESSAGE_MAP()
 
-CLayerChangeDlg::CLayerChangeDlg(CWnd* pParent) : CDialog(kLayerChangeTemplate, pParent)
+CLayerChangeDlg::CLayerChangeDlg(CWnd* pParent) : CDialog(IDD, pParent)
 {
     m_strLayerText = "";
 }

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "Dialog.h"
+#include "Resource.h"
 
 class CLayerChangeDlg : public CDialog {
 public:
-    enum { IDD = 219 };
+    enum { IDD = IDD_LAYER_CHANGE };
     explicit CLayerChangeDlg(CWnd* pParent = nullptr);
 
     BOOL OnInitDialog() override;

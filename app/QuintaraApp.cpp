@@ -16,9 +16,7 @@ CQuintaraApp::CQuintaraApp() : CSdiApp(kAppTitle) {}
 BOOL CQuintaraApp::InitInstance()
 {
     // Control containment and three-dimensional controls need nothing on this platform.
-    AfxRegisterMenu(IDR_QUINTATYPE, MainMenu());
-    AfxRegisterAccelerators(IDR_QUINTATYPE, MainAccelerators());
-    AfxRegisterToolBar(IDR_QUINTATYPE, MainToolBar());
+    RegisterResources();
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(4);
     AddDocTemplate(new CSingleDocTemplate(

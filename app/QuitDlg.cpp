@@ -1,5 +1,3 @@
 #include "QuitDlg.h"
 
-#include "QuintaraRes.h"
-
-CQuitDlg::CQuitDlg(CWnd* pParent) : CDialog(QuitTemplate(), pParent) {}
+CQuitDlg::CQuitDlg(CWnd* pParent) : CDialog(IDD, pParent) {}

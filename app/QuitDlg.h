@@ -2,8 +2,10 @@
 #pragma once
 
 #include "Dialog.h"
+#include "Resource.h"
 
 class CQuitDlg : public CDialog {
 public:
+    enum { IDD = IDD_QUIT };
     explicit CQuitDlg(CWnd* pParent = nullptr);
 };

@@ -1,5 +1,3 @@
 #include "SaveChangeDlg.h"
 
-#include "QuintaraRes.h"
-
-CSaveChangeDlg::CSaveChangeDlg(CWnd* pParent) : CDialog(SaveChangeTemplate(), pParent) {}
+CSaveChangeDlg::CSaveChangeDlg(CWnd* pParent) : CDialog(IDD, pParent) {}

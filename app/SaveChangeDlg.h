@@ -2,8 +2,10 @@
 #pragma once
 
 #include "Dialog.h"
+#include "Resource.h"
 
 class CSaveChangeDlg : public CDialog {
 public:
+    enum { IDD = IDD_SAVE_CHANGE };
     explicit CSaveChangeDlg(CWnd* pParent = nullptr);
 };

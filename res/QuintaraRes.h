@@ -1,8 +1,7 @@
-// The program's resources: menu, accelerators and toolbar 128, the string table and the
-// templates of the About, Quiting and Save change dialogs.
+// The program's resources: menu, accelerators and toolbar 128, the string table and the dialog
+// templates.
 #pragma once
 
-#include "Dialog.h"
 #include "Resource.h"
 #include "Resources.h"
 
@@ -13,6 +12,9 @@ const STRINGTABLE& StringTable();
 // The string of an id, or "" when the table has none.
 std::string LoadResString(UINT id);
 
-const DLGTEMPLATE& AboutTemplate();
-const DLGTEMPLATE& QuitTemplate();
-const DLGTEMPLATE& SaveChangeTemplate();
+// Hands every table above and every dialog template to the layer. It must run before the first
+// window is made (the application's InitInstance, the window tests' main); running it again
+// changes nothing.
+void RegisterResources();
+// The dialog templates alone (DialogTemplates.cpp).
+void RegisterDialogTemplates();

@@ -6,8 +6,23 @@
 // Templates and the main resource set (menu, accelerators, toolbar, icon, document string).
 inline constexpr UINT IDD_ABOUTBOX = 100;
 inline constexpr UINT IDR_QUINTATYPE = 128;
+inline constexpr UINT IDD_PROGRESS = 159;
+inline constexpr UINT IDD_SIMULATION_OPTION = 205;
 inline constexpr UINT IDD_QUIT = 208;
 inline constexpr UINT IDD_SAVE_CHANGE = 209;
+inline constexpr UINT IDD_SIMULATION_STOP = 212;
+inline constexpr UINT IDD_LAYER_CHANGE = 219;
+
+// Controls of the templates. Plain int, as the templates and GetDlgItem take them.
+inline constexpr int IDC_STOP = 1090;            // progress: "Stop"
+inline constexpr int IDC_PARAMETER = 1091;       // progress: "Parameter"
+inline constexpr int IDC_GRAPH_FRAME = 1092;     // progress: the frame the response pane covers
+inline constexpr int IDC_CIRCUIT = 1169;         // progress: which circuit runs
+inline constexpr int IDC_LAYER_NO = 1177;        // change layer: the plane list
+inline constexpr int IDC_MAIN_CIRCUIT = 1295;    // simulation option
+inline constexpr int IDC_REFERENCE_CIRCUIT = 1296;
+inline constexpr int IDC_CURRENT_LAYER = 1336;   // change layer
+inline constexpr int IDC_MAX_LAYER = 1337;
 
 // Status-bar panes.
 inline constexpr UINT ID_INDICATOR_CURSOR = 101;

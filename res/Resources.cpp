@@ -197,61 +197,10 @@ std::string LoadResString(UINT id)
     return it == t.end() ? std::string() : it->second;
 }
 
-const DLGTEMPLATE& AboutTemplate()
+void RegisterResources()
 {
-    static const DLGTEMPLATE t = {
-        IDD_ABOUTBOX,
-        "About Quintara",
-        235,
-        75,
-        WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-        "MS Sans Serif",
-        8,
-        {
-            {DlgCtrl::Icon, -1, "128", 11, 17, 20, 20},
-            {DlgCtrl::LText, -1, "Quintara Version 0.2", 40, 10, 119, 8},
-            {DlgCtrl::LText, -1, "Advanced Time-Domain Full-Wave Electromagnetic simulator", 40, 25, 188, 8},
-            {DlgCtrl::LText, -1, "Warning!! This software is not bug free!!", 40, 40, 188, 8},
-            {DlgCtrl::DefPushButton, IDOK, "OK", 178, 54, 50, 14, WS_GROUP | WS_TABSTOP},
-        },
-    };
-    return t;
-}
-
-const DLGTEMPLATE& QuitTemplate()
-{
-    static const DLGTEMPLATE t = {
-        IDD_QUIT,
-        "Quiting",
-        186,
-        71,
-        WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-        "MS Sans Serif",
-        8,
-        {
-            {DlgCtrl::CText, -1, "Do you really want to quit ?", 18, 16, 150, 10},
-            {DlgCtrl::DefPushButton, IDOK, "OK", 29, 44, 50, 14, WS_TABSTOP},
-            {DlgCtrl::PushButton, IDCANCEL, "Cancel", 107, 44, 50, 14, WS_TABSTOP},
-        },
-    };
-    return t;
-}
-
-const DLGTEMPLATE& SaveChangeTemplate()
-{
-    static const DLGTEMPLATE t = {
-        IDD_SAVE_CHANGE,
-        "Save change",
-        186,
-        71,
-        WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-        "MS Sans Serif",
-        8,
-        {
-            {DlgCtrl::CText, -1, "Save current project ?", 18, 16, 150, 10},
-            {DlgCtrl::DefPushButton, IDOK, "Yes", 29, 44, 50, 14, WS_TABSTOP},
-            {DlgCtrl::PushButton, IDCANCEL, "No", 107, 44, 50, 14, WS_TABSTOP},
-        },
-    };
-    return t;
+    AfxRegisterMenu(IDR_QUINTATYPE, MainMenu());
+    AfxRegisterAccelerators(IDR_QUINTATYPE, MainAccelerators());
+    AfxRegisterToolBar(IDR_QUINTATYPE, MainToolBar());
+    RegisterDialogTemplates();
 }

@@ -11,34 +11,6 @@
 
 namespace {
 
-constexpr int IDC_STOP = 1090;
-constexpr int IDC_PARAMETER = 1091;
-constexpr int IDC_GRAPH_FRAME = 1092;
-constexpr int IDC_CIRCUIT = 1169;
-
-const DLGTEMPLATE kProgressTemplate = {
-    CProgressDlg::IDD,
-    "Computation Progress",
-    204,
-    159,
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME,
-    "MS Sans Serif",
-    8,
-    {
-        {DlgCtrl::PushButton, IDC_STOP, "Stop", 41, 136, 39, 14},
-        {DlgCtrl::PushButton, IDC_PARAMETER, "Parameter", 120, 136, 39, 14, WS_DISABLED},
-        {DlgCtrl::Frame, IDC_GRAPH_FRAME, "", 22, 25, 154, 90, SS_ETCHEDFRAME},
-        {DlgCtrl::LText, -1, "0", 13, 69, 8, 8},
-        {DlgCtrl::LText, -1, "0", 23, 117, 8, 8},
-        {DlgCtrl::LText, -1, "25", 58, 117, 8, 8},
-        {DlgCtrl::LText, -1, "50", 95, 117, 8, 8},
-        {DlgCtrl::LText, -1, "75", 134, 117, 8, 8},
-        {DlgCtrl::LText, -1, "100", 166, 117, 12, 8},
-        {DlgCtrl::LText, -1, "%", 183, 117, 8, 8},
-        {DlgCtrl::Edit, IDC_CIRCUIT, "", 73, 6, 58, 12, ES_CENTER | ES_READONLY | WS_DISABLED},
-    },
-};
-
 const char* const kReferenceCaption = "Reference Circuit";
 const char* const kMainCaption = "   Main Circuit";
 
@@ -55,7 +27,7 @@ BEGIN_MESSAGE_MAP(CProgressDlg, CDialog)
 END_MESSAGE_MAP()
 
 CProgressDlg::CProgressDlg(CWnd* pParent)
-    : CDialog(kProgressTemplate, pParent), m_stopped(0), m_finished(0), m_nmax(0), m_outputColumns(0),
+    : CDialog(IDD, pParent), m_stopped(0), m_finished(0), m_nmax(0), m_outputColumns(0),
       m_progressPoint1(0), m_progressPoint2(0), m_mainCircuit(0), m_hDialogWnd(0), m_failed(0),
       m_runProcedure([](HWND hwnd) { return FdtdSolverThread(hwnd); })
 {

@@ -11,11 +11,12 @@
 
 #include "Dialog.h"
 #include "DrawResponse.h"
+#include "Resource.h"
 #include "Thread.h"
 
 class CProgressDlg : public CDialog {
 public:
-    enum { IDD = 159 };
+    enum { IDD = IDD_PROGRESS };
     explicit CProgressDlg(CWnd* pParent = nullptr);
     ~CProgressDlg() override;
 

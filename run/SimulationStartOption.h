@@ -3,10 +3,11 @@
 #pragma once
 
 #include "Dialog.h"
+#include "Resource.h"
 
 class CSimulationStartOption : public CDialog {
 public:
-    enum { IDD = 205 };
+    enum { IDD = IDD_SIMULATION_OPTION };
     explicit CSimulationStartOption(CWnd* pParent = nullptr);
 
     int m_mainCircuit;        // 1: run the main circuit (box 1295)

@@ -2,9 +2,10 @@
 #pragma once
 
 #include "Dialog.h"
+#include "Resource.h"
 
 class CSimulationStopDlg : public CDialog {
 public:
-    enum { IDD = 212 };
+    enum { IDD = IDD_SIMULATION_STOP };
     explicit CSimulationStopDlg(CWnd* pParent = nullptr);
 };

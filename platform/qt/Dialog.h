@@ -5,44 +5,17 @@
 // the controls through DoDataExchange), shows the dialog with its owner disabled, and runs a
 // modal loop that also delivers posted messages, until EndDialog. EndDialog of an outer dialog
 // while an inner loop runs takes effect once control is back in the outer loop.
+//
+// Each kind of control has one unit in controls/ that makes it, notifies for it and answers the
+// messages sent to it (BM_, CB_, EM_, WM_SETTEXT, ...); data exchange and the wrappers below go
+// through that unit too.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "DlgTemplate.h"
 #include "Wnd.h"
-
-enum class DlgCtrl {
-    PushButton,
-    DefPushButton,
-    AutoCheckBox,
-    GroupBox,
-    LText,    // static text, left aligned (word-wrapped)
-    CText,    // static text, centred
-    RText,    // static text, right aligned
-    Frame,    // static frame (SS_BLACKFRAME or SS_ETCHEDFRAME in the style)
-    Icon,     // static picture of an icon resource (the text is unused)
-    Edit,     // single-line edit (ES_CENTER, ES_READONLY, ...)
-    ComboBox, // drop-down list
-};
-
-struct DLGCONTROL {
-    DlgCtrl kind;
-    int id;           // -1 for controls no code reaches
-    const char* text; // caption; for Icon the resource id as text is not used
-    int x, y, cx, cy; // dialog units
-    DWORD style = 0;  // WS_DISABLED, WS_TABSTOP, WS_GROUP and the control's own styles
-};
-
-struct DLGTEMPLATE {
-    UINT id;
-    const char* caption;
-    int cx, cy;      // client size in dialog units
-    DWORD style;     // WS_CAPTION, WS_SYSMENU, WS_MINIMIZEBOX, DS_MODALFRAME, WS_VISIBLE, ...
-    const char* fontName;
-    int fontSize;
-    std::vector<DLGCONTROL> controls;
-};
 
 class CDialog;
 
@@ -72,25 +45,31 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
 
 class CDialog : public CWnd {
 public:
-    explicit CDialog(const DLGTEMPLATE& tmpl, CWnd* pParentWnd = nullptr);
+    // The template is looked up by id (AfxRegisterDialogTemplate) when the window is made.
+    explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     ~CDialog() override;
 
-    // Answers the value given to EndDialog, or -1 when the window could not be made.
+    // Answers the value given to EndDialog, or -1 when the window could not be made (also when
+    // no template is registered under the dialog's id).
     virtual INT_PTR DoModal();
     // A modeless dialog: the window and its controls, OnInitDialog, shown when the template
     // says WS_VISIBLE. Answers TRUE when the window was made.
     BOOL Create(CWnd* pParentWnd = nullptr);
+    // A dialog inside the parent's client area at `rect` (a page of a larger window), from a
+    // template with WS_CHILD: its controls, OnInitDialog, shown when the template says
+    // WS_VISIBLE. It goes with the parent. Answers TRUE when the window was made.
+    BOOL CreateAsChild(CWnd* pParentWnd, const RECT& rect);
     void EndDialog(int nResult);
 
     virtual BOOL OnInitDialog();
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
-    const DLGTEMPLATE& GetTemplate() const { return m_template; }
-    UINT GetTemplateId() const { return m_template.id; }
+    UINT GetTemplateId() const { return m_nIDTemplate; }
     // The modal loop of this dialog is running and no EndDialog ended it yet.
     bool IsModalRunning() const { return m_inModalLoop && !m_endRequested; }
     bool HasEnded() const { return m_endRequested; }
 
+    // Enter and Esc; a child dialog leaves them to the dialog around it.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
@@ -109,10 +88,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    BOOL CreateDialogWindow(CWnd* owner);
+    // A top-level window owned by `owner`, or with `childRect` a child of `parent`.
+    BOOL CreateDialogWindow(CWnd* owner, CWnd* parent = nullptr, const RECT* childRect = nullptr);
     void CreateControls();
 
-    const DLGTEMPLATE& m_template;
+    UINT m_nIDTemplate;
+    const DLGTEMPLATE* m_pTemplate = nullptr; // found when the window is made
     int m_nModalResult = -1;
     bool m_endRequested = false;
     bool m_inModalLoop = false;

@@ -29,10 +29,11 @@ enum class Kind {
 };
 
 struct ScrollBarState; // a window's own scroll bars (ScrollBar.cpp)
+class ControlKind;     // the unit of a control's kind (controls/ControlKind.h)
 
 struct WndState {
     Kind kind = Kind::Custom;
-    DlgCtrl control = DlgCtrl::PushButton; // for controls
+    const ControlKind* unit = nullptr; // for controls
     QPointer<QWidget> widget;
     CWnd* parent = nullptr;
     std::vector<CWnd*> children;

@@ -1,11 +1,12 @@
-// Resource tables the program supplies to the layer: menus, accelerators, toolbars, strings.
-// Standard C++ only; the frame turns them into Qt objects.
+// Resource tables the program supplies to the layer: menus, accelerators, toolbars, strings and
+// dialog templates. Standard C++ only; the frame and the dialogs turn them into Qt objects.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "DlgTemplate.h"
 #include "WinDef.h"
 
 // A menu as a flat list: a popup's items follow it up to its EndPopup.
@@ -41,3 +42,8 @@ using STRINGTABLE = std::map<UINT, std::string>;
 void AfxRegisterMenu(UINT id, const MENUDEF& menu);
 void AfxRegisterAccelerators(UINT id, const ACCELTABLE& table);
 void AfxRegisterToolBar(UINT id, const TOOLBARDEF& bar);
+// Dialogs find their template here by the id they are made with; a later registration of the
+// same id replaces the earlier one. The table must outlive every dialog made from it.
+void AfxRegisterDialogTemplate(const DLGTEMPLATE& tmpl);
+// The template registered under the id, or null.
+const DLGTEMPLATE* AfxFindDialogTemplate(UINT id);

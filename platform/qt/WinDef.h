@@ -141,6 +141,7 @@ inline constexpr UINT WM_KILLFOCUS = 0x0008;
 inline constexpr UINT WM_ENABLE = 0x000A;
 inline constexpr UINT WM_SETTEXT = 0x000C;
 inline constexpr UINT WM_GETTEXT = 0x000D;
+inline constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_QUIT = 0x0012;
@@ -165,6 +166,19 @@ inline constexpr UINT WM_LBUTTONUP = 0x0202;
 inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr UINT WM_RBUTTONDOWN = 0x0204;
 inline constexpr UINT WM_RBUTTONUP = 0x0205;
+
+// Messages to controls, answered by the control's kind.
+inline constexpr UINT EM_SETREADONLY = 0x00CF;  // wParam: read-only or not
+inline constexpr UINT BM_GETCHECK = 0x00F0;
+inline constexpr UINT BM_SETCHECK = 0x00F1;     // wParam: BST_CHECKED or BST_UNCHECKED
+inline constexpr UINT CB_ADDSTRING = 0x0143;    // lParam: the text; answers its index
+inline constexpr UINT CB_GETCOUNT = 0x0146;
+inline constexpr UINT CB_GETCURSEL = 0x0147;
+inline constexpr UINT CB_GETLBTEXT = 0x0148;    // wParam: index, lParam: buffer of GETLBTEXTLEN + 1
+inline constexpr UINT CB_GETLBTEXTLEN = 0x0149;
+inline constexpr UINT CB_RESETCONTENT = 0x014B;
+inline constexpr UINT CB_SELECTSTRING = 0x014D; // wParam: search after (-1: all), lParam: prefix
+inline constexpr UINT CB_SETCURSEL = 0x014E;    // wParam: index, -1 for none
 
 // WM_SIZE types
 inline constexpr UINT SIZE_RESTORED = 0;

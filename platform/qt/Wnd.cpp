@@ -1,11 +1,6 @@
 #include "Wnd.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMetaObject>
 #include <QResizeEvent>
 #include <QScreen>
@@ -16,6 +11,7 @@
 #include "Gdi.h"
 #include "LayerImpl.h"
 #include "WinApp.h"
+#include "controls/ControlKind.h"
 
 using layer::Kind;
 using layer::State;
@@ -224,8 +220,12 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     return OnCmdMsg(id, code, nullptr, nullptr);
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM)
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // A control answers through its kind what the message map left.
+    LRESULT controlResult = 0;
+    if (layer::ControlProc(*this, message, wParam, lParam, controlResult))
+        return controlResult;
     switch (message) {
     case WM_PAINT: {
         CPaintDC dc(this);
@@ -507,31 +507,8 @@ void CWnd::SetWindowText(const CString& text)
             w->setWindowTitle(q);
         return;
     }
-    switch (s->control) {
-    case DlgCtrl::Edit:
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            e->setText(q);
-        // Sent before the setter returns, also for the same text: the list pages rely on it.
-        if (s->parent)
-            DispatchToWindow(s->parent, WM_COMMAND, MAKEWPARAM(s->id, EN_UPDATE), LPARAM(m_hWnd));
-        break;
-    case DlgCtrl::GroupBox:
-        if (auto* g = qobject_cast<QGroupBox*>(w))
-            g->setTitle(q);
-        break;
-    case DlgCtrl::LText:
-    case DlgCtrl::CText:
-    case DlgCtrl::RText:
-        if (auto* l = qobject_cast<QLabel*>(w))
-            l->setText(layer::StripMnemonics(q));
-        break;
-    case DlgCtrl::ComboBox:
-        break;
-    default:
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            b->setText(q);
-        break;
-    }
+    if (s->unit)
+        s->unit->SetText(*this, *w, q);
 }
 
 int CWnd::GetWindowText(CString& text) const
@@ -545,13 +522,8 @@ CString CWnd::GetWindowText() const
     const WndState* s = State(this);
     if (!s)
         return CString();
-    const QWidget* w = s->widget;
-    if (s->kind == Kind::Control && w) {
-        if (auto* e = qobject_cast<const QLineEdit*>(w))
-            return layer::FromQString(e->text());
-        if (auto* c = qobject_cast<const QComboBox*>(w))
-            return layer::FromQString(c->currentText());
-    }
+    if (s->unit && s->widget)
+        return s->unit->GetText(*this, *s->widget);
     return s->text;
 }
 

@@ -17,6 +17,7 @@
 
 #include "DocView.h"
 #include "LayerAccess.h"
+#include "Resources.h"
 #include "Thread.h"
 #include "WinApp.h"
 #include "WindowTestSupport.h"
@@ -191,7 +192,7 @@ const DLGTEMPLATE kInnerTemplate = {9002, "Inner", 80, 40, WS_POPUP | WS_CAPTION
 
 class CountingDlg : public CDialog {
 public:
-    CountingDlg() : CDialog(kOuterTemplate) {}
+    CountingDlg() : CDialog(kOuterTemplate.id) {}
     std::vector<WPARAM> received;
     std::vector<std::thread::id> threads;
     int total = 0;
@@ -206,7 +207,7 @@ protected:
             EndDialog(IDOK);
         if (w == 0) {
             // The rest of the messages arrive while this nested loop runs.
-            CDialog inner(kInnerTemplate, this);
+            CDialog inner(kInnerTemplate.id, this);
             innerResult = int(inner.DoModal());
         }
         return 0;
@@ -296,9 +297,16 @@ const DLGTEMPLATE kPlacementTemplate = {
     },
 };
 
+// The test templates are registered before any test runs, as the program registers its own.
+[[maybe_unused]] const bool kTemplatesRegistered = [] {
+    for (const DLGTEMPLATE* t : {&kOuterTemplate, &kInnerTemplate, &kPlacementTemplate})
+        AfxRegisterDialogTemplate(*t);
+    return true;
+}();
+
 class TemplateDlg : public CDialog {
 public:
-    TemplateDlg() : CDialog(kPlacementTemplate) {}
+    TemplateDlg() : CDialog(kPlacementTemplate.id) {}
     int updates = 0;
     std::vector<int> updatesSeenWhenSetterReturned;
     CComboBox m_combo;

@@ -12,15 +12,13 @@
 #include "Gdi.h"
 #include "ParamFileBuilder.h"
 #include "ProgressDlg.h"
+#include "Resource.h"
 #include "SimulationStopDlg.h"
 #include "SolverMessages.h"
 #include "WindowTestSupport.h"
 
 namespace {
 
-constexpr int IDC_STOP = 1090;
-constexpr int IDC_PARAMETER = 1091;
-constexpr int IDC_CIRCUIT = 1169;
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kGreen = RGB(0, 255, 0);

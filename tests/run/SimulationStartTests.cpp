@@ -28,10 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int IDC_STOP = 1090;
-constexpr int IDC_CIRCUIT = 1169;
-constexpr int IDC_MAIN_CIRCUIT = 1295;
-constexpr int IDC_REFERENCE_CIRCUIT = 1296;
 constexpr const char* kFailed = "Simulation failed. See debug.log for details.";
 
 // A result file split into its header line and rows, as text.

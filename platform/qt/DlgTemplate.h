@@ -1,0 +1,39 @@
+// Dialog templates: a table of controls in dialog units, registered by id (Resources.h) and
+// looked up when a dialog is made. Standard C++ only, so resource tables need no Qt.
+#pragma once
+
+#include <vector>
+
+#include "WinDef.h"
+
+enum class DlgCtrl {
+    PushButton,
+    DefPushButton,
+    AutoCheckBox,
+    GroupBox,
+    LText,    // static text, left aligned (word-wrapped)
+    CText,    // static text, centred
+    RText,    // static text, right aligned
+    Frame,    // static frame (SS_BLACKFRAME or SS_ETCHEDFRAME in the style)
+    Icon,     // static picture of an icon resource (the text is unused)
+    Edit,     // single-line edit (ES_CENTER, ES_READONLY, ...)
+    ComboBox, // drop-down list
+};
+
+struct DLGCONTROL {
+    DlgCtrl kind;
+    int id;           // -1 for controls no code reaches
+    const char* text; // caption; for Icon the resource id as text is not used
+    int x, y, cx, cy; // dialog units
+    DWORD style = 0;  // WS_DISABLED, WS_TABSTOP, WS_GROUP and the control's own styles
+};
+
+struct DLGTEMPLATE {
+    UINT id;
+    const char* caption;
+    int cx, cy;      // client size in dialog units
+    DWORD style;     // WS_CAPTION, WS_SYSMENU, WS_MINIMIZEBOX, DS_MODALFRAME, WS_VISIBLE, ...
+    const char* fontName;
+    int fontSize;
+    std::vector<DLGCONTROL> controls;
+};

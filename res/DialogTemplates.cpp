@@ -1,0 +1,136 @@
+// Every dialog template of the program, by id.
+#include "QuintaraRes.h"
+
+namespace {
+
+const DLGTEMPLATE kAboutTemplate = {
+    IDD_ABOUTBOX,
+    "About Quintara",
+    235,
+    75,
+    WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    "MS Sans Serif",
+    8,
+    {
+        {DlgCtrl::Icon, -1, "128", 11, 17, 20, 20},
+        {DlgCtrl::LText, -1, "Quintara Version 0.2", 40, 10, 119, 8},
+        {DlgCtrl::LText, -1, "Advanced Time-Domain Full-Wave Electromagnetic simulator", 40, 25, 188, 8},
+        {DlgCtrl::LText, -1, "Warning!! This software is not bug free!!", 40, 40, 188, 8},
+        {DlgCtrl::DefPushButton, IDOK, "OK", 178, 54, 50, 14, WS_GROUP | WS_TABSTOP},
+    },
+};
+
+const DLGTEMPLATE kProgressTemplate = {
+    IDD_PROGRESS,
+    "Computation Progress",
+    204,
+    159,
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME,
+    "MS Sans Serif",
+    8,
+    {
+        {DlgCtrl::PushButton, IDC_STOP, "Stop", 41, 136, 39, 14},
+        {DlgCtrl::PushButton, IDC_PARAMETER, "Parameter", 120, 136, 39, 14, WS_DISABLED},
+        {DlgCtrl::Frame, IDC_GRAPH_FRAME, "", 22, 25, 154, 90, SS_ETCHEDFRAME},
+        {DlgCtrl::LText, -1, "0", 13, 69, 8, 8},
+        {DlgCtrl::LText, -1, "0", 23, 117, 8, 8},
+        {DlgCtrl::LText, -1, "25", 58, 117, 8, 8},
+        {DlgCtrl::LText, -1, "50", 95, 117, 8, 8},
+        {DlgCtrl::LText, -1, "75", 134, 117, 8, 8},
+        {DlgCtrl::LText, -1, "100", 166, 117, 12, 8},
+        {DlgCtrl::LText, -1, "%", 183, 117, 8, 8},
+        {DlgCtrl::Edit, IDC_CIRCUIT, "", 73, 6, 58, 12, ES_CENTER | ES_READONLY | WS_DISABLED},
+    },
+};
+
+const DLGTEMPLATE kSimulationOptionTemplate = {
+    IDD_SIMULATION_OPTION,
+    "Simulation Option",
+    239,
+    145,
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    "MS Sans Serif",
+    8,
+    {
+        {DlgCtrl::LText, -1, "You are about to start simulation. Choose how you want to do the simulation ....", 27,
+         22, 184, 27},
+        {DlgCtrl::AutoCheckBox, IDC_REFERENCE_CIRCUIT, "Reference Circuit", 54, 69, 71, 10, WS_TABSTOP},
+        {DlgCtrl::AutoCheckBox, IDC_MAIN_CIRCUIT, "Main Circuit", 54, 85, 53, 10, WS_TABSTOP},
+        {DlgCtrl::DefPushButton, IDOK, "OK", 63, 120, 50, 14, WS_TABSTOP},
+        {DlgCtrl::PushButton, IDCANCEL, "Cancel", 157, 120, 50, 14, WS_TABSTOP},
+    },
+};
+
+const DLGTEMPLATE kQuitTemplate = {
+    IDD_QUIT,
+    "Quiting",
+    186,
+    71,
+    WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    "MS Sans Serif",
+    8,
+    {
+        {DlgCtrl::CText, -1, "Do you really want to quit ?", 18, 16, 150, 10},
+        {DlgCtrl::DefPushButton, IDOK, "OK", 29, 44, 50, 14, WS_TABSTOP},
+        {DlgCtrl::PushButton, IDCANCEL, "Cancel", 107, 44, 50, 14, WS_TABSTOP},
+    },
+};
+
+const DLGTEMPLATE kSaveChangeTemplate = {
+    IDD_SAVE_CHANGE,
+    "Save change",
+    186,
+    71,
+    WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    "MS Sans Serif",
+    8,
+    {
+        {DlgCtrl::CText, -1, "Save current project ?", 18, 16, 150, 10},
+        {DlgCtrl::DefPushButton, IDOK, "Yes", 29, 44, 50, 14, WS_TABSTOP},
+        {DlgCtrl::PushButton, IDCANCEL, "No", 107, 44, 50, 14, WS_TABSTOP},
+    },
+};
+
+const DLGTEMPLATE kSimulationStopTemplate = {
+    IDD_SIMULATION_STOP,
+    "Stop Simulation",
+    188,
+    105,
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    "MS Sans Serif",
+    8,
+    {
+        {DlgCtrl::CText, -1, "Really want to stop ?", 24, 32, 140, 10},
+        {DlgCtrl::DefPushButton, IDOK, "OK", 34, 68, 50, 14},
+        {DlgCtrl::PushButton, IDCANCEL, "Cancel", 104, 68, 50, 14},
+    },
+};
+
+const DLGTEMPLATE kLayerChangeTemplate = {
+    IDD_LAYER_CHANGE,
+    "Change Layer",
+    133,
+    98,
+    WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    "MS Sans Serif",
+    8,
+    {
+        {DlgCtrl::DefPushButton, IDOK, "OK", 7, 71, 50, 14, WS_TABSTOP},
+        {DlgCtrl::PushButton, IDCANCEL, "Cancel", 76, 71, 50, 14, WS_TABSTOP},
+        {DlgCtrl::ComboBox, IDC_LAYER_NO, "", 77, 19, 39, 58, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+        {DlgCtrl::Edit, IDC_CURRENT_LAYER, "", 15, 19, 34, 12, WS_DISABLED},
+        {DlgCtrl::LText, -1, "Current Layer", 13, 9, 43, 8},
+        {DlgCtrl::LText, -1, "Layer No", 83, 9, 30, 8},
+        {DlgCtrl::Edit, IDC_MAX_LAYER, "", 15, 50, 34, 12, WS_DISABLED},
+        {DlgCtrl::LText, -1, "Maximum Layer", 7, 39, 50, 8},
+    },
+};
+
+} // namespace
+
+void RegisterDialogTemplates()
+{
+    for (const DLGTEMPLATE* t : {&kAboutTemplate, &kProgressTemplate, &kSimulationOptionTemplate, &kQuitTemplate,
+                                 &kSaveChangeTemplate, &kSimulationStopTemplate, &kLayerChangeTemplate})
+        AfxRegisterDialogTemplate(*t);
+}

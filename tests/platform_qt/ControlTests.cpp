@@ -1,0 +1,346 @@
+// Controls as their kinds' units see them: messages sent to a control, text, templates found by
+// id, and dialogs made as children of another window.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+
+#include "Dialog.h"
+#include "LayerAccess.h"
+#include "Resources.h"
+#include "WindowTestSupport.h"
+
+namespace {
+
+enum : int { kEdit = 21, kCombo, kCheck, kButton, kLabel, kGroup };
+
+const DLGTEMPLATE kControlsTemplate = {
+    9020, "Controls", 200, 120, WS_POPUP | WS_CAPTION, "MS Sans Serif", 8,
+    {
+        {DlgCtrl::Edit, kEdit, "", 10, 10, 60, 12},
+        {DlgCtrl::ComboBox, kCombo, "", 80, 10, 60, 60, CBS_DROPDOWNLIST},
+        {DlgCtrl::AutoCheckBox, kCheck, "Tick", 10, 30, 60, 10},
+        {DlgCtrl::PushButton, kButton, "Push", 80, 30, 40, 14},
+        {DlgCtrl::LText, kLabel, "Label", 10, 50, 60, 8},
+        {DlgCtrl::GroupBox, kGroup, "Group", 10, 70, 120, 40},
+        {DlgCtrl::DefPushButton, IDOK, "OK", 140, 100, 40, 14},
+    },
+};
+// A page for a parent window: a child template with one edit.
+const DLGTEMPLATE kPageTemplate = {
+    9021, "Page", 120, 60, WS_CHILD | WS_VISIBLE, "MS Sans Serif", 8,
+    {{DlgCtrl::Edit, kEdit, "", 10, 10, 60, 12}},
+};
+const DLGTEMPLATE kHiddenPageTemplate = {
+    9023, "Hidden page", 120, 60, WS_CHILD, "MS Sans Serif", 8,
+    {{DlgCtrl::Edit, kEdit, "", 10, 10, 60, 12}},
+};
+const DLGTEMPLATE kPopupTemplate = {9022, "Popup", 80, 40, WS_POPUP | WS_CAPTION, "MS Sans Serif", 8, {}};
+constexpr UINT kUnregisteredId = 9099;
+
+[[maybe_unused]] const bool kTemplatesRegistered = [] {
+    for (const DLGTEMPLATE* t : {&kControlsTemplate, &kPageTemplate, &kHiddenPageTemplate, &kPopupTemplate})
+        AfxRegisterDialogTemplate(*t);
+    return true;
+}();
+
+// A wrapper whose own map answers CB_GETCOUNT: the map comes before the control's kind.
+class CountingCombo : public CComboBox {
+protected:
+    LRESULT OnGetCount(WPARAM, LPARAM) { return 99; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CountingCombo, CComboBox)
+    ON_MESSAGE(CB_GETCOUNT, OnGetCount)
+END_MESSAGE_MAP()
+
+class ControlsDlg : public CDialog {
+public:
+    ControlsDlg() : CDialog(kControlsTemplate.id) {}
+    CComboBox m_combo;
+    CButton m_check;
+    int updates = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Control(pDX, kCombo, m_combo);
+        DDX_Control(pDX, kCheck, m_check);
+    }
+    void OnEditUpdate() { ++updates; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ControlsDlg, CDialog)
+    ON_EN_UPDATE(kEdit, OnEditUpdate)
+END_MESSAGE_MAP()
+
+// What the control's widget shows, read from Qt.
+QString Shown(CWnd& control)
+{
+    QWidget* w = AfxWidget(control);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return g->title();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    return QString();
+}
+
+std::string GetTextBySend(CWnd& control)
+{
+    char buffer[64] = "unchanged";
+    const LRESULT n = control.SendMessage(WM_GETTEXT, sizeof buffer, LPARAM(buffer));
+    EXPECT_EQ(n, LRESULT(std::string(buffer).size()));
+    return buffer;
+}
+
+class Controls : public WindowTest {
+protected:
+    // Runs `body` on the controls dialog while its modal loop runs.
+    void WithDialog(const std::function<void(ControlsDlg&)>& body)
+    {
+        ControlsDlg dlg;
+        ui.OnDialog(kControlsTemplate.id, [&](CDialog&) {
+            body(dlg);
+            dlg.EndDialog(IDCANCEL);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
+};
+
+TEST_F(Controls, ListMessagesSentToTheControlReachItsKind)
+{
+    struct Case {
+        const char* what;
+        UINT message;
+        int wParam;
+        const char* text; // lParam, or none
+        LRESULT result;
+        int selection;    // afterwards; the list starts with item 0 selected
+    };
+    const Case cases[] = {
+        {"CB_SETCURSEL selects", CB_SETCURSEL, 2, nullptr, 2, 2},
+        {"CB_SETCURSEL -1 clears", CB_SETCURSEL, -1, nullptr, CB_ERR, -1},
+        {"CB_SETCURSEL past the end clears and fails", CB_SETCURSEL, 3, nullptr, CB_ERR, -1},
+        {"CB_SELECTSTRING takes a prefix in any letter case", CB_SELECTSTRING, -1, "layer 1", 1, 1},
+        {"CB_SELECTSTRING searches after its start and wraps", CB_SELECTSTRING, 2, "Layer", 0, 0},
+        {"CB_SELECTSTRING without a match keeps the selection", CB_SELECTSTRING, -1, "Plane", CB_ERR, 0},
+        {"CB_GETCOUNT", CB_GETCOUNT, 0, nullptr, 3, 0},
+        {"CB_GETLBTEXTLEN", CB_GETLBTEXTLEN, 1, nullptr, 7, 0},
+        {"CB_GETLBTEXTLEN of a bad index", CB_GETLBTEXTLEN, 5, nullptr, CB_ERR, 0},
+        {"CB_ADDSTRING answers the new index", CB_ADDSTRING, 0, "Layer 3", 3, 0},
+    };
+    WithDialog([&](ControlsDlg& dlg) {
+        CWnd* combo = dlg.GetDlgItem(kCombo);
+        ASSERT_NE(combo, nullptr);
+        auto* qt = qobject_cast<QComboBox*>(AfxWidget(*combo));
+        ASSERT_NE(qt, nullptr);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            combo->SendMessage(CB_RESETCONTENT);
+            for (const char* item : {"Layer 0", "Layer 1", "Layer 2"})
+                combo->SendMessage(CB_ADDSTRING, 0, LPARAM(item));
+            EXPECT_EQ(qt->currentIndex(), -1) << "a new list shows no selection";
+            combo->SendMessage(CB_SETCURSEL, 0);
+            EXPECT_EQ(combo->SendMessage(c.message, WPARAM(c.wParam), LPARAM(c.text)), c.result);
+            EXPECT_EQ(qt->currentIndex(), c.selection);
+            EXPECT_EQ(dlg.m_combo.GetCurSel(), c.selection) << "the wrapper reads the same list";
+        }
+        char buffer[16] = {};
+        EXPECT_EQ(combo->SendMessage(CB_GETLBTEXT, 2, LPARAM(buffer)), 7);
+        EXPECT_STREQ(buffer, "Layer 2");
+        CString text;
+        EXPECT_EQ(dlg.m_combo.GetLBText(1, text), 7);
+        EXPECT_EQ(text, "Layer 1");
+        EXPECT_EQ(dlg.m_combo.GetLBText(9, text), CB_ERR);
+    });
+}
+
+TEST_F(Controls, CheckMessagesSetWhatTheWrapperAndDataExchangeRead)
+{
+    WithDialog([&](ControlsDlg& dlg) {
+        CWnd* check = dlg.GetDlgItem(kCheck);
+        auto* box = qobject_cast<QAbstractButton*>(AfxWidget(*check));
+        ASSERT_NE(box, nullptr);
+        for (int state : {BST_CHECKED, BST_UNCHECKED}) {
+            SCOPED_TRACE(state);
+            check->SendMessage(BM_SETCHECK, WPARAM(state));
+            EXPECT_EQ(box->isChecked(), state == BST_CHECKED);
+            EXPECT_EQ(check->SendMessage(BM_GETCHECK), state);
+            EXPECT_EQ(dlg.m_check.GetCheck(), state);
+            int exchanged = -1;
+            CDataExchange dx(&dlg, TRUE);
+            DDX_Check(&dx, kCheck, exchanged);
+            EXPECT_EQ(exchanged, state);
+        }
+    });
+}
+
+TEST_F(Controls, TextSentToEachKindShowsAsThatKindShowsText)
+{
+    struct Case {
+        const char* what;
+        int id;
+        const char* shown;  // what the widget shows after WM_SETTEXT "&Go"
+        const char* answer; // what WM_GETTEXT answers then
+    };
+    const Case cases[] = {
+        {"an edit shows the text as it is", kEdit, "&Go", "&Go"},
+        {"a static text drops the mnemonic mark", kLabel, "Go", "&Go"},
+        {"a group box shows the text as given", kGroup, "&Go", "&Go"},
+        {"a push button keeps the mark for Qt", kButton, "&Go", "&Go"},
+        {"a list shows its selection, not the text", kCombo, "", ""},
+    };
+    WithDialog([&](ControlsDlg& dlg) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            CWnd* control = dlg.GetDlgItem(c.id);
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(control->SendMessage(WM_SETTEXT, 0, LPARAM("&Go")), TRUE);
+            EXPECT_EQ(Shown(*control), QString(c.shown));
+            EXPECT_EQ(GetTextBySend(*control), c.answer);
+            EXPECT_EQ(control->SendMessage(WM_GETTEXTLENGTH), LRESULT(std::string(c.answer).size()));
+        }
+    });
+}
+
+TEST_F(Controls, AnEditNotifiesForTextSentToItBeforeTheSendReturns)
+{
+    WithDialog([&](ControlsDlg& dlg) {
+        CWnd* edit = dlg.GetDlgItem(kEdit);
+        for (int round = 1; round <= 2; ++round) { // the second time the text is the same
+            edit->SendMessage(WM_SETTEXT, 0, LPARAM("42"));
+            EXPECT_EQ(dlg.updates, round);
+        }
+        char small[3] = {};
+        EXPECT_EQ(edit->SendMessage(WM_SETTEXT, 0, LPARAM("12345")), TRUE);
+        EXPECT_EQ(edit->SendMessage(WM_GETTEXT, sizeof small, LPARAM(small)), 2) << "cut to the buffer";
+        EXPECT_STREQ(small, "12");
+        edit->SendMessage(EM_SETREADONLY, TRUE);
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(AfxWidget(*edit))->isReadOnly());
+    });
+}
+
+TEST_F(Controls, AWrappersMapComesBeforeTheKindAndUnknownMessagesAnswerZero)
+{
+    WithDialog([&](ControlsDlg& dlg) {
+        CWnd* edit = dlg.GetDlgItem(kEdit);
+        EXPECT_EQ(edit->SendMessage(CB_GETCOUNT), 0) << "an edit knows no list message";
+        EXPECT_EQ(edit->SendMessage(BM_GETCHECK), 0);
+        CountingCombo counting;
+        CDataExchange dx(&dlg, FALSE);
+        DDX_Control(&dx, kButton, counting); // any free control will do for the map
+        EXPECT_EQ(counting.SendMessage(CB_GETCOUNT), 99);
+        EXPECT_EQ(counting.GetCount(), CB_ERR) << "the wrapper asks the kind, and a button has no list";
+    });
+}
+
+// ---- templates by id and child dialogs ----
+
+class Page : public CDialog {
+public:
+    Page(UINT id = kPageTemplate.id) : CDialog(id) {}
+    bool initialised = false;
+    BOOL OnInitDialog() override
+    {
+        initialised = true;
+        GetDlgItem(kEdit)->SetWindowText("page");
+        return FALSE;
+    }
+};
+
+TEST_F(Controls, ATemplateIsFoundByIdAndAnUnknownIdMakesNoWindow)
+{
+    EXPECT_EQ(AfxFindDialogTemplate(kControlsTemplate.id), &kControlsTemplate);
+    EXPECT_EQ(AfxFindDialogTemplate(kUnregisteredId), nullptr);
+
+    CWnd parent;
+    ASSERT_TRUE(parent.Create(nullptr, "parent", WS_OVERLAPPED, CRect(0, 0, 200, 100), nullptr, 0));
+    struct Case {
+        const char* what;
+        UINT id;
+        std::function<bool(CDialog&)> make; // true when a window was made
+    };
+    const Case cases[] = {
+        {"DoModal of an unknown id answers -1", kUnregisteredId, [](CDialog& d) { return d.DoModal() != -1; }},
+        {"Create of an unknown id fails", kUnregisteredId, [](CDialog& d) { return d.Create() != FALSE; }},
+        {"a child of an unknown id fails", kUnregisteredId,
+         [&](CDialog& d) { return d.CreateAsChild(&parent, CRect(0, 0, 50, 50)) != FALSE; }},
+        {"a child needs a WS_CHILD template", kPopupTemplate.id,
+         [&](CDialog& d) { return d.CreateAsChild(&parent, CRect(0, 0, 50, 50)) != FALSE; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Page dlg(c.id);
+        EXPECT_FALSE(c.make(dlg));
+        EXPECT_EQ(dlg.GetSafeHwnd(), 0u);
+        EXPECT_FALSE(dlg.initialised);
+    }
+    EXPECT_EQ(ui.TimesOpened(kUnregisteredId), 0);
+}
+
+TEST_F(Controls, AChildDialogLiesInsideItsParentAndGoesWithIt)
+{
+    struct Case {
+        const char* what;
+        UINT id;
+        bool visible; // once the parent is shown
+    };
+    const Case cases[] = {
+        {"a WS_VISIBLE page shows with its parent", kPageTemplate.id, true},
+        {"a page without WS_VISIBLE stays hidden", kHiddenPageTemplate.id, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CWnd parent;
+        ASSERT_TRUE(parent.Create(nullptr, "parent", WS_OVERLAPPED, CRect(0, 0, 300, 200), nullptr, 0));
+        Page page(c.id);
+        ASSERT_TRUE(page.CreateAsChild(&parent, CRect(10, 20, 210, 120)));
+        parent.ShowWindow(SW_SHOW);
+        EXPECT_EQ(page.IsWindowVisible() != FALSE, c.visible);
+        EXPECT_TRUE(page.initialised);
+        EXPECT_EQ(page.GetParent(), &parent);
+        EXPECT_EQ(page.GetTopLevelParent(), &parent);
+        EXPECT_EQ(AfxWidget(page)->parentWidget(), AfxWidget(parent));
+        CRect r;
+        page.GetWindowRect(&r);
+        parent.ScreenToClient(&r);
+        EXPECT_EQ(r, CRect(10, 20, 210, 120));
+        EXPECT_EQ(page.GetDlgItem(kEdit)->GetWindowText(), "page");
+
+        const HWND h = page.GetSafeHwnd();
+        parent.DestroyWindow();
+        EXPECT_FALSE(IsWindow(h));
+    }
+}
+
+TEST_F(Controls, EnterInAChildDialogGoesToTheDialogAroundIt)
+{
+    ControlsDlg outer;
+    Page page;
+    ui.OnDialog(kControlsTemplate.id, [&](CDialog& d) {
+        ASSERT_TRUE(page.CreateAsChild(&d, CRect(0, 0, 150, 80)));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(AfxWidget(*page.GetDlgItem(kEdit)), &enter);
+        if (outer.IsModalRunning())
+            d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(outer.DoModal(), IDOK);
+}
+
+} // namespace
