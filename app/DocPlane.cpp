@@ -3,31 +3,10 @@
 #include <vector>
 
 #include "AxisTables.h"
+#include "PlaneBuilder.h"
 #include "QuintaraDoc.h"
 
 namespace {
-
-// Coordinates of the grid lines of one axis from its cell-size segments. Lines that no segment
-// reaches keep the coordinate of the line before, so the table is defined for any list.
-void GridLineCoordinates(float* length, int max, int count, const int* starts, const int* ends,
-                         const float* sizes)
-{
-    if (!length)
-        return;
-    std::fill(length, length + max + 1, 0.0f);
-    std::vector<bool> covered(size_t(max) + 1, false);
-    for (int s = 0; s < count; ++s) {
-        const int first = std::max(starts[s] + 1, 1);
-        const int last = std::min(ends[s], max);
-        for (int g = first; g <= last; ++g) {
-            length[g] = length[g - 1] + sizes[s];
-            covered[size_t(g)] = true;
-        }
-    }
-    for (int g = 1; g <= max; ++g)
-        if (!covered[size_t(g)])
-            length[g] = length[g - 1];
-}
 
 struct Vec3 {
     float x, y, z;
