@@ -174,9 +174,14 @@ bool OutputRows::write(SolverRun& run, int n, float sourceValue)
         std::printf("%d / %d\n", n, nmax_);
         std::fflush(stdout);
         nextCheckpoint_ += stepSize_;
-        if (!FieldsFinite(run)) {
-            ReportFieldsNotFinite(run, n);
-            return false;
+        // A scan of the fields costs about a third of a step: at checkpoints at least
+        // kStepsPerFieldScan steps apart it stays below a percent of the run.
+        if (n - lastFieldScan_ >= kStepsPerFieldScan) {
+            lastFieldScan_ = n;
+            if (!FieldsFinite(run)) {
+                ReportFieldsNotFinite(run, n);
+                return false;
+            }
         }
     }
     if (!WriteOutputRow(run, n, sourceValue))

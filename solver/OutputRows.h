@@ -32,5 +32,7 @@ private:
     int nmax_;
     int stepSize_;
     long long nextCheckpoint_; // 64 bits: past the last checkpoint it may exceed every int step
+    long long lastFieldScan_ = 0;
+    static constexpr int kStepsPerFieldScan = 100;
 
 };

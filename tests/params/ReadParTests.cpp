@@ -101,6 +101,12 @@ std::string rad(int flag, int freqs, int cuts)
            repeat(cuts, [](int) { return "0\n"; });
 }
 
+// Two texts joined by a NUL byte.
+std::string WithNul(const char* before, const char* after)
+{
+    return std::string(before) + '\0' + after;
+}
+
 struct BadCase {
     const char* name;
     std::string section;
@@ -206,10 +212,10 @@ TEST_F(ReadParTest, RefusesEveryBadFileWithItsMessage)
         {"negative cut count, flag off", "18 rad", "0\n1 3 1 4 0 5\n0\n-1\n", "F has an invalid value in the Radiation Pattern section !!"},
         {"negative field plot count", "19 fp", "0\n-3\n", "F has an invalid value in the Field Plot section !!"},
         {"nan cell size", "04 dx", "1\n 0 3 nan\n", "F ending header error! Please check that file!"},
-        {"NUL inside the header number", "01 header", std::string("1856\0junk\n\n", 11),
+        {"NUL inside the header number", "01 header", WithNul("1856", "junk\n\n"),
          "F beginning header error! Please check that file!\\n"},
-        {"NUL inside a count", "14 res", std::string("0\0 5\n\n", 7), "F ending header error! Please check that file!"},
-        {"NUL inside a cell size", "04 dx", std::string("1\n 0 3 1.0e-3\0\n", 17),
+        {"NUL inside a count", "14 res", WithNul("0", " 5\n\n"), "F ending header error! Please check that file!"},
+        {"NUL inside a cell size", "04 dx", WithNul("1\n 0 3 1.0e-3", "\n"),
          "F ending header error! Please check that file!"},
     };
     for (const BadCase& c : cases) {
