@@ -194,4 +194,28 @@ int CMem_Make::FreeFloat3D(float**** h, int N1, int N2) { free3D(h, N1, N2); ret
 int CMem_Make::FreeInt3D(int**** h, int N1, int N2) { free3D(h, N1, N2); return 1; }
 int CMem_Make::FreeShort3D(short**** h, int N1, int N2) { free3D(h, N1, N2); return 1; }
 
-void CMem_Make::Report(int, const char*, const char*, int, int, int) {}
+namespace {
+
+thread_local MakeReportSink tSink = nullptr;
+thread_local void* tSinkContext = nullptr;
+
+} // namespace
+
+void CMem_Make::Report(int ok, const char* name, const char* typeText, int N1, int N2, int N3)
+{
+    if (tSink)
+        tSink(tSinkContext, ok, name, typeText, N1, N2, N3);
+}
+
+MakeReportScope::MakeReportScope(MakeReportSink sink, void* context)
+    : previousSink_(tSink), previousContext_(tSinkContext)
+{
+    tSink = sink;
+    tSinkContext = context;
+}
+
+MakeReportScope::~MakeReportScope()
+{
+    tSink = previousSink_;
+    tSinkContext = previousContext_;
+}

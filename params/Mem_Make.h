@@ -33,6 +33,25 @@ public:
     int FreeInt3D(int**** handle, int N1, int N2);
     int FreeShort3D(short**** handle, int N1, int N2);
 
-    // Called once by every make and resize with its outcome; it does nothing.
+    // Called once by every make and resize with its outcome; it hands the outcome to the
+    // calling thread's report sink, if one is installed, and does nothing else.
     void Report(int ok, const char* name, const char* typeText, int N1, int N2, int N3);
+};
+
+// Receives the outcome of every make and resize on the thread that installed it, so that the
+// owner of the arrays (a solver run) can name an array that could not be made.
+using MakeReportSink = void (*)(void* context, int ok, const char* name, const char* typeText, int N1, int N2,
+                                int N3);
+
+// Installs a sink on the calling thread for the scope's lifetime; the previous one returns after.
+class MakeReportScope {
+public:
+    MakeReportScope(MakeReportSink sink, void* context);
+    ~MakeReportScope();
+    MakeReportScope(const MakeReportScope&) = delete;
+    MakeReportScope& operator=(const MakeReportScope&) = delete;
+
+private:
+    MakeReportSink previousSink_;
+    void* previousContext_;
 };

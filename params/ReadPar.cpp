@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <sys/stat.h>
 
 #include "FileUtil.h"
 #include "Format.h"
@@ -28,7 +29,8 @@ public:
         errno = 0;
         char* end = nullptr;
         const long v = std::strtol(s.c_str(), &end, 10);
-        if (end == s.c_str() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX)
+        // The whole token must be the number: a NUL inside it ends the conversion early.
+        if (end == s.c_str() || end != s.c_str() + s.size() || errno == ERANGE || v < INT_MIN || v > INT_MAX)
             return false;
         value = static_cast<int>(v);
         return true;
@@ -46,7 +48,7 @@ public:
                 return false;
         char* end = nullptr;
         const float v = std::strtof(s.c_str(), &end);
-        if (end == s.c_str() || *end != '\0' || !std::isfinite(v))
+        if (end == s.c_str() || end != s.c_str() + s.size() || !std::isfinite(v))
             return false;
         value = v;
         return true;
@@ -104,6 +106,80 @@ float smallestSize(const float* sizes, int count)
         if (sizes[n] < m)
             m = sizes[n];
     return m;
+}
+
+std::string BeginHeaderMessage(const std::string& file)
+{
+    return file + " beginning header error! Please check that file!\\n";
+}
+
+// The largest file the reader takes in. A set at every capacity, written with the widest numbers
+// the writer can print, stays under 1.2 MB (the 3200 PEC items are most of it), so a larger file
+// is no parameter file and is refused without being read into memory.
+constexpr size_t kParameterFileLimit = size_t(64) << 20;
+
+enum class FileText { Read, Missing, Refused };
+
+bool IsSpaceByte(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+enum class Header { Incomplete, Right, Wrong };
+
+// The begin header as far as the text holds it: its number is complete once white space or the
+// end of the file follows it.
+Header BeginHeader(const std::string& text, bool atEnd)
+{
+    size_t start = 0;
+    while (start < text.size() && IsSpaceByte(text[start]))
+        ++start;
+    size_t end = start;
+    while (end < text.size() && !IsSpaceByte(text[end]))
+        ++end;
+    if (end == text.size() && !atEnd)
+        return Header::Incomplete;
+    int value = 0;
+    std::string first = text.substr(start, end - start);
+    TokenStream number(first);
+    return number.readInt(value) && value == 1856 ? Header::Right : Header::Wrong;
+}
+
+// The file's text, read only as far as it can be a parameter file: the begin header is checked
+// as soon as its number is in, and a file larger than any set is refused without reading it.
+FileText ReadParameterText(const std::string& path, std::string& text)
+{
+    text.clear();
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return FileExists(path) ? FileText::Read : FileText::Missing;
+    struct stat st;
+    if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode)
+        && static_cast<unsigned long long>(st.st_size) > kParameterFileLimit) {
+        std::fclose(f);
+        return FileText::Refused;
+    }
+    FileText result = FileText::Read;
+    Header header = Header::Incomplete;
+    char buf[65536];
+    for (;;) {
+        const size_t n = std::fread(buf, 1, sizeof buf, f);
+        text.append(buf, n);
+        const bool atEnd = n < sizeof buf;
+        if (header == Header::Incomplete)
+            header = BeginHeader(text, atEnd);
+        if (header == Header::Wrong || text.size() > kParameterFileLimit) {
+            result = FileText::Refused;
+            break;
+        }
+        if (atEnd)
+            break;
+    }
+    // A read that failed part-way gives no text: the header check refuses it.
+    if (std::ferror(f) || result == FileText::Refused)
+        text.clear();
+    std::fclose(f);
+    return result;
 }
 
 // One pass over the file. The count pass (store = false) validates every count before any array
@@ -392,7 +468,10 @@ bool Pass::observations()
             continue;
         for (int c = 0; c < 7; ++c)
             p_.observe_prop[n][c] = r[c];
-        const long long cells = static_cast<long long>(r[2] - r[1] + 1) * (r[4] - r[3] + 1) * (r[6] - r[5] + 1);
+        // Any indices may stand here (the solver refuses those outside the grid), so the product
+        // is formed where it cannot overflow.
+        const double cells = (static_cast<double>(r[2]) - r[1] + 1) * (static_cast<double>(r[4]) - r[3] + 1)
+                             * (static_cast<double>(r[6]) - r[5] + 1);
         if (cells > 50)
             AfxMessageBox(
                 Fmt("Warning !!  Total number of observation point exceeds 50 for observation number : %d", n),
@@ -476,7 +555,7 @@ bool Pass::run()
 {
     int header = 0;
     if (!readInt(header) || header != p_.begin_header)
-        return fail(p_.file_name + " beginning header error! Please check that file!\\n");
+        return fail(BeginHeaderMessage(p_.file_name));
     if (!readInt(p_.debug_flag))
         return truncated();
 
@@ -554,7 +633,13 @@ CReadPar::CReadPar(CString fileName) : file_name(std::move(fileName))
     // Both passes run over one reading of the file, so a file that changes or vanishes between
     // them cannot leave a set that is half one file and half another.
     std::string text;
-    if (!ReadWholeFile(file_name, text) && !FileExists(file_name)) {
+    const FileText read = ReadParameterText(file_name, text);
+    if (read == FileText::Refused) {
+        file_opened = 1;
+        AfxMessageBox(BeginHeaderMessage(file_name), MB_OK);
+        return;
+    }
+    if (read == FileText::Missing) {
         file_opened = 0;
         if (!allocate()) {
             AfxMessageBox(kMemoryAllocationMessage, MB_OK);

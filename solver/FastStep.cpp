@@ -20,8 +20,18 @@
 
 StepWorkers::StepWorkers(int count) : count_(std::max(1, count))
 {
-    for (int t = 1; t < count_; ++t)
-        threads_.emplace_back([this, t] { loop(t); });
+    try {
+        for (int t = 1; t < count_; ++t)
+            threads_.emplace_back([this, t] { loop(t); });
+    } catch (...) {
+        // A worker that cannot be started ends the run's loop: the ones started are joined first.
+        quit_.store(true, std::memory_order_release);
+        generation_.fetch_add(1, std::memory_order_acq_rel);
+        generation_.notify_all();
+        for (std::thread& t : threads_)
+            t.join();
+        throw;
+    }
 }
 
 StepWorkers::~StepWorkers()

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <thread>
 
 #include "Messages.h"
@@ -49,6 +50,24 @@ void CloseFile(FILE*& file)
         std::fclose(file);
         file = nullptr;
     }
+}
+
+// A log is complete only when its buffered lines reached the file.
+bool CloseLog(SolverRun& run, FILE*& file, const char* name)
+{
+    if (!file)
+        return true;
+    const bool ok = std::fclose(file) == 0;
+    file = nullptr;
+    if (!ok)
+        ReportWriteFailure(run, name);
+    return ok;
+}
+
+void ReportMake(void* context, int ok, const char* name, const char* typeText, int N1, int N2, int N3)
+{
+    if (!ok)
+        ReportMakeFailure(*static_cast<SolverRun*>(context), name, typeText, N1, N2, N3);
 }
 
 // The failure exit: everything freed and closed, no closing banners, "output_no.dat" untouched;
@@ -101,14 +120,10 @@ unsigned FdtdSolverRun(HWND hwnd, int threads)
     return FdtdSolverRun(hwnd, options);
 }
 
-unsigned FdtdSolverRun(HWND hwnd, const EngineOptions& options)
-{
-    SolverRun run;
-    run.hwnd = hwnd;
-    run.options = &options;
-    run.threads = options.threads < 1 ? 1 : options.threads;
-    run.debugDump = DebugDumpRequested();
+namespace {
 
+unsigned RunPhases(SolverRun& run)
+{
     // Phase 0.
     run.debugLog = std::fopen("debug.log", "w");
     if (!run.debugLog)
@@ -121,7 +136,7 @@ unsigned FdtdSolverRun(HWND hwnd, const EngineOptions& options)
         return FailRun(run);
     }
     run.par = new CReadPar("in_par.dat");
-    if (!ValidateRun(run))
+    if (!ValidateRun(run) || !LogsWritten(run))
         return FailRun(run);
 
     // Phases 1 to 22.
@@ -135,14 +150,43 @@ unsigned FdtdSolverRun(HWND hwnd, const EngineOptions& options)
 
     // Phases 26 to 28.
     FreeRunArrays(run);
-    CloseFile(run.outputDat);
-    if (run.rowsSinceCheckpoint || end == LoopEnd::Stopped)
-        WriteOutputNo(run.lastRowWritten);
+    if (run.outputDat) {
+        const bool closed = std::fclose(run.outputDat) == 0;
+        run.outputDat = nullptr;
+        if (!closed) {
+            ReportWriteFailure(run, "output.dat");
+            return FailRun(run);
+        }
+    }
+    if ((run.rowsSinceCheckpoint || end == LoopEnd::Stopped) && !WriteOutputNo(run.lastRowWritten)) {
+        ReportWriteFailure(run, "output_no.dat");
+        return FailRun(run);
+    }
     WriteClosingLines(run);
-    CloseFile(run.debugLog);
-    CloseFile(run.checkDat);
+    if (!LogsWritten(run) || !CloseLog(run, run.checkDat, "check.dat") || !CloseLog(run, run.debugLog, "debug.log"))
+        return FailRun(run);
     delete run.par;
     run.par = nullptr;
     PostMessage(run.hwnd, end == LoopEnd::Stopped ? WM_SOLVER_STOPPED : WM_SOLVER_FINISHED, 0, 0);
     return 1;
+}
+
+} // namespace
+
+unsigned FdtdSolverRun(HWND hwnd, const EngineOptions& options)
+{
+    SolverRun run;
+    run.hwnd = hwnd;
+    run.options = &options;
+    run.threads = options.threads < 1 ? 1 : options.threads;
+    run.debugDump = DebugDumpRequested();
+    // Every array the run cannot make is named in its log.
+    const MakeReportScope reports(ReportMake, &run);
+    try {
+        return RunPhases(run);
+    } catch (const std::bad_alloc&) {
+        // Memory ran out outside the named arrays (a table or list of the set-up).
+        DebugLog(run, "Memory Allocation Error: the run ran out of memory !!\n\n");
+        return FailRun(run);
+    }
 }

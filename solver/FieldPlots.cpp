@@ -197,8 +197,9 @@ Segments AxisSegments(const SolverRun& run, int axis)
 
 float Mean(float a, float b) { return static_cast<float>(0.5 * (double(a) + b)); }
 
-// Writes one plot; false when a write failed.
-bool WritePlot(FILE* file, const SolverRun& run, const FieldPlotState& s, int q)
+// Writes one plot; false when a write failed or, with *notFinite set, when a current is not a
+// finite number (nothing of that node is written).
+bool WritePlot(FILE* file, const SolverRun& run, const FieldPlotState& s, int q, bool* notFinite)
 {
     const int axis = s.field_plot_prop[q][0];
     const int p = s.field_plot_prop[q][1];
@@ -217,13 +218,18 @@ bool WritePlot(FILE* file, const SolverRun& run, const FieldPlotState& s, int q)
         for (int r = 0; r < seg.count; ++r)
             put(std::fprintf(file, "%d  %d  %8.3e \n", seg.start[r], seg.end[r], double(seg.size[r])));
     for (int u = 1; u <= umax - 1; ++u)
-        for (int v = 1; v <= vmax - 1; ++v)
+        for (int v = 1; v <= vmax - 1; ++v) {
+            const float c[4] = {Mean(s.JMr[u][v][q], s.JMr[u - 1][v][q]), Mean(s.JMi[u][v][q], s.JMi[u - 1][v][q]),
+                                Mean(s.JNr[u][v][q], s.JNr[u][v - 1][q]), Mean(s.JNi[u][v][q], s.JNi[u][v - 1][q])};
+            for (float x : c)
+                if (!std::isfinite(x)) {
+                    *notFinite = true;
+                    return false;
+                }
             put(std::fprintf(file, "%d %d %f %d %d %6.3e %6.3e %6.3e %6.3e \n", axis, p,
-                             double(s.field_plot_freq[q]), u, v,
-                             double(Mean(s.JMr[u][v][q], s.JMr[u - 1][v][q])),
-                             double(Mean(s.JMi[u][v][q], s.JMi[u - 1][v][q])),
-                             double(Mean(s.JNr[u][v][q], s.JNr[u][v - 1][q])),
-                             double(Mean(s.JNi[u][v][q], s.JNi[u][v - 1][q]))));
+                             double(s.field_plot_freq[q]), u, v, double(c[0]), double(c[1]), double(c[2]),
+                             double(c[3])));
+        }
     put(std::fprintf(file, "\n"));
     return ok;
 }
@@ -243,11 +249,19 @@ bool FinishFieldPlots(SolverRun& run)
     bool written = true;
     for (int q = 0; q < s->np; ++q) {
         const int axis = s->field_plot_prop[q][0];
-        if (axis >= 1 && axis <= 3 && !WritePlot(file, run, *s, q))
+        bool notFinite = false;
+        if (axis >= 1 && axis <= 3 && !WritePlot(file, run, *s, q, &notFinite))
             written = false;
+        if (notFinite) {
+            std::fclose(file);
+            std::remove("current.dat");
+            DebugLog(run, "current.dat: the currents of field plot %d are not finite numbers !!\n\n", q + 1);
+            return false;
+        }
     }
     // A file that could not be written whole is a failed run, not a result.
     if (std::fclose(file) != 0 || !written) {
+        std::remove("current.dat");
         DebugLog(run, "current.dat file write error! \n\n");
         return false;
     }

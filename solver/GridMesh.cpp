@@ -98,6 +98,10 @@ bool BuildMeshRegions(SolverRun& run)
             tuple[5] = run.mesh_deltaz_outer[k];
         },
         [&](int r, const float* tuple) { std::memcpy(run.mesh_prop + 6 * r, tuple, 6 * sizeof(float)); });
+    if (regions == kRegionsOutOfMemory) {
+        ReportOutOfMemory(run, "the mesh region search tables (int)", RegionSearchBytes(run));
+        return false;
+    }
     if (regions < 0) {
         DebugLog(run, "-------------------------------------------\n");
         DebugLog(run, "Identified number of mesh region exceeds the maximun %d limitation\n\n", kMeshRegionLimit);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Parallel.h"
 #include "Phases.h"
 #include "ReadPar.h"
 #include "RegionKey.h"
@@ -55,8 +56,10 @@ int AverageEdgeDielectric(int M, const int* diel_is, const int* diel_ie, const i
     const size_t I = static_cast<size_t>(imax) + 1, J = static_cast<size_t>(jmax) + 1;
     const size_t CI = static_cast<size_t>(imax), CJ = static_cast<size_t>(jmax);
     // Left unset here: each thread clears its own planes, which also spreads the first touch.
-    std::unique_ptr<int[]> nodeBox(new int[static_cast<size_t>(kmax + 1) * I * J]);
-    std::unique_ptr<int[]> cellBox(new int[std::max<size_t>(1, static_cast<size_t>(kmax) * CI * CJ)]);
+    std::unique_ptr<int[]> nodeBox(new (std::nothrow) int[AveragingNodeMapSize(imax, jmax, kmax)]);
+    std::unique_ptr<int[]> cellBox(new (std::nothrow) int[AveragingCellMapSize(imax, jmax, kmax)]);
+    if (!nodeBox || !cellBox)
+        return 0;
 
     auto mark = [&](int k0, int k1) {
         std::fill(&nodeBox[k0 * I * J], &nodeBox[0] + k1 * I * J, -1);
@@ -121,16 +124,19 @@ int AverageEdgeDielectric(int M, const int* diel_is, const int* diel_ie, const i
     };
     const int T = std::max(1, std::min(threads, kmax + 1));
     auto inParallel = [&](auto&& job) {
-        std::vector<std::thread> pool;
-        for (int t = 1; t < T; ++t)
-            pool.emplace_back(job, (kmax + 1) * t / T, (kmax + 1) * (t + 1) / T);
-        job(0, (kmax + 1) / T);
-        for (std::thread& t : pool)
-            t.join();
+        return RunSlabs(T, [&](int t) { job((kmax + 1) * t / T, (kmax + 1) * (t + 1) / T); });
     };
-    inParallel(mark);
-    inParallel(planes);
-    return 1;
+    return inParallel(mark) && inParallel(planes) ? 1 : 0;
+}
+
+size_t AveragingNodeMapSize(int imax, int jmax, int kmax)
+{
+    return (static_cast<size_t>(kmax) + 1) * (static_cast<size_t>(imax) + 1) * (static_cast<size_t>(jmax) + 1);
+}
+
+size_t AveragingCellMapSize(int imax, int jmax, int kmax)
+{
+    return std::max<size_t>(1, static_cast<size_t>(kmax) * static_cast<size_t>(imax) * static_cast<size_t>(jmax));
 }
 
 namespace {
@@ -282,12 +288,7 @@ void Fill3D(SolverRun& run, std::initializer_list<std::pair<float***, float>> ar
                 for (int i = 0; i <= run.imax; ++i)
                     std::fill(a[k][i], a[k][i] + run.jmax + 1, value);
     };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < T; ++t)
-        pool.emplace_back(fill, planes * t / T, planes * (t + 1) / T);
-    fill(0, planes / T);
-    for (std::thread& t : pool)
-        t.join();
+    RunSlabs(T, [&](int t) { fill(planes * t / T, planes * (t + 1) / T); });
 }
 
 void Free3D(SolverRun& run, float****handle)
@@ -319,10 +320,16 @@ bool BuildElectricRegions(SolverRun& run)
     // Nodes that no box covers see vacuum.
     Fill3D(run, {{run.EX_eps, 1.0f}, {run.EY_eps, 1.0f}, {run.EZ_eps, 1.0f},
                  {run.EX_loss, 0.0f}, {run.EY_loss, 0.0f}, {run.EZ_loss, 0.0f}});
-    AverageEdgeDielectric(run.diel_box_no, run.diel_is, run.diel_ie, run.diel_js, run.diel_je, run.diel_ks,
-                          run.diel_ke, run.diel_eps_E, run.diel_loss_E, run.ID_mapping, run.mesh_ID, run.mesh_prop,
-                          run.EX_eps, run.EY_eps, run.EZ_eps, run.EX_loss, run.EY_loss, run.EZ_loss, run.imax,
-                          run.jmax, run.kmax, run.threads);
+    if (!AverageEdgeDielectric(run.diel_box_no, run.diel_is, run.diel_ie, run.diel_js, run.diel_je, run.diel_ks,
+                               run.diel_ke, run.diel_eps_E, run.diel_loss_E, run.ID_mapping, run.mesh_ID,
+                               run.mesh_prop, run.EX_eps, run.EY_eps, run.EZ_eps, run.EX_loss, run.EY_loss,
+                               run.EZ_loss, run.imax, run.jmax, run.kmax, run.threads)) {
+        ReportOutOfMemory(run, "the box maps of the averaging (int nodeBox, cellBox)",
+                          (AveragingNodeMapSize(run.imax, run.jmax, run.kmax)
+                           + AveragingCellMapSize(run.imax, run.jmax, run.kmax))
+                              * sizeof(int));
+        return false;
+    }
     AddResistors(run);
     AddCapacitors(run);
     DebugLog(run, "------------------------------------------------\n");
@@ -345,6 +352,10 @@ bool BuildElectricRegions(SolverRun& run)
             std::memcpy(run.grid_region_prop_E + 6 * r, values, 6 * sizeof(float));
             std::memcpy(run.mesh_coef_E + 6 * r, values + 6, 6 * sizeof(float));
         });
+    if (regions == kRegionsOutOfMemory) {
+        ReportOutOfMemory(run, "the E region search tables (int)", RegionSearchBytes(run));
+        return false;
+    }
     if (regions < 0) {
         DebugLog(run, "-------------------------------------------\n");
         DebugLog(run, "Identified number of regions exceeds the maximun %d limitation\n\n", kERegionLimit);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "Phases.h"
@@ -360,7 +361,11 @@ bool BuildMurTables(SolverRun& run)
 {
     if (!run.grid_prop_ID_E || !run.grid_region_prop_E || !run.mesh_coef_E)
         return false;
-    MurState* m = new MurState;
+    MurState* m = new (std::nothrow) MurState;
+    if (!m) {
+        ReportOutOfMemory(run, "the Mur boundary state", sizeof(MurState));
+        return false;
+    }
     run.mur = m;
     m->secondOrder = run.par->abc_type == 2;
     if (run.par->abc_type == 3)

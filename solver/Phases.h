@@ -2,6 +2,8 @@
 // when the run must take the failure exit (its own "debug.log" line, if any, already written).
 #pragma once
 
+#include <cstddef>
+
 #include "SolverRun.h"
 
 // ---- set-up (grid, materials, coefficients) ----
@@ -26,13 +28,16 @@ bool MakeCellSizeCopies(SolverRun& run);   // phase 18
 void FillCellSizeCopies(SolverRun& run);   // phase 21
 void DumpCoefficientsAgain(SolverRun& run); // phase 21, debug-dump switch on only
 
-// Fills the E working arrays at every node of every box (quarter-cell averaging).
+// Fills the E working arrays at every node of every box (quarter-cell averaging); 0 when its box
+// maps (AveragingNodeMapSize + AveragingCellMapSize ints) could not be made.
 int AverageEdgeDielectric(int M, const int* diel_is, const int* diel_ie, const int* diel_js,
                           const int* diel_je, const int* diel_ks, const int* diel_ke,
                           const float* diel_eps_E, const float* diel_loss_E, int*** ID_mapping,
                           const unsigned short* mesh_ID, const float* mesh_prop, float*** EX_eps,
                           float*** EY_eps, float*** EZ_eps, float*** EX_loss, float*** EY_loss,
                           float*** EZ_loss, int imax, int jmax, int kmax, int threads = 1);
+size_t AveragingNodeMapSize(int imax, int jmax, int kmax);
+size_t AveragingCellMapSize(int imax, int jmax, int kmax);
 
 // Frees every array of the set-up phases that is still made (safe at any point).
 void FreeSetupArrays(SolverRun& run);

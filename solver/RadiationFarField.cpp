@@ -205,8 +205,17 @@ bool FinishPattern(SolverRun& run)
                 const float eThetaI = static_cast<float>(-(double(n.LphI) + double(run.eta0) * n.NthI));
                 const float ePhiR = static_cast<float>(double(n.LthR) - double(run.eta0) * n.NphR);
                 const float ePhiI = static_cast<float>(double(n.LthI) - double(run.eta0) * n.NphI);
+                const float eTheta = Magnitude(eThetaR, eThetaI);
+                const float ePhi = Magnitude(ePhiR, ePhiI);
+                if (!std::isfinite(eTheta) || !std::isfinite(ePhi)) {
+                    std::fclose(file);
+                    std::remove("pattern.dat");
+                    DebugLog(run, "pattern.dat: the far field at %f GHz, phi %d, theta %d is not a finite number !!\n\n",
+                             double(s.freqpat[f]), phi, theta);
+                    return false;
+                }
                 if (std::fprintf(file, "%f %d %d %6.3e %6.3e \n", double(s.freqpat[f]), phi, theta,
-                                 double(Magnitude(eThetaR, eThetaI)), double(Magnitude(ePhiR, ePhiI)))
+                                 double(eTheta), double(ePhi))
                     < 0)
                     written = false;
             }
@@ -214,6 +223,7 @@ bool FinishPattern(SolverRun& run)
     }
     // A file that could not be written whole is a failed run, not a pattern.
     if (std::fclose(file) != 0 || !written) {
+        std::remove("pattern.dat");
         DebugLog(run, "pattern.dat file write error! \n\n");
         return false;
     }

@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <thread>
+#include <new>
 #include <unordered_map>
 #include <vector>
+
+#include "Parallel.h"
 
 template <int Count>
 struct RegionKey {
@@ -78,7 +80,10 @@ private:
 // are searched in slabs on `threads` threads and the slabs' values merged in slab order, so the
 // numbers are exactly those of the serial scan. valueOf(k, i, j, out) gives a node's Count floats;
 // each new region's values are handed to addRow(region, values). Answers the number of regions,
-// or -1 when a region beyond `limit` would be needed.
+// -1 when a region beyond `limit` would be needed, or kRegionsOutOfMemory when the search tables
+// could not be made.
+inline constexpr int kRegionsOutOfMemory = -2;
+
 template <int Count, typename ValueOf, typename AddRow>
 int NumberRegions(int imax, int jmax, int kmax, int threads, int limit, unsigned short* regionOfNode,
                   ValueOf valueOf, AddRow addRow)
@@ -93,7 +98,12 @@ int NumberRegions(int imax, int jmax, int kmax, int threads, int limit, unsigned
         std::vector<Row> rows;  // the slab's values in first-seen order
         std::vector<int> global;
     };
-    std::vector<Slab> slabs(T);
+    std::vector<Slab> slabs;
+    try {
+        slabs.resize(T);
+    } catch (const std::bad_alloc&) {
+        return kRegionsOutOfMemory;
+    }
     auto search = [&](int t) {
         Slab& s = slabs[t];
         s.k0 = planes * t / T;
@@ -116,34 +126,31 @@ int NumberRegions(int imax, int jmax, int kmax, int threads, int limit, unsigned
                     s.local[p] = r;
                 }
     };
-    auto inParallel = [&](auto&& job) {
-        std::vector<std::thread> pool;
-        for (int t = 1; t < T; ++t)
-            pool.emplace_back(job, t);
-        job(0);
-        for (std::thread& th : pool)
-            th.join();
-    };
-    inParallel(search);
+    if (!RunSlabs(T, search))
+        return kRegionsOutOfMemory;
 
-    RegionTable<Count> table;
     int regions = 0;
-    for (Slab& s : slabs) {
-        s.global.resize(s.rows.size());
-        for (size_t r = 0; r < s.rows.size(); ++r) {
-            const RegionKey<Count> key(s.rows[r].data());
-            int g = table.find(key);
-            if (g < 0) {
-                if (regions + 1 > limit)
-                    return -1;
-                g = regions++;
-                table.add(key, g);
-                addRow(g, s.rows[r].data());
+    try {
+        RegionTable<Count> table;
+        for (Slab& s : slabs) {
+            s.global.resize(s.rows.size());
+            for (size_t r = 0; r < s.rows.size(); ++r) {
+                const RegionKey<Count> key(s.rows[r].data());
+                int g = table.find(key);
+                if (g < 0) {
+                    if (regions + 1 > limit)
+                        return -1;
+                    g = regions++;
+                    table.add(key, g);
+                    addRow(g, s.rows[r].data());
+                }
+                s.global[r] = g;
             }
-            s.global[r] = g;
         }
+    } catch (const std::bad_alloc&) {
+        return kRegionsOutOfMemory;
     }
-    inParallel([&](int t) {
+    RunSlabs(T, [&](int t) {
         const Slab& s = slabs[t];
         unsigned short* out = regionOfNode + s.k0 * perPlane;
         for (size_t p = 0; p < s.local.size(); ++p)

@@ -49,7 +49,8 @@ bool RunSetup(SolverRun& run, SetupPhase first, SetupPhase last)
             continue;
         if (entry.applies && !entry.applies(run))
             continue;
-        if (!entry.build(run))
+        // A log line that could not be written ends the run as a failed phase would.
+        if (!entry.build(run) || !LogsWritten(run))
             return false;
     }
     return true;

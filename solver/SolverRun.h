@@ -156,6 +156,10 @@ struct SolverRun {
 
     // ---- members added by other units go below, each in a marked block of its own ----
 
+    // ---- failed writes of the logs: the run ends through its failure exit ----
+    bool debugLogWriteFailed = false;
+    bool checkDatWriteFailed = false;
+
     // ---- engine options ----
     const EngineOptions* options = nullptr; // the caller's choices; never null during a run
 };
@@ -164,6 +168,18 @@ struct SolverRun {
 void DebugLog(SolverRun& run, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 // The same into "check.dat" (callers test run.debugDump first).
 void CheckLog(SolverRun& run, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
+// "Memory Allocation Error: ..." into "debug.log", naming what could not be made and its size.
+void ReportOutOfMemory(SolverRun& run, const char* what, unsigned long long bytes);
+// The named array of a CMem_Make failure, with its element type and counts (0: no such dimension).
+void ReportMakeFailure(SolverRun& run, const char* name, const char* typeText, int N1, int N2, int N3);
+// Bytes of the per-node numbers that a region search keeps while it runs.
+unsigned long long RegionSearchBytes(const SolverRun& run);
+// "<file> could not be written !!" into "debug.log" (or, for "debug.log" itself, to standard
+// output): the run ends through its failure exit.
+void ReportWriteFailure(SolverRun& run, const char* file);
+// False (after its line) when a write to "debug.log" or "check.dat" has failed.
+bool LogsWritten(SolverRun& run);
 
 // The unsigned 16-bit per-node arrays (mesh_ID, grid_prop_ID_E, grid_prop_ID_H), made and freed
 // as the short arrays of the run's CMem_Make.

@@ -2,6 +2,8 @@
 // the stop poll after every step.
 #include <cstring>
 #include <memory>
+#include <new>
+#include <system_error>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -56,6 +58,11 @@ bool Step(SolverRun& run, Stepper& fields, OutputRows& output, const Transforms&
     if (!output.write(run, n, sourceValue))
         return false;
     fields.updateH(run);
+    // The last step's fields are the results' last word: they must all be numbers.
+    if (n == run.nmax && !FieldsFinite(run)) {
+        ReportFieldsNotFinite(run, n);
+        return false;
+    }
     return transforms.accumulate(run, n);
 }
 
@@ -85,8 +92,16 @@ LoopEnd RunTimeLoop(SolverRun& run)
 
     // The fast loops' workers live for this loop only: joined when it returns, before the run's
     // final message.
-    const std::unique_ptr<Stepper> fields =
-        MakeStepper(run, run.options ? run.options->loop : UpdateLoop::Fast);
+    std::unique_ptr<Stepper> fields;
+    try {
+        fields = MakeStepper(run, run.options ? run.options->loop : UpdateLoop::Fast);
+    } catch (const std::bad_alloc&) {
+        ReportOutOfMemory(run, "the update loops' tables of set runs", 2 * RegionSearchBytes(run));
+        return LoopEnd::Failed;
+    } catch (const std::system_error&) {
+        DebugLog(run, "The update loops' worker threads could not be started !!\n\n");
+        return LoopEnd::Failed;
+    }
 
     // Phase 24.
     OutputRows output(run.nmax);
@@ -103,14 +118,16 @@ LoopEnd RunTimeLoop(SolverRun& run)
     if (run.options && run.options->afterSetup)
         run.options->afterSetup(run);
 
-    // Phase 25.
-    for (int n = 0; n <= run.nmax; ++n) {
+    // Phase 25. The test that ends the loop comes after the step, so that an nmax of INT_MAX
+    // ends too.
+    for (int n = 0;; ++n) {
         if (!Step(run, *fields, output, transforms, n))
             return LoopEnd::Failed;
         if (run.options && run.options->afterStep)
             run.options->afterStep(run, n);
         if (StopRequested(run))
             return LoopEnd::Stopped;
+        if (n == run.nmax)
+            return LoopEnd::Finished;
     }
-    return LoopEnd::Finished;
 }

@@ -1,7 +1,9 @@
 // Before any array is indexed, everything that "in_par.dat" gives is checked; the first bad item
 // gets one line in "debug.log" and the run takes the failure exit. Items are numbered from 1, as
 // the parameter pages number them.
+#include <algorithm>
 #include <climits>
+#include <limits>
 #include <cstdarg>
 #include <cstdio>
 #include <cmath>
@@ -72,7 +74,37 @@ private:
     bool Material(const char* item, int number, float eps, float loss, float mu, float lossH)
     {
         return Positive(item, number, "permittivity", eps) && NotNegative(item, number, "loss", loss)
-            && Positive(item, number, "permeability", mu) && NotNegative(item, number, "magnetic loss", lossH);
+            && Positive(item, number, "permeability", mu) && NotNegative(item, number, "magnetic loss", lossH)
+            && Coefficients(item, number, eps, loss, mu);
+    }
+
+    // The largest update coefficients a material can get are those of the smallest cell (every
+    // dual length is at least one cell); each must be a float, as the sets store them. Any
+    // item's permeability may be the one that holds for the grid, so each is checked.
+    bool Coefficients(const char* item, int number, float eps, float loss, float mu)
+    {
+        const double dt = p_.dt, eps0 = run_.eps0, mu0 = run_.mu0, cell = smallestCell_;
+        const double a = loss * dt / (2.0 * eps * eps0);
+        const double e[2] = {(1.0 - a) / (1.0 + a), dt / (eps * eps0) / cell / (1.0 + a)};
+        for (double c : e)
+            if (!FitsFloat(c))
+                return Fail("%s %d: permittivity = %g with loss = %g gives an E coefficient that is not a finite number",
+                            item, number, eps, loss);
+        if (!FitsFloat(dt / (mu * mu0) / cell))
+            return Fail("%s %d: permeability = %g gives an H coefficient that is not a finite number", item, number,
+                        mu);
+        return true;
+    }
+
+    static bool FitsFloat(double value) { return std::isfinite(static_cast<float>(value)); }
+
+    // A frequency is turned into hertz and a wavenumber in single precision.
+    bool Frequency(const char* item, int number, float ghz)
+    {
+        const double hz = static_cast<double>(ghz) * 1e9;
+        if (std::isfinite(ghz) && FitsFloat(hz) && FitsFloat(2.0 * 3.1415927 * hz / run_.c0))
+            return true;
+        return Fail("%s %d: frequency = %g GHz is not a finite number in hertz", item, number, ghz);
     }
 
     bool Count(const char* what, int count, int limit)
@@ -143,6 +175,12 @@ private:
         }
         if (end[count - 1] != max)
             return Fail("%s %d: the last segment ends at %d, not at %d", name, count, end[count - 1], max);
+        // Node coordinates are single-precision sums of the cells.
+        const float length = GridCoordinate(count, static_cast<float>(max), start, end, size);
+        if (!std::isfinite(length))
+            return Fail("%s %d: the axis is %g m long, not a finite length", name, count, length);
+        for (int s = 0; s < count; ++s)
+            smallestCell_ = std::min(smallestCell_, static_cast<double>(size[s]));
         return true;
     }
 
@@ -319,7 +357,7 @@ private:
             return Fail("the number of radiation pattern cuts is %d (1 to %d allowed)", p_.radiation_pattern_cut_no,
                         p_.radiation_pattern_cut_limit);
         for (int f = 0; f < p_.radiation_pattern_freq_no; ++f)
-            if (!Finite("radiation pattern frequency", f + 1, "frequency", p_.radiation_pattern_freq[f]))
+            if (!Frequency("radiation pattern frequency", f + 1, p_.radiation_pattern_freq[f]))
                 return false;
         return true;
     }
@@ -336,7 +374,7 @@ private:
                 return Fail("field plot %d: plane axis %d must be 1, 2 or 3", f + 1, axis);
             if (index < 1 || index > max[axis])
                 return Fail("field plot %d: index %d must be 1 .. %d", f + 1, index, max[axis]);
-            if (!Finite("field plot", f + 1, "frequency", p_.field_plot_freq[f]))
+            if (!Frequency("field plot", f + 1, p_.field_plot_freq[f]))
                 return false;
         }
         return true;
@@ -344,6 +382,7 @@ private:
 
     SolverRun& run_;
     const CReadPar& p_;
+    double smallestCell_ = std::numeric_limits<double>::infinity();
 };
 
 } // namespace

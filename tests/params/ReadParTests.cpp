@@ -3,7 +3,9 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "FileUtil.h"
 #include "ReadPar.h"
@@ -97,6 +99,12 @@ std::string rad(int flag, int freqs, int cuts)
     return std::to_string(flag) + "\n1 3 1 4 0 5\n" + std::to_string(freqs) + "\n" +
            repeat(freqs, [](int) { return "2.0\n"; }) + std::to_string(cuts) + "\n" +
            repeat(cuts, [](int) { return "0\n"; });
+}
+
+// Two texts joined by a NUL byte.
+std::string WithNul(const char* before, const char* after)
+{
+    return std::string(before) + '\0' + after;
 }
 
 struct BadCase {
@@ -204,6 +212,11 @@ TEST_F(ReadParTest, RefusesEveryBadFileWithItsMessage)
         {"negative cut count, flag off", "18 rad", "0\n1 3 1 4 0 5\n0\n-1\n", "F has an invalid value in the Radiation Pattern section !!"},
         {"negative field plot count", "19 fp", "0\n-3\n", "F has an invalid value in the Field Plot section !!"},
         {"nan cell size", "04 dx", "1\n 0 3 nan\n", "F ending header error! Please check that file!"},
+        {"NUL inside the header number", "01 header", WithNul("1856", "junk\n\n"),
+         "F beginning header error! Please check that file!\\n"},
+        {"NUL inside a count", "14 res", WithNul("0", " 5\n\n"), "F ending header error! Please check that file!"},
+        {"NUL inside a cell size", "04 dx", WithNul("1\n 0 3 1.0e-3", "\n"),
+         "F ending header error! Please check that file!"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -293,6 +306,48 @@ TEST_F(ReadParTest, LayoutLineEndsAndExponentsDoNotMatter)
     }
 }
 
+// The cell count of a record is formed without overflow whatever its indices; indices outside
+// the grid are left to the solver's validation.
+TEST_F(ReadParTest, ObservationIndicesAtTheIntLimitsOnlyWarn)
+{
+    const struct {
+        const char* name;
+        const char* record;
+    } cases[] = {
+        {"INT_MIN start", "3 -2147483648 2147483647 0 0 0 0\n"},
+        {"INT_MAX end on every axis", "3 0 2147483647 0 2147483647 0 2147483647\n"},
+        {"INT_MIN everywhere", "3 2147483647 -2147483648 2147483647 -2147483648 2147483647 -2147483648\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParamText p;
+        p.s["16 obs"] = std::string("1\n") + c.record + "\n";
+        ASSERT_TRUE(WriteTextFile("in_par.dat", p.text()));
+        if (std::string(c.name) != "INT_MIN everywhere")
+            ui.Expect("Warning !!  Total number of observation point exceeds 50 for observation number : 0");
+        CReadPar par("in_par.dat");
+        EXPECT_EQ(par.read_status, CReadPar::READ_WHOLE);
+        EXPECT_TRUE(ui.service().PendingExpectations().empty());
+    }
+}
+
+// A file far larger than any parameter set is refused by its header check before it is read:
+// a sparse file costs no disk, and reading it whole would take gigabytes.
+TEST_F(ReadParTest, AFileLargerThanAnySetIsRefusedByItsHeader)
+{
+    ParamText p;
+    for (const long long size : {3LL << 30, 10LL << 30}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(WriteTextFile("in_par.dat", p.text()));
+        ASSERT_EQ(::truncate("in_par.dat", size), 0);
+        ui.Expect("in_par.dat beginning header error! Please check that file!\\n");
+        CReadPar par("in_par.dat");
+        EXPECT_EQ(par.file_opened, 1);
+        EXPECT_EQ(par.read_status, CReadPar::READ_STOPPED);
+        EXPECT_TRUE(ui.service().PendingExpectations().empty());
+    }
+}
+
 TEST_F(ReadParTest, ObservationWarningDoesNotStopTheRead)
 {
     ParamText p;
@@ -378,4 +433,27 @@ TEST_F(ReadParTest, WriteFailuresKeepTheOldFile)
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_NE(ReadTextFile("in_par.dat"), p.text());
     EXPECT_EQ(FindFilesWithExtension(".", "XXXXXX").size(), 0u);
+
+    // A disk that fills up during the write: the temporary file cannot take the whole set, the
+    // message names the file and the old file stays whole.
+    const std::string before = ReadTextFile("in_par.dat");
+    par.nmax = 7;
+    ChildLimits full;
+    full.fileSize = 100;
+    const int status = RunInChild(full, [&] {
+        ui.service().Clear();
+        ui.Expect("in_par.dat creation failed !!");
+        const int written = par.Write();
+        return written == 0 && ui.service().PendingExpectations().empty() ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadTextFile("in_par.dat"), before);
+    EXPECT_EQ(::access(".in_par.dat", F_OK), -1);
+    DIR* dir = ::opendir(".");
+    ASSERT_NE(dir, nullptr);
+    int temporaries = 0;
+    while (const dirent* e = ::readdir(dir))
+        temporaries += std::string(e->d_name).rfind(".in_par.dat.", 0) == 0;
+    ::closedir(dir);
+    EXPECT_EQ(temporaries, 0);
 }

@@ -1,8 +1,13 @@
 #include "TestSupport.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "FileUtil.h"
 
@@ -60,4 +65,33 @@ std::string ReadTextFile(const std::string& path)
     std::string s;
     ReadWholeFile(path, s);
     return s;
+}
+
+int RunInChild(const ChildLimits& limits, const std::function<int()>& body)
+{
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return -1000;
+    if (pid == 0) {
+        if (limits.fileSize) {
+            // A write past the limit fails with EFBIG instead of ending the process.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const struct rlimit r = {limits.fileSize, limits.fileSize};
+            ::setrlimit(RLIMIT_FSIZE, &r);
+        }
+        if (limits.addressSpace) {
+            const struct rlimit r = {limits.addressSpace, limits.addressSpace};
+            ::setrlimit(RLIMIT_AS, &r);
+        }
+        const int status = body();
+        std::fflush(nullptr);
+        ::_exit(status);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(status))
+        return -WTERMSIG(status);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
 }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -51,6 +52,31 @@ protected:
 };
 
 bool WriteTextFile(const std::string& path, const std::string& text);
+
+// Resources of a child process, for what the test must not do to itself: exhaust memory or fill
+// the disk. 0 leaves a limit as it is.
+struct ChildLimits {
+    unsigned long long addressSpace = 0; // bytes of virtual memory (RLIMIT_AS)
+    unsigned long long fileSize = 0;     // bytes any one file may grow to (RLIMIT_FSIZE), as on a full disk
+};
+// Runs body() in a forked child under the limits and answers its exit status, or -signal when it
+// was killed (a crash). The child's failures of expectations cannot reach the test: body reports
+// through its status and files.
+int RunInChild(const ChildLimits& limits, const std::function<int()>& body);
+
+// Whether this build runs under AddressSanitizer, which reserves more address space than any
+// address-space limit allows.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kAddressSanitizer = true;
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
 std::string ReadTextFile(const std::string& path);
 
 // Holds a thread (a run standing in for the solver) until the test lets it go; it gives up after
