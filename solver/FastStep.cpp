@@ -1,8 +1,6 @@
 #include "FastStep.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include <sys/resource.h>
 
@@ -46,14 +44,12 @@ long InvoluntarySwitches()
 StepWorkers::StepWorkers(int count, int cores) : count_(std::max(1, count)), mayspin_(count_ <= cores)
 {
     mainSwitches_ = InvoluntarySwitches();
-    if (getenv("QX_NOCHECK")) noCheck_ = true;
     for (int t = 1; t < count_; ++t)
         threads_.emplace_back([this, t] { loop(t); });
 }
 
 StepWorkers::~StepWorkers()
 {
-    if (getenv("QX_STATS")) fprintf(stderr, "preempt flips %d\n", preempts_.load());
     quit_.store(true, std::memory_order_release);
     generation_.fetch_add(1, std::memory_order_acq_rel);
     generation_.notify_all();
@@ -72,8 +68,7 @@ bool StepWorkers::spinning() const
 void StepWorkers::notePreemption(long& seen)
 {
     const long now = InvoluntarySwitches();
-    if (now - seen >= kSwitchesToBlock && !noCheck_) {
-        preempts_++;
+    if (now - seen >= kSwitchesToBlock) {
         blockUntil_.store(generation_.load(std::memory_order_relaxed) + kQuietPasses,
                           std::memory_order_relaxed);
     }

@@ -48,8 +48,6 @@ private:
     // Passes before which nobody spins (set when a thread was preempted).
     std::atomic<unsigned> blockUntil_{0};
     long mainSwitches_ = 0;
-    bool noCheck_ = false;
-    std::atomic<int> preempts_{0};
 };
 
 class FastStepper final : public Stepper {
