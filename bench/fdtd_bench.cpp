@@ -1,6 +1,7 @@
-// Solver speed: cell updates per second of the reference loop and of the fast loop (one thread
-// and all cores) on cubic vacuum grids with a dielectric slab and first-order Mur, and on the
-// example project; the machine's memory bandwidth from a triad loop in the same run and the
+// Solver speed: cell updates per second of the reference loop and of the fast loop (one thread,
+// 1 to 8 threads where the machine has more CPUs, and the count a run chooses) on cubic vacuum
+// grids with a dielectric slab and first-order Mur, a 200 x 100 x 40 grid, and the example
+// project over its own 8000 steps; each row prints the threads it used; the machine's memory bandwidth from a triad loop in the same run and the
 // fraction of the bandwidth bound that the largest grid reaches; the set-up time against one
 // step; the memory held per node while stepping (measured in a process of its own).
 //
@@ -37,6 +38,7 @@ std::string g_examplesDir = QUINTARA_EXAMPLES_DIR;
 bool g_quick = false;
 
 struct Figures {
+    int threads = 0;        // as the run used them
     double mcells = 0;      // million cell updates per second
     double setupSeconds = 0;
     double stepSeconds = 0; // one step
@@ -44,27 +46,29 @@ struct Figures {
 };
 std::map<std::string, Figures> g_results;
 
-// A cubic vacuum grid of n^3 one-millimetre cells, a dielectric slab through its lower half,
+// A vacuum grid of nx x ny x nz one-millimetre cells, a dielectric slab through its lower half,
 // first-order Mur, a pulse at the centre and one observation point.
-std::string cubicGrid(int n, int steps)
+std::string boxGrid(int nx, int ny, int nz, int steps)
 {
-    const int c = n / 2;
+    const int ci = nx / 2, cj = ny / 2, ck = nz / 2;
     std::string s;
-    AppendFmt(s, "1856\n\n0\n\n%d  %d  %d  %d  \n\n", n, n, n, steps);
-    for (int axis = 0; axis < 3; ++axis)
+    AppendFmt(s, "1856\n\n0\n\n%d  %d  %d  %d  \n\n", nx, ny, nz, steps);
+    for (int n : {nx, ny, nz})
         AppendFmt(s, "1\n   0  %d  1.000e-03  \n", n);
     s += "\n";
-    AppendFmt(s, "1\n1  3  1  %d  %d  %d  %d  %d  %d  \n1  3.000e-11  9.000e-11  0.000e+00  \n\n", c, c, c, c, c,
-              c);
+    AppendFmt(s, "1\n1  3  1  %d  %d  %d  %d  %d  %d  \n1  3.000e-11  9.000e-11  0.000e+00  \n\n", ci, ci, cj, cj,
+              ck, ck);
     s += "1\n6\n\n";
-    AppendFmt(s, "2\n0  0 %d 0 %d 0 %d  1.000000 0.000000  1.000000 0.000000\n", n, n, n);
-    AppendFmt(s, "0  0 %d 0 %d %d %d  4.000000 0.000000  1.000000 0.000000\n\n", n, n, n / 4, n / 2);
+    AppendFmt(s, "2\n0  0 %d 0 %d 0 %d  1.000000 0.000000  1.000000 0.000000\n", nx, ny, nz);
+    AppendFmt(s, "0  0 %d 0 %d %d %d  4.000000 0.000000  1.000000 0.000000\n\n", nx, ny, nz / 4, nz / 2);
     s += "0\n\n\n\n\n";
     s += "0\n\n0\n\n0\n\n0\n\n0\n\n";
-    AppendFmt(s, "1\n3  %d  %d  %d  %d  %d  %d  \n\n", c + 2, c + 2, c, c, c, c);
+    AppendFmt(s, "1\n3  %d  %d  %d  %d  %d  %d  \n\n", ci + 2, ci + 2, cj, cj, ck, ck);
     s += "1  0\n\n0  \n\n0  0  0  0  0  0  \n0  \n\n0  \n\n0  \n\n0  \n\n6581\n";
     return s;
 }
+
+std::string cubicGrid(int n, int steps) { return boxGrid(n, n, n, steps); }
 
 struct Workspace {
     std::string dir;
@@ -92,31 +96,36 @@ bool writeFile(const std::string& name, const std::string& text)
     return std::fclose(f) == 0;
 }
 
-// Runs the solver once on "in_par.dat" of the current folder and times the set-up and the steps.
-Figures timedRun(UpdateLoop loop, int threads)
+// Runs the solver once on "in_par.dat" of the current folder and times the set-up and the steps;
+// the rate counts the steps after the first `warmup` (0: all of them).
+Figures timedRun(UpdateLoop loop, int threads, int warmup = 0)
 {
     Figures f;
-    Clock::time_point start = Clock::now(), loopStart, loopEnd;
+    Clock::time_point start = Clock::now(), loopStart, rateStart, loopEnd;
     int steps = 0;
     EngineOptions options;
     options.threads = threads;
     options.loop = loop;
     options.afterSetup = [&](const SolverRun& run) {
-        loopStart = Clock::now();
+        loopStart = rateStart = Clock::now();
         f.cells = static_cast<long long>(run.imax) * run.jmax * run.kmax;
+        f.threads = run.threads;
     };
     options.afterStep = [&](const SolverRun&, int) {
         ++steps;
         loopEnd = Clock::now();
+        if (steps == warmup)
+            rateStart = loopEnd;
     };
-    if (FdtdSolverRun(0, options) != 1 || steps == 0) {
+    if (FdtdSolverRun(0, options) != 1 || steps <= warmup) {
         std::fprintf(stderr, "fdtd_bench: the run failed\n");
         std::exit(1);
     }
     f.setupSeconds = std::chrono::duration<double>(loopStart - start).count();
-    const double stepping = std::chrono::duration<double>(loopEnd - loopStart).count();
-    f.stepSeconds = stepping / steps;
-    f.mcells = static_cast<double>(f.cells) * steps / stepping / 1e6;
+    const double stepping = std::chrono::duration<double>(loopEnd - rateStart).count();
+    const int counted = steps - warmup;
+    f.stepSeconds = stepping / counted;
+    f.mcells = static_cast<double>(f.cells) * counted / stepping / 1e6;
     return f;
 }
 
@@ -125,44 +134,59 @@ int allCores()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-int stepsFor(int n)
+// Grids by name: "40" .. "160" cubic, "200x100x40", "example".
+struct Grid {
+    std::string name;
+    int nx, ny, nz;
+};
+
+int stepsFor(const Grid& g)
 {
-    const int base = n <= 40 ? 400 : n <= 87 ? 300 : 40;
+    const long long cells = static_cast<long long>(g.nx) * g.ny * g.nz;
+    const int base = cells <= 64000 ? 400 : cells <= 700000 ? 300 : cells <= 900000 ? 100 : 40;
     return g_quick ? std::max(3, base / 10) : base;
 }
 
-void BM_Grid(benchmark::State& state, int n, UpdateLoop loop, int threads, const char* key)
+void BM_Grid(benchmark::State& state, Grid g, UpdateLoop loop, int threads, std::string key)
 {
     Workspace ws;
-    writeFile("in_par.dat", cubicGrid(n, stepsFor(n)));
+    writeFile("in_par.dat", boxGrid(g.nx, g.ny, g.nz, stepsFor(g)));
     Figures f;
     for (auto _ : state) {
         f = timedRun(loop, threads);
         state.SetIterationTime(f.stepSeconds);
     }
     state.counters["Mcells/s"] = f.mcells;
+    state.counters["threads"] = f.threads;
     state.counters["setup_s"] = f.setupSeconds;
-    g_results[Fmt("%s %d", key, n)] = f;
+    g_results[key + " " + g.name] = f;
 }
 
-void BM_Example(benchmark::State& state, UpdateLoop loop, int threads, const char* key)
+// The example over its own 8000 steps: its rate is that of a whole run, which the start of a
+// run (caches, the first checkpoints) does not stand for. The quick run takes 800 steps and
+// counts those after the first 300.
+void BM_Example(benchmark::State& state, UpdateLoop loop, int threads, std::string key)
 {
     Workspace ws;
     std::string text;
     ReadWholeFile(g_examplesDir + "/microstrip/in_par_m.dat", text);
-    // Fewer steps than the example's own: the rate does not depend on the count.
-    const std::string from = "80  34  14  8000  ";
-    const size_t at = text.find(from);
-    if (at != std::string::npos)
-        text.replace(at, from.size(), g_quick ? "80  34  14  50  " : "80  34  14  500  ");
+    int warmup = 0;
+    if (g_quick) {
+        const std::string from = "80  34  14  8000  ";
+        const size_t at = text.find(from);
+        if (at != std::string::npos)
+            text.replace(at, from.size(), "80  34  14  800  ");
+        warmup = 300;
+    }
     writeFile("in_par.dat", text);
     Figures f;
     for (auto _ : state) {
-        f = timedRun(loop, threads);
+        f = timedRun(loop, threads, warmup);
         state.SetIterationTime(f.stepSeconds);
     }
     state.counters["Mcells/s"] = f.mcells;
-    g_results[Fmt("%s example", key)] = f;
+    state.counters["threads"] = f.threads;
+    g_results[key + " example"] = f;
 }
 
 // Triad a = b + s c over arrays far larger than the caches, on all cores.
@@ -213,7 +237,7 @@ int memoryProbe(int n)
     long peak = 0;
     long long nodes = 0;
     EngineOptions options;
-    options.threads = allCores();
+    options.threads = kChooseThreads;
     options.afterSetup = [&](const SolverRun& run) { nodes = run.N; };
     options.afterStep = [&](const SolverRun&, int) { peak = std::max(peak, residentBytes()); };
     if (FdtdSolverRun(0, options) != 1)
@@ -256,21 +280,29 @@ int main(int argc, char** argv)
     // The solver prints its checkpoints; the table is what matters here.
     std::fflush(stdout);
     const int cores = allCores();
-    const std::vector<int> sizes = {40, 87, 160};
-    for (int n : sizes) {
-        benchmark::RegisterBenchmark(Fmt("reference/%d", n).c_str(), BM_Grid, n, UpdateLoop::Reference, 1, "reference")
+    // Rows: the reference loop, the fast loop on 1 thread, on 2, 4 and 8 where the machine has
+    // more CPUs than that, and on the count the run chooses ("fastN").
+    std::vector<std::pair<std::string, int>> fastRows = {{"fast1", 1}};
+    for (int t : {2, 4, 8})
+        if (t < cores)
+            fastRows.push_back({Fmt("fast%d", t), t});
+    fastRows.push_back({"fastN", kChooseThreads});
+    const std::vector<Grid> grids = {{"40", 40, 40, 40}, {"87", 87, 87, 87}, {"160", 160, 160, 160},
+                                     {"200x100x40", 200, 100, 40}};
+    auto label = [](const std::string& key) { return key == "fastN" ? std::string("fast_chosen") : key; };
+    for (const Grid& g : grids) {
+        benchmark::RegisterBenchmark(("reference/" + g.name).c_str(), BM_Grid, g, UpdateLoop::Reference, 1,
+                                     std::string("reference"))
             ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(Fmt("fast_1_thread/%d", n).c_str(), BM_Grid, n, UpdateLoop::Fast, 1, "fast1")
-            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(Fmt("fast_all_cores/%d", n).c_str(), BM_Grid, n, UpdateLoop::Fast, cores, "fastN")
-            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+        for (const auto& [key, threads] : fastRows)
+            benchmark::RegisterBenchmark((label(key) + "/" + g.name).c_str(), BM_Grid, g, UpdateLoop::Fast, threads, key)
+                ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("reference/example", BM_Example, UpdateLoop::Reference, 1, "reference")
+    benchmark::RegisterBenchmark("reference/example", BM_Example, UpdateLoop::Reference, 1, std::string("reference"))
         ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("fast_1_thread/example", BM_Example, UpdateLoop::Fast, 1, "fast1")
-        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("fast_all_cores/example", BM_Example, UpdateLoop::Fast, cores, "fastN")
-        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    for (const auto& [key, threads] : fastRows)
+        benchmark::RegisterBenchmark((label(key) + "/example").c_str(), BM_Example, UpdateLoop::Fast, threads, key)
+            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
     int bargc = static_cast<int>(args.size());
     benchmark::Initialize(&bargc, args.data());
@@ -293,23 +325,25 @@ int main(int argc, char** argv)
     const double perNode = memoryPerNode(argv[0], 160);
 
     std::printf("\nFDTD solver speed (%d hardware threads)\n", cores);
-    std::printf("%-10s %12s %12s %12s %10s %10s\n", "grid", "ref Mc/s", "fast1 Mc/s", "fastN Mc/s", "fast1/ref",
-                "fastN/ref");
-    std::vector<std::string> grids;
-    for (int n : sizes)
-        grids.push_back(std::to_string(n));
-    grids.push_back("example");
-    for (const std::string& g : grids) {
+    std::printf("%-12s %-12s %8s %12s %8s\n", "grid", "loop", "threads", "Mc/s", "x ref");
+    std::vector<std::string> names;
+    for (const Grid& g : grids)
+        names.push_back(g.name);
+    names.push_back("example");
+    for (const std::string& g : names) {
         const Figures& r = g_results["reference " + g];
-        const Figures& f1 = g_results["fast1 " + g];
-        const Figures& fn = g_results["fastN " + g];
-        std::printf("%-10s %12.1f %12.1f %12.1f %10.2f %10.2f\n", (g == "example" ? g : g + "^3").c_str(), r.mcells,
-                    f1.mcells, fn.mcells, r.mcells > 0 ? f1.mcells / r.mcells : 0, r.mcells > 0 ? fn.mcells / r.mcells : 0);
+        const std::string shown = g == "example" || g.find('x') != std::string::npos ? g : g + "^3";
+        std::printf("%-12s %-12s %8d %12.1f %8.2f\n", shown.c_str(), "reference", r.threads, r.mcells, 1.0);
+        for (const auto& [key, threads] : fastRows) {
+            const Figures& f = g_results[key + " " + g];
+            std::printf("%-12s %-12s %8d %12.1f %8.2f\n", "", label(key).c_str(), f.threads, f.mcells,
+                        r.mcells > 0 ? f.mcells / r.mcells : 0);
+        }
     }
     const double bound = bandwidth / kBytesPerCellStep / 1e6;
     const Figures& big = g_results["fastN 160"];
     std::printf("\nmemory bandwidth (triad, all cores): %.1f GB/s\n", bandwidth / 1e9);
-    std::printf("bandwidth bound at %.0f bytes per cell and step: %.1f Mc/s; 160^3 fast, all cores: %.1f Mc/s = %.0f %%\n",
+    std::printf("bandwidth bound at %.0f bytes per cell and step: %.1f Mc/s; 160^3 fast, chosen threads: %.1f Mc/s = %.0f %%\n",
                 kBytesPerCellStep, bound, big.mcells, bound > 0 ? 100.0 * big.mcells / bound : 0);
     std::printf("set-up of 160^3: %.3f s = %.1f steps of %.4f s\n", big.setupSeconds,
                 big.stepSeconds > 0 ? big.setupSeconds / big.stepSeconds : 0, big.stepSeconds);

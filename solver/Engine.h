@@ -14,7 +14,12 @@ enum class UpdateLoop {
     Reference, // the straightforward loops, the standard the fast ones are held to
 };
 
+// EngineOptions::threads for a count the run chooses itself (see ChooseThreadCount).
+inline constexpr int kChooseThreads = 0;
+
 struct EngineOptions {
+    // Worker threads of the fast loop; kChooseThreads: chosen from the CPUs the process may use
+    // and the grid. The count used is written in "debug.log".
     int threads = 1;
     UpdateLoop loop = UpdateLoop::Fast;
     // Polled after each step; once found set, the run ends as stopped. None: the run goes on
@@ -27,3 +32,10 @@ struct EngineOptions {
 };
 
 unsigned FdtdSolverRun(HWND hwnd, const EngineOptions& options);
+
+// The threads a run of `cells` cells uses on `usableCpus` CPUs: never more than the CPUs, and
+// never so many that a worker's share of a pass is smaller than kMinCellsPerWorker.
+int ChooseThreadCount(int usableCpus, long long cells);
+// A pass's synchronisation costs a few microseconds; below about this many cells a worker's
+// share of the work takes no longer than that, and another worker slows the step down.
+inline constexpr long long kMinCellsPerWorker = 2048;

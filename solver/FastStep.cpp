@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+
 #include "MurBoundary.h"
 #include "ReadPar.h"
 #include "Sources.h"
@@ -18,8 +20,30 @@
 
 // ---- workers ----
 
-StepWorkers::StepWorkers(int count) : count_(std::max(1, count))
+namespace {
+
+// How long a waiter spins before it sleeps (a pass of a small grid is a few microseconds; the
+// serial part between passes, sources and the output row, about as long).
+constexpr int kSpins = 4000;
+// Each thread looks at its involuntary context switches every kCheckEvery passes. A thread that
+// was preempted kSwitchesToBlock times since its last look shares its core: every wait blocks
+// for the next kQuietPasses passes. A rare preemption (a kernel thread, a timer) costs less
+// than blocking would.
+constexpr unsigned kCheckEvery = 64;
+constexpr long kSwitchesToBlock = 2;
+constexpr unsigned kQuietPasses = 1024;
+
+long InvoluntarySwitches()
 {
+    rusage usage{};
+    return getrusage(RUSAGE_THREAD, &usage) == 0 ? usage.ru_nivcsw : 0;
+}
+
+} // namespace
+
+StepWorkers::StepWorkers(int count, int cores) : count_(std::max(1, count)), mayspin_(count_ <= cores)
+{
+    mainSwitches_ = InvoluntarySwitches();
     try {
         for (int t = 1; t < count_; ++t)
             threads_.emplace_back([this, t] { loop(t); });
@@ -43,6 +67,24 @@ StepWorkers::~StepWorkers()
         t.join();
 }
 
+bool StepWorkers::spinning() const
+{
+    if (!mayspin_)
+        return false;
+    const unsigned now = generation_.load(std::memory_order_relaxed);
+    return static_cast<int>(now - blockUntil_.load(std::memory_order_relaxed)) >= 0;
+}
+
+void StepWorkers::notePreemption(long& seen)
+{
+    const long now = InvoluntarySwitches();
+    if (now - seen >= kSwitchesToBlock) {
+        blockUntil_.store(generation_.load(std::memory_order_relaxed) + kQuietPasses,
+                          std::memory_order_relaxed);
+    }
+    seen = now;
+}
+
 void StepWorkers::run(const std::function<void(int)>& job)
 {
     if (count_ == 1) {
@@ -51,15 +93,17 @@ void StepWorkers::run(const std::function<void(int)>& job)
     }
     job_ = &job;
     remaining_.store(count_ - 1, std::memory_order_relaxed);
-    generation_.fetch_add(1, std::memory_order_acq_rel);
+    const unsigned pass = generation_.fetch_add(1, std::memory_order_acq_rel) + 1;
     generation_.notify_all();
     job(0);
-    // A step of a small grid takes microseconds: spin a little before sleeping.
-    for (int spin = 0; spin < 4000; ++spin) {
-        if (remaining_.load(std::memory_order_acquire) == 0)
-            return;
-        FAST_PAUSE();
-    }
+    if (mayspin_ && pass % kCheckEvery == 0)
+        notePreemption(mainSwitches_);
+    if (spinning())
+        for (int spin = 0; spin < kSpins; ++spin) {
+            if (remaining_.load(std::memory_order_acquire) == 0)
+                return;
+            FAST_PAUSE();
+        }
     for (int left = remaining_.load(std::memory_order_acquire); left != 0;
          left = remaining_.load(std::memory_order_acquire))
         remaining_.wait(left, std::memory_order_acquire);
@@ -68,12 +112,14 @@ void StepWorkers::run(const std::function<void(int)>& job)
 void StepWorkers::loop(int index)
 {
     unsigned seen = 0;
+    long switches = InvoluntarySwitches();
     for (;;) {
         unsigned now = generation_.load(std::memory_order_acquire);
-        for (int spin = 0; now == seen && spin < 4000; ++spin) {
-            FAST_PAUSE();
-            now = generation_.load(std::memory_order_acquire);
-        }
+        if (now == seen && spinning())
+            for (int spin = 0; now == seen && spin < kSpins; ++spin) {
+                FAST_PAUSE();
+                now = generation_.load(std::memory_order_acquire);
+            }
         while (now == seen) {
             generation_.wait(seen, std::memory_order_acquire);
             now = generation_.load(std::memory_order_acquire);
@@ -82,6 +128,8 @@ void StepWorkers::loop(int index)
         if (quit_.load(std::memory_order_acquire))
             return;
         (*job_)(index);
+        if (mayspin_ && now % kCheckEvery == 0)
+            notePreemption(switches);
         if (remaining_.fetch_sub(1, std::memory_order_acq_rel) == 1)
             remaining_.notify_one();
     }
@@ -115,17 +163,50 @@ FAST_CLONES void kernelH(float* __restrict h, const float* __restrict a, const f
 
 // ---- stepper ----
 
-FastStepper::FastStepper(const SolverRun& run, int threads)
-    : workers_(std::max(1, std::min(threads, run.kmax * run.imax)))
+namespace {
+
+// Slab starts that split lines [0, cost.size()) into `parts` runs of about equal total cost.
+std::vector<int> SplitByCost(const std::vector<double>& cost, int parts)
+{
+    double total = 0;
+    for (double c : cost)
+        total += c;
+    std::vector<int> start(1, 0);
+    double sum = 0;
+    const int lines = static_cast<int>(cost.size());
+    for (int line = 0; line < lines && static_cast<int>(start.size()) < parts; ++line) {
+        sum += cost[line];
+        // A slab ends once it holds its share; the line goes to the slab whose share it fills.
+        while (static_cast<int>(start.size()) < parts && sum >= total * start.size() / parts)
+            start.push_back(line + 1);
+    }
+    while (static_cast<int>(start.size()) < parts)
+        start.push_back(lines);
+    start.push_back(lines);
+    return start;
+}
+
+// A boundary value costs about as much as three updates of a vectorised component (it is
+// scalar and reads strided planes).
+constexpr double kMurValueCost = 3.0;
+
+} // namespace
+
+FastStepper::FastStepper(const SolverRun& run, int threads, int cores)
+    : workers_(std::max(1, std::min(threads, run.kmax * run.imax)), cores)
 {
     buildRuns(run, run.grid_prop_ID_E, e_);
     buildRuns(run, run.grid_prop_ID_H, h_);
-    // Every update touches lines (k, i) with k < kmax and i < imax only; an even share of those
-    // lines per worker balances better than whole planes.
-    const long long lines = static_cast<long long>(run.kmax) * run.imax;
+    // Every update touches lines (k, i) with k < kmax and i < imax only; a share of those lines
+    // per worker balances better than whole planes. E slabs weigh each line's boundary work too
+    // (the lines next to the down and up faces carry whole planes of it).
+    const int lines = run.kmax * run.imax;
     const int t = workers_.count();
-    for (int w = 0; w <= t; ++w)
-        slabStart_.push_back(static_cast<int>(lines * w / t));
+    std::vector<double> costE(lines), costH(lines, 1.0);
+    for (int line = 0; line < lines; ++line)
+        costE[line] = 3.0 * run.jmax + kMurValueCost * MurValuesOfLine(run, line / run.imax, line % run.imax);
+    slabE_ = SplitByCost(costE, t);
+    slabH_ = SplitByCost(costH, t);
     saveWithH_ = t > 1 && sourcesAvoidSavedPlanes(run);
 }
 
@@ -269,23 +350,22 @@ void FastStepper::sliceH(SolverRun& run, int line0, int line1) const
 
 void FastStepper::updateE(SolverRun& run)
 {
-    workers_.run([&](int t) { sliceE(run, slabStart_[t], slabStart_[t + 1]); });
+    workers_.run([&](int t) {
+        sliceE(run, slabE_[t], slabE_[t + 1]);
+        UpdateMurLines(run, slabE_[t], slabE_[t + 1]);
+    });
 }
 
 void FastStepper::updateH(SolverRun& run)
 {
     workers_.run([&](int t) {
-        sliceH(run, slabStart_[t], slabStart_[t + 1]);
+        sliceH(run, slabH_[t], slabH_[t + 1]);
         if (saveWithH_)
             SaveMurShare(run, t, workers_.count());
     });
 }
 
-void FastStepper::updateMur(SolverRun& run)
-{
-    const int T = workers_.count();
-    workers_.run([&](int t) { UpdateMurShare(run, t, T); });
-}
+void FastStepper::updateMur(SolverRun&) {}
 
 void FastStepper::saveMurHistories(SolverRun& run)
 {

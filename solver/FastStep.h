@@ -1,8 +1,10 @@
 // The fast E and H updates: the same formulas, in double from float operands and rounded once,
 // as the reference loops, so every stored value is bit for bit the same. Along j the set
 // numbers of a line are held as runs of equal sets, so each run is one contiguous loop with
-// constant coefficients that the compiler vectorises; the k-planes are split into one slab per
-// worker thread for the whole run.
+// constant coefficients that the compiler vectorises; the lines (k, i) are split into one slab
+// per worker thread for the whole run, and each worker follows its E slab with the boundary
+// update of the same lines, so a step waits for all threads twice (E with Mur, H with the
+// history save) where the order of the stages allows it.
 #pragma once
 
 #include <atomic>
@@ -15,9 +17,14 @@
 
 // Worker threads that belong to one run: made by it and joined before it ends. They touch only
 // the field arrays handed to them, never a file, a message or an event.
+//
+// A pass of a small grid takes microseconds, so a waiting thread spins - but only while every
+// thread has a core of its own: with more threads than `cores`, or once a thread finds it was
+// preempted (another program, or a second run, wants its core), every wait blocks at once, and
+// spinning is tried again only after a quiet stretch.
 class StepWorkers {
 public:
-    explicit StepWorkers(int count);
+    StepWorkers(int count, int cores);
     ~StepWorkers();
     StepWorkers(const StepWorkers&) = delete;
     StepWorkers& operator=(const StepWorkers&) = delete;
@@ -28,29 +35,35 @@ public:
 
 private:
     void loop(int index);
+    bool spinning() const;
+    void notePreemption(long& seen);
 
     int count_;
+    bool mayspin_;
     std::vector<std::thread> threads_;
     const std::function<void(int)>* job_ = nullptr;
     std::atomic<unsigned> generation_{0};
     std::atomic<int> remaining_{0};
     std::atomic<bool> quit_{false};
+    // Passes before which nobody spins (set when a thread was preempted).
+    std::atomic<unsigned> blockUntil_{0};
+    long mainSwitches_ = 0;
 };
 
 class FastStepper final : public Stepper {
 public:
     // Builds the runs of equal sets from the run's set numbers (after the coefficient sets are
-    // final) and starts threads - 1 workers.
-    FastStepper(const SolverRun& run, int threads);
+    // final) and starts threads - 1 workers, spinning only while threads <= cores.
+    FastStepper(const SolverRun& run, int threads, int cores);
     ~FastStepper() override = default;
 
+    // The interior E and, in the same pass, Mur's boundary update (UpdateMurLines on each
+    // worker's slab): the same values as the one-thread stages, so updateMur does nothing.
     void updateE(SolverRun& run) override;
     void updateH(SolverRun& run) override;
-    // The Mur update and the history save with each worker on its share: the same values as the
-    // one-thread stages. When no source adds to a saved plane, the sources cannot change what
-    // the save reads, so the save runs inside the H update's pass (both only read E) and
-    // saveMurHistories does nothing.
     void updateMur(SolverRun& run) override;
+    // When no source adds to a saved plane, the sources cannot change what the save reads, so
+    // the save runs inside the H update's pass (both only read E) and this does nothing.
     void saveMurHistories(SolverRun& run) override;
 
     // Bytes the stepper holds beside the run's own arrays.
@@ -75,6 +88,8 @@ private:
 
     LineRuns e_, h_;
     bool saveWithH_ = false;
-    std::vector<int> slabStart_; // each worker's first line, and kmax * imax at the end
+    // Each worker's first line, and kmax * imax at the end: E slabs share out the E update with
+    // the boundary work each line carries, H slabs the H update.
+    std::vector<int> slabE_, slabH_;
     StepWorkers workers_;
 };

@@ -4,12 +4,14 @@
 
 #include "Engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <thread>
+
+#include "CpuBudget.h"
 
 #include "Messages.h"
 #include "OutputRows.h"
@@ -106,10 +108,15 @@ void FreeRunArrays(SolverRun& run)
 
 CEvent SimulationStopEvent(false, false);
 
+int ChooseThreadCount(int usableCpus, long long cells)
+{
+    const long long byWork = std::max(1LL, cells / kMinCellsPerWorker);
+    return static_cast<int>(std::max(1LL, std::min<long long>(std::max(1, usableCpus), byWork)));
+}
+
 unsigned FdtdSolverThread(HWND hwnd)
 {
-    const unsigned count = std::thread::hardware_concurrency();
-    return FdtdSolverRun(hwnd, count == 0 ? 1 : static_cast<int>(count));
+    return FdtdSolverRun(hwnd, kChooseThreads);
 }
 
 unsigned FdtdSolverRun(HWND hwnd, int threads)
@@ -142,6 +149,10 @@ unsigned RunPhases(SolverRun& run)
     // Phases 1 to 22.
     if (!RunSetup(run))
         return FailRun(run);
+    if (run.options->threads == kChooseThreads)
+        run.threads = ChooseThreadCount(run.usableCpus,
+                                        static_cast<long long>(run.imax) * run.jmax * run.kmax);
+    DebugLog(run, "Solver threads: %d (usable CPUs: %d)\n\n", run.threads, run.usableCpus);
 
     // Phases 23 to 25.
     const LoopEnd end = RunTimeLoop(run);
@@ -179,6 +190,7 @@ unsigned FdtdSolverRun(HWND hwnd, const EngineOptions& options)
     run.hwnd = hwnd;
     run.options = &options;
     run.threads = options.threads < 1 ? 1 : options.threads;
+    run.usableCpus = ReadCpuBudget().usable();
     run.debugDump = DebugDumpRequested();
     // Every array the run cannot make is named in its log.
     const MakeReportScope reports(ReportMake, &run);

@@ -5,8 +5,10 @@
 
 #include "Types.h"
 
-// The thread procedure; runs with the hardware's thread count and stops at SimulationStopEvent.
+// The thread procedure; the run chooses its thread count (the CPUs the process may use, the
+// grid) and stops at SimulationStopEvent.
 // 1 after a complete or stopped run, 0 after a failure.
 unsigned FdtdSolverThread(HWND hwnd);
-// The same with the engine's thread count (tests and the benchmark pass their own).
+// The same with the engine's thread count (tests and the benchmark pass their own;
+// kChooseThreads lets the run choose).
 unsigned FdtdSolverRun(HWND hwnd, int threads);

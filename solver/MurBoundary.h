@@ -43,9 +43,15 @@ int ZeroAbcRect(int rowFirst, int rowEnd, int colFirst, int colLast, float** t1,
 void UpdateMurBoundary(SolverRun& run);
 void SaveMurHistories(SolverRun& run);
 
-// Worker `worker`'s share of the two stages when `workers` threads run them at once: the shares
-// touch no node of each other and together give every value of the one-thread stages.
-void UpdateMurShare(SolverRun& run, int worker, int workers);
+// The boundary update of lines (k, i) numbered k * imax + i in [line0, line1) (k < kmax,
+// i < imax): the positions whose inner neighbour these lines hold. Run right after the E update
+// of the same lines on the same thread, it needs no wait for other lines: the ranges of a split
+// of all lines touch no node of each other and together give every value of UpdateMurBoundary.
+void UpdateMurLines(SolverRun& run, int line0, int line1);
+// The boundary values UpdateMurLines computes for line (k, i): its share of the work.
+int MurValuesOfLine(const SolverRun& run, int k, int i);
+// Worker `worker`'s share of the history save when `workers` threads run it at once: the shares
+// touch no node of each other and together give every value of the one-thread stage.
 void SaveMurShare(SolverRun& run, int worker, int workers);
 // Before step 0: both planes of every history to zero.
 void ZeroMurHistories(SolverRun& run);

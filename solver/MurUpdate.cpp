@@ -33,12 +33,17 @@ inline float MurValue(const MurFace& f, bool lowerFace, int p, float Ea, bool se
                               + (L(nb, s1) + L(na, s1)) * C3 + (L(nb, s2) + L(na, s2)) * C4);
 }
 
+// Which faces of a pair an update writes.
+enum MurFaces { kLowerFace = 1, kUpperFace = 2, kBothFaces = 3 };
+
 // One position of a face pair: the lower face's boundary value first, then the upper face's.
 inline void UpdatePosition(float* E, const MurFace& lower, const MurFace& upper, int p, int bLow,
-                           int aLow, int bUp, int aUp, bool second, int s1, int s2)
+                           int aLow, int bUp, int aUp, bool second, int s1, int s2, int faces)
 {
-    E[bLow] = MurValue(lower, true, p, E[aLow], second, s1, s2);
-    E[bUp] = MurValue(upper, false, p, E[aUp], second, s1, s2);
+    if (faces & kLowerFace)
+        E[bLow] = MurValue(lower, true, p, E[aLow], second, s1, s2);
+    if (faces & kUpperFace)
+        E[bUp] = MurValue(upper, false, p, E[aUp], second, s1, s2);
 }
 
 // The update runs as six face pairs in this order, since a pair reads nodes that a later pair
@@ -63,7 +68,8 @@ int MurPairRows(const SolverRun& run, int pair, int* first)
     }
 }
 
-void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd, int colBegin, int colEnd)
+void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd, int colBegin, int colEnd,
+                   int faces = kBothFaces)
 {
     MurState& m = *run.mur;
     const MurFace* f = m.face;
@@ -82,7 +88,7 @@ void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd, int colBe
             for (int j = std::max(colBegin, 0); j <= std::min(jmax, colEnd - 1); ++j) {
                 const bool second = so && i >= 1 && i <= imax - 2 && j >= 2 && j <= jmax - 2;
                 UpdatePosition(Ex, f[kEXdown], f[kEXup], i * J + j, node(i, j, 0), node(i, j, 1),
-                               node(i, j, kmax), node(i, j, kmax - 1), second, J, 1);
+                               node(i, j, kmax), node(i, j, kmax - 1), second, J, 1, faces);
             }
         break;
     case 1: // EX on front and back.
@@ -90,7 +96,7 @@ void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd, int colBe
             for (int i = std::max(colBegin, 0); i <= std::min(imax, colEnd - 1); ++i) {
                 const bool second = so && i >= 1 && i <= imax - 2 && k >= 2 && k <= kmax - 2;
                 UpdatePosition(Ex, f[kEXfront], f[kEXback], k * I + i, node(i, 0, k), node(i, 1, k),
-                               node(i, jmax, k), node(i, jmax - 1, k), second, 1, I);
+                               node(i, jmax, k), node(i, jmax - 1, k), second, 1, I, faces);
             }
         break;
     case 2: // EY on down and up.
@@ -98,7 +104,7 @@ void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd, int colBe
             for (int j = std::max(colBegin, 0); j <= std::min(jmax, colEnd - 1); ++j) {
                 const bool second = so && i >= 2 && i <= imax - 2 && j >= 1 && j <= jmax - 2;
                 UpdatePosition(Ey, f[kEYdown], f[kEYup], i * J + j, node(i, j, 0), node(i, j, 1),
-                               node(i, j, kmax), node(i, j, kmax - 1), second, J, 1);
+                               node(i, j, kmax), node(i, j, kmax - 1), second, J, 1, faces);
             }
         break;
     case 3: // EY on left and right.
@@ -106,7 +112,7 @@ void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd, int colBe
             for (int j = std::max(colBegin, 0); j <= std::min(jmax, colEnd - 1); ++j) {
                 const bool second = so && j >= 1 && j <= jmax - 2 && k >= 2 && k <= kmax - 2;
                 UpdatePosition(Ey, f[kEYleft], f[kEYright], k * J + j, node(0, j, k), node(1, j, k),
-                               node(imax, j, k), node(imax - 1, j, k), second, 1, J);
+                               node(imax, j, k), node(imax - 1, j, k), second, 1, J, faces);
             }
         break;
     case 4: // EZ on front and back.
@@ -114,7 +120,7 @@ void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd, int colBe
             for (int i = std::max(colBegin, 0); i <= std::min(imax, colEnd - 1); ++i) {
                 const bool second = so && i >= 2 && i <= imax - 2 && k >= 1 && k <= kmax - 2;
                 UpdatePosition(Ez, f[kEZfront], f[kEZback], k * I + i, node(i, 0, k), node(i, 1, k),
-                               node(i, jmax, k), node(i, jmax - 1, k), second, 1, I);
+                               node(i, jmax, k), node(i, jmax - 1, k), second, 1, I, faces);
             }
         break;
     default: // EZ on left and right.
@@ -122,7 +128,7 @@ void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd, int colBe
             for (int j = std::max(colBegin, 0); j <= std::min(jmax, colEnd - 1); ++j) {
                 const bool second = so && j >= 2 && j <= jmax - 2 && k >= 1 && k <= kmax - 2;
                 UpdatePosition(Ez, f[kEZleft], f[kEZright], k * J + j, node(0, j, k), node(1, j, k),
-                               node(imax, j, k), node(imax - 1, j, k), second, 1, J);
+                               node(imax, j, k), node(imax - 1, j, k), second, 1, J, faces);
             }
         break;
     }
@@ -203,34 +209,68 @@ void UpdateMurBoundary(SolverRun& run)
     }
 }
 
-void UpdateMurShare(SolverRun& run, int worker, int workers)
+void UpdateMurLines(SolverRun& run, int line0, int line1)
 {
-    if (workers <= 1) {
-        UpdateMurBoundary(run);
-        return;
-    }
-    // One pass for all six pairs. A pair depends on the pair before it only at the same i (EX)
-    // or the same k (EZ), so each worker takes an i-slice of both EX pairs and a k-slice of both
-    // EZ pairs and runs them in their order; the two EY pairs touch no node of each other.
-    const int t = worker, T = workers;
-    int first[kMurPairCount], rows[kMurPairCount];
-    for (int pair = 0; pair < kMurPairCount; ++pair)
-        rows[pair] = MurPairRows(run, pair, &first[pair]);
-    const int I = run.imax + 1, K = run.kmax + 1;
-    auto part = [&](int count, int base) {
-        return std::pair<int, int>(base + static_cast<int>(static_cast<long long>(count) * t / T),
-                                   base + static_cast<int>(static_cast<long long>(count) * (t + 1) / T));
+    // Every position is given to the line its inner neighbour lies on, so a worker reads only E
+    // that it updated itself this step. The positions a pair writes and the earlier pairs read
+    // (EX front/back at k = 1 and kmax - 1 for EX down/up; EZ front/back at i = 0, 1, imax - 1
+    // and imax for EZ left/right) go to the same line, and each worker runs the pairs in their
+    // order, so every read sees what the one-thread order gives it. Positions of i = 0 or imax,
+    // which no E update writes, go to the line of i = 1 or imax - 1.
+    const int imax = run.imax, kmax = run.kmax;
+    auto owned = [&](int k, int i) {
+        const int line = k * imax + i;
+        return line0 <= line && line < line1;
     };
-    const auto [i0, i1] = part(I, 0);
-    const auto [k0, k1] = part(K, 0);
-    UpdateMurPair(run, 0, std::max(i0, first[0]), std::min(i1, first[0] + rows[0]), 0, INT_MAX);
-    UpdateMurPair(run, 1, first[1], first[1] + rows[1], i0, i1);
-    const auto [a0, a1] = part(std::max(rows[2], 0), first[2]);
-    UpdateMurPair(run, 2, a0, a1, 0, INT_MAX);
-    const auto [b0, b1] = part(std::max(rows[3], 0), first[3]);
-    UpdateMurPair(run, 3, b0, b1, 0, INT_MAX);
-    UpdateMurPair(run, 4, std::max(k0, first[4]), std::min(k1, first[4] + rows[4]), 0, INT_MAX);
-    UpdateMurPair(run, 5, std::max(k0, first[5]), std::min(k1, first[5] + rows[5]), 0, INT_MAX);
+    // The columns of plane k of EX front/back (frontBack false: of EZ front/back) whose lines
+    // are held: [c0, c1). EX goes to the line of its own i, EZ to that of i clamped to
+    // 1 .. imax - 1; both give column imax to line imax - 1.
+    auto columns = [&](int k, bool ex, int* c0, int* c1) {
+        const int a = std::max(line0 - k * imax, 0), b = std::min(line1 - k * imax, imax);
+        const int va = ex ? a : std::max(a, 1), vb = b - 1;
+        if (va > vb)
+            return false;
+        *c0 = !ex && va == 1 ? 0 : va;
+        *c1 = (vb == imax - 1 ? imax : vb) + 1;
+        return true;
+    };
+    auto faces = [&](int lowerK, int lowerI, int upperK, int upperI) {
+        return (owned(lowerK, lowerI) ? kLowerFace : 0) | (owned(upperK, upperI) ? kUpperFace : 0);
+    };
+    int c0 = 0, c1 = 0;
+    for (int i = 0; i < imax; ++i) // EX down/up
+        if (const int f = faces(1, i, kmax - 1, i))
+            UpdateMurPair(run, 0, i, i + 1, 0, INT_MAX, f);
+    for (int k = 1; k < kmax; ++k) // EX front/back
+        if (columns(k, true, &c0, &c1))
+            UpdateMurPair(run, 1, k, k + 1, c0, c1);
+    for (int i = 1; i < imax; ++i) // EY down/up
+        if (const int f = faces(1, i, kmax - 1, i))
+            UpdateMurPair(run, 2, i, i + 1, 0, INT_MAX, f);
+    for (int k = 1; k < kmax; ++k) // EY left/right
+        if (const int f = faces(k, 1, k, imax - 1))
+            UpdateMurPair(run, 3, k, k + 1, 0, INT_MAX, f);
+    for (int k = 0; k < kmax; ++k) // EZ front/back
+        if (columns(k, false, &c0, &c1))
+            UpdateMurPair(run, 4, k, k + 1, c0, c1);
+    for (int k = 0; k < kmax; ++k) // EZ left/right
+        if (const int f = faces(k, 1, k, imax - 1))
+            UpdateMurPair(run, 5, k, k + 1, 0, INT_MAX, f);
+}
+
+int MurValuesOfLine(const SolverRun& run, int k, int i)
+{
+    const int imax = run.imax, jmax = run.jmax, kmax = run.kmax;
+    const int J = jmax + 1;
+    const int downUp = (k == 1 ? 1 : 0) + (k == kmax - 1 ? 1 : 0);
+    const int sides = (i == 1 ? 1 : 0) + (i == imax - 1 ? 1 : 0);
+    int n = downUp * J * (i >= 1 ? 2 : 1);              // EX (and EY) down/up
+    if (k >= 1)
+        n += 2 * (1 + (i == imax - 1 ? 1 : 0)) + sides * J; // EX front/back, EY left/right
+    if (i >= 1)
+        n += 2 * (1 + sides);                          // EZ front/back
+    n += sides * J;                                    // EZ left/right
+    return n;
 }
 
 void SaveMurShare(SolverRun& run, int worker, int workers)

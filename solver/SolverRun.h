@@ -162,6 +162,7 @@ struct SolverRun {
 
     // ---- engine options ----
     const EngineOptions* options = nullptr; // the caller's choices; never null during a run
+    int usableCpus = 1; // CPUs the process may use (affinity mask and quota)
 };
 
 // printf-style line(s) into "debug.log"; nothing when the log could not be created.

@@ -106,5 +106,5 @@ std::unique_ptr<Stepper> MakeStepper(const SolverRun& run, UpdateLoop loop)
 {
     if (loop == UpdateLoop::Reference)
         return std::make_unique<ReferenceStepper>();
-    return std::make_unique<FastStepper>(run, run.threads);
+    return std::make_unique<FastStepper>(run, run.threads, run.usableCpus);
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Engine.h"
@@ -121,6 +122,44 @@ TEST_F(FastLoopTest, EveryValueOfEveryStepMatchesTheReferenceLoop)
             EXPECT_EQ(fast.pattern, ref.pattern);
             EXPECT_EQ(fast.current, ref.current);
             EXPECT_EQ(fast.outputNo, ref.outputNo);
+        }
+    }
+}
+
+// Every count the thread choice can pick on a machine of up to 16 CPUs: the slabs then start at
+// every kind of line (next to the down and up faces, at i = 0, 1 and imax - 1), which decides
+// which worker updates which boundary node.
+TEST_F(FastLoopTest, EveryThreadCountUpToSixteenMatchesTheReferenceLoop)
+{
+    struct Grid {
+        const char* name;
+        ParamFileBuilder file;
+    };
+    std::vector<Grid> grids;
+    ParamFileBuilder rich = richGrid(false);
+    rich.Steps(40);
+    grids.push_back({"the rich grid", rich});
+    for (auto [i, j, k] : {std::tuple{2, 7, 2}, std::tuple{3, 5, 3}, std::tuple{9, 4, 2}}) {
+        ParamFileBuilder b;
+        b.Grid(i, j, k).Steps(30);
+        b.abcType = 2;
+        b.AddSource(3, 1, 1, 2, 3, 0, 1);
+        b.AddObservation(3, 1, 1, 1, 1, 0, 1);
+        grids.push_back({"a thin grid", b});
+    }
+    for (const Grid& g : grids) {
+        SCOPED_TRACE(g.name);
+        SCOPED_TRACE(testing::Message() << g.file.imax << " x " << g.file.jmax << " x " << g.file.kmax);
+        ASSERT_TRUE(g.file.Write());
+        std::vector<std::vector<float>> steps;
+        const RunResult ref = run(UpdateLoop::Reference, 1, nullptr, &steps);
+        ASSERT_EQ(ref.result, 1u);
+        for (int threads = 1; threads <= 16; ++threads) {
+            SCOPED_TRACE(threads);
+            const RunResult fast = run(UpdateLoop::Fast, threads, &steps, nullptr);
+            EXPECT_EQ(fast.result, 1u);
+            EXPECT_EQ(fast.firstDifferentStep, -1);
+            EXPECT_EQ(fast.output, ref.output);
         }
     }
 }

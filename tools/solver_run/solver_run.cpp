@@ -1,6 +1,10 @@
-// solver_run DIR: runs the solver on DIR/in_par.dat (with DIR as the current directory) and
-// prints the name of the final message the run posted. Exit status 0 only for a finished run.
+// solver_run [--threads N] DIR: runs the solver on DIR/in_par.dat (with DIR as the current
+// directory) and prints the name of the final message the run posted. Exit status 0 only for a
+// finished run. Without --threads the run chooses its thread count as the program's run does;
+// N forces the count (for comparisons).
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include "FdtdSolver.h"
@@ -25,8 +29,20 @@ const char* MessageName(UINT msg)
 
 int main(int argc, char** argv)
 {
+    int threads = 0;
+    if (argc == 4 && std::strcmp(argv[1], "--threads") == 0) {
+        char* end = nullptr;
+        const long n = std::strtol(argv[2], &end, 10);
+        if (end == argv[2] || *end != '\0' || n < 1 || n > 4096) {
+            std::fprintf(stderr, "solver_run: --threads needs a count from 1 to 4096\n");
+            return 2;
+        }
+        threads = static_cast<int>(n);
+        argv += 2;
+        argc -= 2;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: solver_run DIR\n");
+        std::fprintf(stderr, "usage: solver_run [--threads N] DIR\n");
         return 2;
     }
     if (!SetCurrentDirectory(argv[1])) {
@@ -44,7 +60,10 @@ int main(int argc, char** argv)
             last = msg;
         }
     });
-    FdtdSolverThread(hwnd);
+    if (threads > 0)
+        FdtdSolverRun(hwnd, threads);
+    else
+        FdtdSolverThread(hwnd);
     UnregisterHandle(hwnd);
     SetUiService(nullptr);
 
