@@ -1,6 +1,8 @@
 // The program's bitmaps, drawn for it with the layer's drawing at the size of their picture.
 #include "QuintaraRes.h"
 
+#include <cmath>
+
 #include "Gdi.h"
 
 namespace {
@@ -65,28 +67,36 @@ void DrawDomain(CDC& dc, int width, int height)
     dc.MoveTo(left + dx, bottom + dy);
     dc.LineTo(left + dx, top + dy);
 
-    // Axes from the origin corner, red, with arrow heads.
+    // The axes beside the box's origin corner, red, along its three edges.
     CPen red(PS_SOLID, 2, RGB(200, 0, 0));
     dc.SelectObject(&red);
-    const int ox = left;
-    const int oy = bottom;
-    const int ax = width * 10 / 100;
-    auto arrow = [&](int x, int y, int hx1, int hy1, int hx2, int hy2) {
+    const int ox = width * 5 / 100;
+    const int oy = height * 92 / 100;
+    const int len = width * 12 / 100;
+    const double depth = std::sqrt(double(dx) * dx + double(dy) * dy);
+    const POINT tips[3] = {{ox + len, oy},
+                           {ox + int(len * dx / depth), oy + int(len * dy / depth)},
+                           {ox, oy - len}};
+    for (const POINT& t : tips) {
         dc.MoveTo(ox, oy);
-        dc.LineTo(x, y);
-        dc.LineTo(x + hx1, y + hy1);
-        dc.MoveTo(x, y);
-        dc.LineTo(x + hx2, y + hy2);
-    };
-    arrow(ox + ax, oy + height * 10 / 100, -7, -1, -3, -6);  // x (i) towards the viewer's right
-    arrow(ox - width * 8 / 100, oy, 6, -4, 6, 4);             // y (j) is drawn along the depth below
-    arrow(ox, oy - height * 14 / 100 - (bottom - top), -4, 6, 4, 6);
+        dc.LineTo(t.x, t.y);
+    }
+    // Arrow heads: two short strokes back from each tip.
+    dc.MoveTo(tips[0].x - 5, tips[0].y - 3);
+    dc.LineTo(tips[0].x, tips[0].y);
+    dc.LineTo(tips[0].x - 5, tips[0].y + 3);
+    dc.MoveTo(tips[1].x - 6, tips[1].y);
+    dc.LineTo(tips[1].x, tips[1].y);
+    dc.LineTo(tips[1].x, tips[1].y + 6);
+    dc.MoveTo(tips[2].x - 3, tips[2].y + 5);
+    dc.LineTo(tips[2].x, tips[2].y);
+    dc.LineTo(tips[2].x + 3, tips[2].y + 5);
     dc.SelectObject(old);
 
     dc.SetTextColor(RGB(200, 0, 0));
-    dc.TextOut(ox + ax + 2, oy + height * 10 / 100 - 6, "x (i)");
-    dc.TextOut(ox - width * 8 / 100 - 2, oy + 3, "y (j)");
-    dc.TextOut(ox + 5, oy - height * 14 / 100 - (bottom - top) - 4, "z (k)");
+    dc.TextOut(tips[0].x + 3, tips[0].y - 7, "x (i)");
+    dc.TextOut(tips[1].x + 4, tips[1].y - 8, "y (j)");
+    dc.TextOut(tips[2].x + 4, tips[2].y - 6, "z (k)");
     dc.SetTextColor(RGB(0, 0, 0));
     dc.TextOut((left + right) / 2 - 12, bottom + 4, "imax");
     dc.TextOut(right + dx / 2 + 6, bottom + dy / 2 - 2, "jmax");
