@@ -125,19 +125,17 @@ TEST_F(SheetTest, RadioGroupsFollowTheTemplate)
 {
     int afterClick = -2;
     Run([&](CPropertySheet& s) {
-        auto& one = static_cast<CButton&>(Item(numbers, kFirstRadio));
-        auto& two = static_cast<CButton&>(Item(numbers, kSecondRadio));
-        auto& three = static_cast<CButton&>(Item(numbers, kThirdRadio));
-        EXPECT_EQ(one.GetCheck(), 0);
-        EXPECT_EQ(two.GetCheck(), 1) << "loaded from index 1";
-        three.SetCheck(1);
+        auto checked = [&](int id) { return int(Item(numbers, id).SendMessage(BM_GETCHECK)); };
+        EXPECT_EQ(checked(kFirstRadio), 0);
+        EXPECT_EQ(checked(kSecondRadio), 1) << "loaded from index 1";
+        Item(numbers, kThirdRadio).SendMessage(BM_SETCHECK, BST_CHECKED);
         ClickControl(numbers, kFirstRadio);
-        EXPECT_EQ(two.GetCheck(), 0);
-        EXPECT_EQ(three.GetCheck(), 1) << "another group";
+        EXPECT_EQ(checked(kSecondRadio), 0);
+        EXPECT_EQ(checked(kThirdRadio), 1) << "another group";
         numbers.UpdateData(TRUE);
         afterClick = numbers.radio;
         ClickControl(numbers, kFirstRadio);
-        EXPECT_EQ(one.GetCheck(), 1) << "a click on the checked button keeps it";
+        EXPECT_EQ(checked(kFirstRadio), 1) << "a click on the checked button keeps it";
         ClickControl(s, IDCANCEL);
     });
     EXPECT_EQ(afterClick, 0);

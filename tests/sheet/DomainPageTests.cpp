@@ -151,8 +151,9 @@ TEST_F(DomainPageTest, BoundaryStatesAndWhatComesBack)
         bool afterMur = true;
         CString layersText;
         Show(b, [&](CPropertySheet& sheet, CDomainDlg& page) {
-            radio = static_cast<CButton&>(Control(page, IDC_PML)).GetCheck() ? 1
-                    : static_cast<CButton&>(Control(page, IDC_MUR)).GetCheck() ? 0 : -1;
+            radio = Control(page, IDC_PML).SendMessage(BM_GETCHECK) ? 1
+                    : Control(page, IDC_MUR).SendMessage(BM_GETCHECK)  ? 0
+                                                                       : -1;
             enabled = Control(page, IDC_PML_LAYERS).IsWindowEnabled();
             if (row.clickMur) {
                 ClickControl(page, IDC_MUR);
