@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Cursor.h"
+#include "ParameterErrors.h"
 #include "ScrollBar.h"
 #include "SimulationStart.h"
 #include "View.h"
@@ -13,7 +14,7 @@ class CQuintaraDoc;
 class CCircuitViewControlDlg;
 class CShape;
 
-class CQuintaraView : public CView {
+class CQuintaraView : public CView, public CParameterErrors {
 public:
     CQuintaraView();
     ~CQuintaraView() override;
@@ -39,61 +40,8 @@ public:
     int m_clickOnSelection = 0;
     int m_dragging = 0;
 
-    // Pending validation errors of the parameter pages (0 = none) and their item texts.
-    int m_errDomain = 0;
-    int m_errDeltaX = 0;
-    int m_errDeltaY = 0;
-    int m_errDeltaZ = 0;
-    int m_errSource = 0;
-    int m_errNormalDielectric = 0;
-    int m_errCylindricalDielectricX = 0;
-    int m_errCylindricalDielectricY = 0;
-    int m_errCylindricalDielectricZ = 0;
-    int m_errNormalPEC = 0;
-    int m_errPECStripX = 0;
-    int m_errPECStripY = 0;
-    int m_errPECStripZ = 0;
-    int m_errCylindricalPECX = 0;
-    int m_errCylindricalPECY = 0;
-    int m_errCylindricalPECZ = 0;
-    int m_errPMLLayers = 0;
-    int m_errCapacitor = 0;
-    int m_errResistor = 0;
-    int m_errObservation = 0;
-    int m_errRadiationFrequency = 0;
-    int m_errRadiationCut = 0;
-    int m_errFieldPlot = 0;
-    CString m_strDeltaXNo;
-    CString m_strDeltaYNo;
-    CString m_strDeltaZNo;
-    CString m_strSourceNo;
-    CString m_strNormalDielectricNo;
-    CString m_strCylindricalDielectricXNo;
-    CString m_strCylindricalDielectricYNo;
-    CString m_strCylindricalDielectricZNo;
-    CString m_strNormalPECNo;
-    CString m_strPECStripXNo;
-    CString m_strPECStripYNo;
-    CString m_strPECStripZNo;
-    CString m_strSpare;
-    CString m_strCylindricalPECXNo;
-    CString m_strCylindricalPECYNo;
-    CString m_strCylindricalPECZNo;
-    CString m_strCapacitorNo;
-    CString m_strResistorNo;
-    CString m_strObservationNo;
-    CString m_strRadiationFrequencyNo;
-    CString m_strRadiationCutNo;
-    CString m_strFieldPlotNo;
-    CString m_strDeltaXEndingOf;
-    CString m_strDeltaXBeginningOf;
-    CString m_strDeltaXExpectedEnd;
-    CString m_strDeltaYEndingOf;
-    CString m_strDeltaYBeginningOf;
-    CString m_strDeltaYExpectedEnd;
-    CString m_strDeltaZEndingOf;
-    CString m_strDeltaZBeginningOf;
-    CString m_strDeltaZExpectedEnd;
+    // The pending errors of the parameter sheet (m_errDomain ... m_strDeltaZExpectedEnd) are
+    // the members of CParameterErrors.
 
     int m_firstPaint = 0;
     int m_initialUpdateDone = 0;
@@ -120,7 +68,6 @@ public:
     // ---- Stand-ins: commands whose handlers come with later work. Each does nothing; the
     // work that builds a handler replaces its stand-in here and in ViewStandIns.cpp. ----
     // Parameter commands.
-    void OnParameterMainEdit();
     void OnParameterReferenceCopy();
     void OnParameterReferenceEdit();
     void OnParameterMainView();
@@ -132,6 +79,11 @@ public:
     void OnPostRadiationPattern();
     void OnPostCurrent();
     // ---- end of stand-ins ----
+
+    // ---- Parameter edit ----
+    // Parameter > Main > Edit (ViewParameterHost.cpp, the command in sheet/MainEdit.cpp).
+    void OnParameterMainEdit();
+    // ---- end of Parameter edit ----
 
     // ---- Simulation Start ----
     // Simulation > Start (ViewSimulationHost.cpp, the command in run/SimulationStart.cpp).

@@ -3,7 +3,6 @@
 // removes its stand-in here and in the stand-in block of QuintaraView.h.
 #include "QuintaraView.h"
 
-void CQuintaraView::OnParameterMainEdit() {}
 void CQuintaraView::OnParameterReferenceCopy() {}
 void CQuintaraView::OnParameterReferenceEdit() {}
 void CQuintaraView::OnParameterMainView() {}

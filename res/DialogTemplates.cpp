@@ -126,11 +126,41 @@ const DLGTEMPLATE kLayerChangeTemplate = {
     },
 };
 
+// Pages of the parameter sheet are child dialogs; the caption is the tab's text.
+const DLGTEMPLATE kDomainTemplate = {
+    IDD_DOMAIN,
+    "Domain",
+    331,
+    242,
+    WS_CHILD | WS_CAPTION,
+    "MS Sans Serif",
+    8,
+    {
+        {DlgCtrl::GroupBox, -1, "Domain Size", 20, 7, 297, 148},
+        {DlgCtrl::LText, -1, "imax", 31, 49, 18, 8},
+        {DlgCtrl::Edit, IDC_IMAX, "", 51, 48, 27, 12, ES_AUTOHSCROLL | WS_TABSTOP},
+        {DlgCtrl::LText, -1, "jmax", 31, 67, 18, 8},
+        {DlgCtrl::Edit, IDC_JMAX, "", 51, 66, 27, 12, ES_AUTOHSCROLL | WS_TABSTOP},
+        {DlgCtrl::LText, -1, "kmax", 31, 85, 18, 8},
+        {DlgCtrl::Edit, IDC_KMAX, "", 51, 84, 27, 12, ES_AUTOHSCROLL | WS_TABSTOP},
+        {DlgCtrl::LText, -1, "nmax", 31, 103, 18, 8},
+        {DlgCtrl::Edit, IDC_NMAX, "", 51, 102, 27, 12, ES_AUTOHSCROLL | WS_TABSTOP},
+        {DlgCtrl::Bitmap, -1, "195", 93, 15, 216, 130},
+        {DlgCtrl::GroupBox, IDC_ABC_GROUP, "ABC", 20, 164, 104, 65},
+        {DlgCtrl::AutoRadioButton, IDC_MUR, "Mur", 31, 180, 27, 10, WS_GROUP | WS_TABSTOP},
+        {DlgCtrl::AutoRadioButton, IDC_PML, "PML", 31, 196, 30, 10, WS_DISABLED},
+        {DlgCtrl::LText, -1, "PML Layers", 73, 185, 40, 8, WS_GROUP},
+        {DlgCtrl::Edit, IDC_PML_LAYERS, "", 78, 198, 27, 12, ES_AUTOHSCROLL | WS_DISABLED | WS_TABSTOP},
+        {DlgCtrl::AutoCheckBox, IDC_DEBUG_FLAG, "Write out debug flag", 189, 174, 76, 10, WS_TABSTOP},
+    },
+};
+
 } // namespace
 
 void RegisterDialogTemplates()
 {
     for (const DLGTEMPLATE* t : {&kAboutTemplate, &kProgressTemplate, &kSimulationOptionTemplate, &kQuitTemplate,
-                                 &kSaveChangeTemplate, &kSimulationStopTemplate, &kLayerChangeTemplate})
+                                 &kSaveChangeTemplate, &kSimulationStopTemplate, &kLayerChangeTemplate,
+                                 &kDomainTemplate})
         AfxRegisterDialogTemplate(*t);
 }

@@ -18,3 +18,5 @@ std::string LoadResString(UINT id);
 void RegisterResources();
 // The dialog templates alone (DialogTemplates.cpp).
 void RegisterDialogTemplates();
+// The bitmaps alone (Bitmaps.cpp).
+void RegisterBitmaps();

@@ -7,6 +7,8 @@
 inline constexpr UINT IDD_ABOUTBOX = 100;
 inline constexpr UINT IDR_QUINTATYPE = 128;
 inline constexpr UINT IDD_PROGRESS = 159;
+inline constexpr UINT IDB_DOMAIN = 195;   // the picture of the Domain page
+inline constexpr UINT IDD_DOMAIN = 197;   // parameter sheet: the Domain page
 inline constexpr UINT IDD_SIMULATION_OPTION = 205;
 inline constexpr UINT IDD_QUIT = 208;
 inline constexpr UINT IDD_SAVE_CHANGE = 209;
@@ -23,6 +25,19 @@ inline constexpr int IDC_MAIN_CIRCUIT = 1295;    // simulation option
 inline constexpr int IDC_REFERENCE_CIRCUIT = 1296;
 inline constexpr int IDC_CURRENT_LAYER = 1336;   // change layer
 inline constexpr int IDC_MAX_LAYER = 1337;
+// Domain page.
+inline constexpr int IDC_MUR = 1000;             // first of the ABC radio group
+inline constexpr int IDC_PML = 1001;
+inline constexpr int IDC_PML_LAYERS = 1002;
+inline constexpr int IDC_ABC_GROUP = 1003;
+inline constexpr int IDC_IMAX = 1049;
+inline constexpr int IDC_JMAX = 1050;
+inline constexpr int IDC_KMAX = 1051;
+inline constexpr int IDC_NMAX = 1052;
+inline constexpr int IDC_DEBUG_FLAG = 1053;
+// The parameter sheet's View button; the same number as the S Parameters command, so its click
+// must stay inside the sheet.
+inline constexpr int IDC_SHEET_VIEW = 32774;
 
 // Status-bar panes.
 inline constexpr UINT ID_INDICATOR_CURSOR = 101;

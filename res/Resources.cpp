@@ -203,4 +203,5 @@ void RegisterResources()
     AfxRegisterAccelerators(IDR_QUINTATYPE, MainAccelerators());
     AfxRegisterToolBar(IDR_QUINTATYPE, MainToolBar());
     RegisterDialogTemplates();
+    RegisterBitmaps();
 }

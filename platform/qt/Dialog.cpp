@@ -53,14 +53,31 @@ CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
 
 void CDataExchange::Fail()
 {
+    const bool first = !m_bFailed;
     m_bFailed = TRUE;
+    if (!first || !m_bSaveAndValidate || !m_pLastCtrl)
+        return;
+    m_pLastCtrl->SetFocus();
+    if (m_bEditLastControl) {
+        LRESULT ignored = 0;
+        layer::ControlProc(*m_pLastCtrl, EM_SETSEL, 0, LPARAM(-1), ignored);
+    }
 }
 
 CWnd* CDataExchange::PrepareCtrl(int nIDC)
 {
     CWnd* c = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(nIDC) : nullptr;
+    m_pLastCtrl = c;
+    m_bEditLastControl = false;
     if (!c)
         Fail();
+    return c;
+}
+
+CWnd* CDataExchange::PrepareEditCtrl(int nIDC)
+{
+    CWnd* c = PrepareCtrl(nIDC);
+    m_bEditLastControl = c != nullptr;
     return c;
 }
 
@@ -163,18 +180,45 @@ CDialog::~CDialog()
 void CDialog::CreateControls()
 {
     WndState* s = State(this);
+    QWidget* previousStop = nullptr;
     for (const DLGCONTROL& c : m_pTemplate->controls) {
         auto control = std::make_unique<CWnd>();
         control->MakeState();
         layer::CreateControl(*control, c.kind, c.text, c.style, DialogUnitsRect(c.x, c.y, c.cx, c.cy), this, c.id);
+        // Tab goes through the controls with WS_TABSTOP in the template's order; the others
+        // take the focus only from a click.
+        QWidget* w = State(control.get())->widget;
+        if (w && (w->focusPolicy() & Qt::TabFocus)) {
+            if (c.style & WS_TABSTOP) {
+                if (previousStop)
+                    QWidget::setTabOrder(previousStop, w);
+                previousStop = w;
+            } else {
+                w->setFocusPolicy(Qt::ClickFocus);
+            }
+        }
         s->owned.push_back(std::move(control));
+    }
+}
+
+void CDialog::FocusFirstTabStop()
+{
+    WndState* s = State(this);
+    if (!s)
+        return;
+    for (CWnd* c : s->children) {
+        QWidget* w = State(c)->widget;
+        if (w && w->isEnabled() && !w->isHidden() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
     }
 }
 
 BOOL CDialog::CreateDialogWindow(CWnd* owner, CWnd* parent, const RECT* childRect)
 {
     // No template under the id, no window: DoModal answers -1, Create FALSE.
-    m_pTemplate = AfxFindDialogTemplate(m_nIDTemplate);
+    m_pTemplate = m_pOwnTemplate ? m_pOwnTemplate : AfxFindDialogTemplate(m_nIDTemplate);
     if (!m_pTemplate)
         return FALSE;
     const DLGTEMPLATE& t = *m_pTemplate;
@@ -225,15 +269,8 @@ BOOL CDialog::CreateDialogWindow(CWnd* owner, CWnd* parent, const RECT* childRec
     const LRESULT focusFirst = DispatchToWindow(this, WM_INITDIALOG, 0, 0);
     if (layer::Lookup(h) != this)
         return FALSE;
-    if (focusFirst) {
-        for (CWnd* c : State(this)->children) {
-            QWidget* w = State(c)->widget;
-            if (w && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
-                w->setFocus(Qt::TabFocusReason);
-                break;
-            }
-        }
-    }
+    if (focusFirst)
+        FocusFirstTabStop();
     Invalidate(TRUE);
     return TRUE;
 }
@@ -418,6 +455,15 @@ BOOL CButton::Create(const char* lpszCaption, DWORD dwStyle, const RECT& rect, C
 int CButton::GetCheck() const
 {
     return int(ToControl(this, BM_GETCHECK, 0, 0, BST_UNCHECKED));
+}
+
+BOOL CFont::CreatePointFont(int nPointSize, const char* lpszFaceName)
+{
+    if (nPointSize <= 0)
+        return FALSE;
+    m_pointSize = nPointSize;
+    m_faceName = lpszFaceName ? lpszFaceName : "";
+    return TRUE;
 }
 
 void CButton::SetCheck(int nCheck)

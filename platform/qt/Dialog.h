@@ -24,14 +24,18 @@ public:
     CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate);
     BOOL m_bSaveAndValidate;
     CWnd* m_pDlgWnd;
-    // Ends the exchange as failed: later calls of this exchange do nothing.
+    // Ends the exchange as failed: later calls of this exchange do nothing. When values were
+    // being read, the control prepared last gets the focus, an edit with its text selected.
     void Fail();
     BOOL Failed() const { return m_bFailed; }
     // The control of the id; null (and the exchange failed) when the dialog has none.
     CWnd* PrepareCtrl(int nIDC);
+    CWnd* PrepareEditCtrl(int nIDC);
 
 private:
     BOOL m_bFailed = FALSE;
+    CWnd* m_pLastCtrl = nullptr;
+    bool m_bEditLastControl = false;
 };
 
 // Binds a member wrapper to the dialog's control of the id (once; later calls do nothing).
@@ -42,6 +46,20 @@ void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 // begins with the string.
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
+// Edit text <-> number (DataExchange.cpp). Reading refuses a text that is not a number with the
+// platform's message ("Please enter an integer.", "Please enter a number.") and fails.
+void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, float& value);
+// After a DDX_Text of the value: reading refuses a value outside min..max with "Please enter an
+// integer between %1 and %2." and fails, the edit focused.
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
+// The radio group that starts at nIDC <-> index of its checked button (-1: none checked).
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
+
+// The platform's refusal texts of the data exchange.
+inline constexpr const char* kParseIntMessage = "Please enter an integer.";
+inline constexpr const char* kParseRealMessage = "Please enter a number.";
+inline constexpr const char* kIntRangeMessage = "Please enter an integer between %1 and %2.";
 
 class CDialog : public CWnd {
 public:
@@ -68,6 +86,8 @@ public:
     // The modal loop of this dialog is running and no EndDialog ended it yet.
     bool IsModalRunning() const { return m_inModalLoop && !m_endRequested; }
     bool HasEnded() const { return m_endRequested; }
+    // Gives the focus to the first enabled control that Tab stops at.
+    void FocusFirstTabStop();
 
     // Enter and Esc; a child dialog leaves them to the dialog around it.
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -87,6 +107,9 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
+    // A template of the dialog's own in place of the one registered under its id (a property
+    // sheet builds its template from its pages). It must outlive the window.
+    void UseOwnTemplate(const DLGTEMPLATE* pTemplate) { m_pOwnTemplate = pTemplate; }
 private:
     // A top-level window owned by `owner`, or with `childRect` a child of `parent`.
     BOOL CreateDialogWindow(CWnd* owner, CWnd* parent = nullptr, const RECT* childRect = nullptr);
@@ -94,6 +117,7 @@ private:
 
     UINT m_nIDTemplate;
     const DLGTEMPLATE* m_pTemplate = nullptr; // found when the window is made
+    const DLGTEMPLATE* m_pOwnTemplate = nullptr;
     int m_nModalResult = -1;
     bool m_endRequested = false;
     bool m_inModalLoop = false;
@@ -128,6 +152,16 @@ public:
 };
 
 class CStatic : public CWnd {};
+
+// The font of dialogs and their controls (every dialog uses the one dialog font; a window can be
+// given another).
+class CFont {
+public:
+    // Size in tenths of a point.
+    BOOL CreatePointFont(int nPointSize, const char* lpszFaceName);
+    CString m_faceName = "MS Sans Serif";
+    int m_pointSize = 80;
+};
 
 class CComboBox : public CWnd {
 public:

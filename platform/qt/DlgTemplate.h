@@ -18,6 +18,9 @@ enum class DlgCtrl {
     Icon,     // static picture of an icon resource (the text is unused)
     Edit,     // single-line edit (ES_CENTER, ES_READONLY, ...)
     ComboBox, // drop-down list
+    AutoRadioButton, // one of a group: the group runs from a WS_GROUP control to the next one
+    Bitmap,   // static picture of a bitmap resource, its id as the text ("195")
+    TabControl, // the tabs of a property sheet with the frame of its pages
 };
 
 struct DLGCONTROL {

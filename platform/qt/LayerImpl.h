@@ -47,6 +47,7 @@ struct WndState {
     QImage backing;
     QRegion invalid;
     CString text;      // caption of a custom window
+    CFont* font = nullptr; // given with SetFont; null: the dialog font
     CWnd* owner = nullptr; // owner of a top-level window (disabled while it is modal)
     bool erase = false;
     bool paintQueued = false;

@@ -38,6 +38,10 @@ struct TOOLBARDEF {
 // The string table: id to text. Command prompts are "status-bar prompt\ntool tip".
 using STRINGTABLE = std::map<UINT, std::string>;
 
+// A bitmap of the program: drawn for it by a painter at the size of the picture that shows it.
+class CDC;
+using BITMAPPAINTER = void (*)(CDC& dc, int width, int height);
+
 // The frame and the toolbar find their tables here by resource id.
 void AfxRegisterMenu(UINT id, const MENUDEF& menu);
 void AfxRegisterAccelerators(UINT id, const ACCELTABLE& table);
@@ -45,5 +49,8 @@ void AfxRegisterToolBar(UINT id, const TOOLBARDEF& bar);
 // Dialogs find their template here by the id they are made with; a later registration of the
 // same id replaces the earlier one. The table must outlive every dialog made from it.
 void AfxRegisterDialogTemplate(const DLGTEMPLATE& tmpl);
+// Pictures of dialogs find their bitmap here by the id in their template line.
+void AfxRegisterBitmap(UINT id, BITMAPPAINTER painter);
+BITMAPPAINTER AfxFindBitmap(UINT id); // null when none is registered
 // The template registered under the id, or null.
 const DLGTEMPLATE* AfxFindDialogTemplate(UINT id);

@@ -169,6 +169,7 @@ inline constexpr UINT WM_RBUTTONUP = 0x0205;
 
 // Messages to controls, answered by the control's kind.
 inline constexpr UINT EM_SETREADONLY = 0x00CF;  // wParam: read-only or not
+inline constexpr UINT EM_SETSEL = 0x00B1;       // wParam: start, lParam: end (-1: to the end)
 inline constexpr UINT BM_GETCHECK = 0x00F0;
 inline constexpr UINT BM_SETCHECK = 0x00F1;     // wParam: BST_CHECKED or BST_UNCHECKED
 inline constexpr UINT CB_ADDSTRING = 0x0143;    // lParam: the text; answers its index
@@ -179,6 +180,14 @@ inline constexpr UINT CB_GETLBTEXTLEN = 0x0149;
 inline constexpr UINT CB_RESETCONTENT = 0x014B;
 inline constexpr UINT CB_SELECTSTRING = 0x014D; // wParam: search after (-1: all), lParam: prefix
 inline constexpr UINT CB_SETCURSEL = 0x014E;    // wParam: index, -1 for none
+// Tab controls. The selection set by the program sends nothing; the user's sends TCN_SELCHANGE.
+inline constexpr UINT TCM_GETITEMCOUNT = 0x1304;
+inline constexpr UINT TCM_INSERTITEM = 0x1307;  // wParam: index, lParam: the tab's text (const char*)
+inline constexpr UINT TCM_GETCURSEL = 0x130B;
+inline constexpr UINT TCM_SETCURSEL = 0x130C;   // wParam: index; answers the previous one
+// lParam: a rectangle in the parent's client coordinates, the control's own on entry, the
+// area its pages cover on return (wParam FALSE).
+inline constexpr UINT TCM_ADJUSTRECT = 0x1328;
 
 // WM_SIZE types
 inline constexpr UINT SIZE_RESTORED = 0;
@@ -193,6 +202,7 @@ inline constexpr int LBN_DBLCLK = 2;
 inline constexpr int CBN_CLOSEUP = 8;
 inline constexpr int EN_CHANGE = 0x0300;
 inline constexpr int EN_UPDATE = 0x0400;
+inline constexpr int TCN_SELCHANGE = 0xFDD9; // the user chose another tab
 
 // Virtual keys and mouse flags.
 inline constexpr UINT VK_BACK = 0x08;

@@ -532,6 +532,34 @@ int CWnd::GetWindowTextLength() const
     return int(GetWindowText().size());
 }
 
+CFont* CWnd::GetFont() const
+{
+    const WndState* s = State(this);
+    if (s && s->font)
+        return s->font;
+    static CFont dialogFont;
+    return &dialogFont;
+}
+
+void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
+{
+    WndState* s = State(this);
+    if (!s || !pFont)
+        return;
+    s->font = pFont;
+    if (QWidget* w = s->widget) {
+        // The dialog font stands for the templates' face and size, which this platform lacks.
+        QFont f = layer::DialogFont();
+        if (pFont->m_faceName != "MS Sans Serif")
+            f.setFamily(layer::ToQString(pFont->m_faceName));
+        if (pFont->m_pointSize != 80)
+            f.setPointSizeF(pFont->m_pointSize / 10.0);
+        w->setFont(f);
+        if (bRedraw)
+            w->update();
+    }
+}
+
 // ---- relations ----
 
 CWnd* CWnd::GetParent() const

@@ -11,6 +11,7 @@
 #include "ScrollBar.h"
 
 class CDC;
+class CFont;
 namespace layer {
 struct WndState;
 }
@@ -88,6 +89,9 @@ public:
     int GetWindowText(CString& text) const;
     CString GetWindowText() const;
     int GetWindowTextLength() const;
+    // The window's font: the one it was given, else the dialog font that every window uses.
+    CFont* GetFont() const;
+    void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
 
     // Relations.
     CWnd* GetParent() const;

@@ -5,6 +5,7 @@
 #include "AppTestSupport.h"
 #include "FileUtil.h"
 #include "LayerAccess.h"
+#include "PropertySheet.h"
 #include "ReadPar.h"
 #include "View.h"
 #include "Resource.h"
@@ -289,6 +290,9 @@ TEST_F(AppTest, EnabledCommandsFollowTheDocumentsState)
     AnswerFile(dir.file("proj/p.qnt"));
     frame()->ExecuteCommand(ID_FILE_NEW);
     check(1, "new");
+    // New opens the project's first parameter sheet.
+    AnswerDialog(IDD_PROPERTY_SHEET, IDOK);
+    Pump();
 
     AnswerDialog(IDD_SAVE_CHANGE, IDCANCEL);
     OpenProject(CopyExample("ex"));
@@ -321,6 +325,8 @@ TEST_F(AppTest, OpenAfterNewAfterOpenFreesEachLayout)
     AnswerDialog(IDD_SAVE_CHANGE, IDCANCEL);
     AnswerFile(dir.file("proj/p.qnt"));
     frame()->ExecuteCommand(ID_FILE_NEW);
+    AnswerDialog(IDD_PROPERTY_SHEET, IDOK);
+    Pump();
     AnswerDialog(IDD_SAVE_CHANGE, IDCANCEL);
     OpenProject(CopyExample("b"));
     EXPECT_EQ(doc()->m_geometryLoaded, 1);

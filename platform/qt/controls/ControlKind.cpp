@@ -55,6 +55,9 @@ const ControlKind& ControlKindOf(DlgCtrl kind)
     case DlgCtrl::Icon: return IconKind();
     case DlgCtrl::Edit: return EditKind();
     case DlgCtrl::ComboBox: return ComboBoxKind();
+    case DlgCtrl::AutoRadioButton: return RadioButtonKind();
+    case DlgCtrl::Bitmap: return BitmapKind();
+    case DlgCtrl::TabControl: return TabControlKind();
     }
     return PushButtonKind(); // not reached: every kind has its row above
 }

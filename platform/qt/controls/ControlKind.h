@@ -64,5 +64,8 @@ const ControlKind& FrameKind();
 const ControlKind& IconKind();
 const ControlKind& EditKind();
 const ControlKind& ComboBoxKind();
+const ControlKind& RadioButtonKind();
+const ControlKind& BitmapKind();
+const ControlKind& TabControlKind();
 
 } // namespace layer

@@ -3,6 +3,8 @@
 // list pages rely on it).
 #include <QLineEdit>
 
+#include <algorithm>
+
 #include "LayerImpl.h"
 #include "controls/ControlKind.h"
 
@@ -41,6 +43,16 @@ public:
     bool Handle(CWnd& control, QWidget& widget, UINT message, WPARAM wParam, LPARAM lParam,
                 LRESULT& result) const override
     {
+        if (message == EM_SETSEL) {
+            if (auto* e = qobject_cast<QLineEdit*>(&widget)) {
+                const int length = int(e->text().size());
+                const int start = std::clamp(int(wParam), 0, length);
+                const int end = int(lParam) < 0 ? length : std::clamp(int(lParam), 0, length);
+                e->setSelection(start, end - start);
+            }
+            result = TRUE;
+            return true;
+        }
         if (message == EM_SETREADONLY) {
             if (auto* e = qobject_cast<QLineEdit*>(&widget))
                 e->setReadOnly(wParam != 0);

@@ -1,0 +1,386 @@
+#include "ParameterPages.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "DomainDlg.h"
+#include "ReadPar.h"
+
+namespace {
+
+// How many items of a list fit an array of `size` entries with index 0 unused.
+template <size_t N, class T>
+int Fits(int count, const T (&)[N])
+{
+    return std::clamp(count, 0, int(N) - 1);
+}
+
+// ---- Domain ----
+
+std::unique_ptr<CPropertyPage> MakeDomainPage(const CReadPar& set, const CParameterErrors& errors, int circuitCode)
+{
+    auto page = std::make_unique<CDomainDlg>();
+    page->m_circuitCode = circuitCode;
+    page->m_imax = set.imax;
+    page->m_jmax = set.jmax;
+    page->m_kmax = set.kmax;
+    page->m_nmax = set.nmax;
+    page->m_debugFlag = set.debug_flag;
+    page->m_abcRadio = set.abc_type == 1 || set.abc_type == 2 ? 0 : 1;
+    page->m_pmlLayers = set.pml_layers;
+    page->m_abcType = set.abc_type;
+    page->m_errDomain = errors.m_errDomain;
+    page->m_errPMLLayers = errors.m_errPMLLayers;
+    return page;
+}
+
+void CopyBackDomain(const CPropertyPage& p, CReadPar& set)
+{
+    const auto& page = static_cast<const CDomainDlg&>(p);
+    set.imax = page.m_imax;
+    set.jmax = page.m_jmax;
+    set.kmax = page.m_kmax;
+    set.nmax = page.m_nmax;
+    set.debug_flag = page.m_debugFlag;
+    set.pml_layers = page.m_pmlLayers;
+    // Mur of either order comes back as first order.
+    set.abc_type = page.m_abcRadio == 0 ? 1 : 3;
+}
+
+} // namespace
+
+const std::vector<ParameterPageRow>& ParameterPageRows()
+{
+    static const std::vector<ParameterPageRow> rows = {
+        {PAGE_DOMAIN, "Domain", &MakeDomainPage, &CopyBackDomain},
+        {PAGE_DELTA, "Delta", nullptr, nullptr},
+        {PAGE_SOURCE, "Source", nullptr, nullptr},
+        {PAGE_NORMAL_DIELECTRIC, "Normal Dielectric", nullptr, nullptr},
+        {PAGE_CYLINDRICAL_DIELECTRIC, "Cylindrical Dielectric", nullptr, nullptr},
+        {PAGE_NORMAL_PEC, "Normal PEC", nullptr, nullptr},
+        {PAGE_PEC_STRIP, "PEC strip", nullptr, nullptr},
+        {PAGE_CYLINDRICAL_PEC, "Cylindrical PEC", nullptr, nullptr},
+        {PAGE_DEVICE, "Device", nullptr, nullptr},
+        {PAGE_OBSERVATION, "Observation", nullptr, nullptr},
+        {PAGE_RADIATION_PATTERN, "Radiation Pattern", nullptr, nullptr},
+        {PAGE_FIELD_PLOT, "Field Plot", nullptr, nullptr},
+    };
+    return rows;
+}
+
+// ---- one showing ----
+
+ParameterSheetPass::ParameterSheetPass(const char* caption, const CReadPar& set, const CParameterErrors& errors,
+                                       int circuitCode, int pageCount, int startPage)
+    : sheet_(std::make_unique<CParameter>(caption, nullptr, 0))
+{
+    sheet_->m_circuitCode = circuitCode;
+    const std::vector<ParameterPageRow>& rows = ParameterPageRows();
+    const size_t count = std::min(rows.size(), size_t(std::max(pageCount, 0)));
+    for (size_t r = 0; r < count; ++r) {
+        pages_.push_back(rows[r].make ? rows[r].make(set, errors, circuitCode) : nullptr);
+        if (pages_.back())
+            sheet_->AddPage(pages_.back().get());
+    }
+    FillMirror(*sheet_, set);
+    sheet_->m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    // The page of the number, or page 1 while that page is not built.
+    CPropertyPage* first = Page(startPage);
+    if (!first)
+        first = sheet_->GetPage(0);
+    sheet_->SetActivePage(first);
+    sheet_->m_startPage = startPage == 0 ? 1 : startPage;
+}
+
+ParameterSheetPass::~ParameterSheetPass()
+{
+    while (!pages_.empty())
+        pages_.pop_back();
+    sheet_.reset();
+}
+
+CPropertyPage* ParameterSheetPass::Page(int number) const
+{
+    return number >= 1 && number <= int(pages_.size()) ? pages_[size_t(number - 1)].get() : nullptr;
+}
+
+void ParameterSheetPass::CopyBack(CReadPar& set) const
+{
+    const std::vector<ParameterPageRow>& rows = ParameterPageRows();
+    for (size_t r = 0; r < pages_.size(); ++r)
+        if (pages_[r] && rows[r].copyBack)
+            rows[r].copyBack(*pages_[r], set);
+    RebuildDielectricKinds(set);
+}
+
+// ---- helpers of the rows ----
+
+void SourceBand(float pulseWidth, float centreFrequency, float& start, float& stop)
+{
+    // A width that is no positive number has no band; it shows as a band of no width.
+    const double T = pulseWidth;
+    const float B = T > 0.0 && std::isfinite(T) ? float(std::sqrt(-std::log(0.001)) / 3.14159 / T / 1e9) : 0.0f;
+    if (centreFrequency == 0.0f) {
+        start = 0.0f;
+        stop = B;
+        return;
+    }
+    start = float(double(centreFrequency) - double(B));
+    stop = float(double(centreFrequency) + double(B));
+}
+
+void ProgressPointsFromFlags(const int* flags, int count, int& point1, int& point2)
+{
+    point1 = 0;
+    point2 = 0;
+    for (int n = 1; n <= count; ++n) {
+        if (flags[n] != 1)
+            continue;
+        if (point1 == 0)
+            point1 = n;
+        else if (point2 == 0)
+            point2 = n;
+    }
+}
+
+void RebuildDielectricKinds(CReadPar& set)
+{
+    const int counts[4] = {set.diel_normal_no, set.diel_cyn_no_x, set.diel_cyn_no_y, set.diel_cyn_no_z};
+    int at = 0;
+    for (int kind = 0; kind < 4; ++kind)
+        for (int n = 0; n < counts[kind] && at < set.diel_limit; ++n)
+            set.diel_type[at++] = kind;
+}
+
+// ---- the mirror ----
+
+void FillMirror(CParameter& m, const CReadPar& s)
+{
+    m.m_imax = s.imax;
+    m.m_jmax = s.jmax;
+    m.m_kmax = s.kmax;
+    m.m_nmax = s.nmax;
+    m.m_abcType = s.abc_type;
+    m.m_pmlLayers = s.pml_layers;
+
+    m.m_deltaXCount = Fits(s.deltax_no, m.m_deltaXBegin);
+    for (int n = 1; n <= m.m_deltaXCount; ++n) {
+        m.m_deltaXBegin[n] = s.deltax_is[n - 1];
+        m.m_deltaXEnd[n] = s.deltax_ie[n - 1];
+        m.m_deltaXSize[n] = s.deltax[n - 1];
+    }
+    m.m_deltaYCount = Fits(s.deltay_no, m.m_deltaYBegin);
+    for (int n = 1; n <= m.m_deltaYCount; ++n) {
+        m.m_deltaYBegin[n] = s.deltay_js[n - 1];
+        m.m_deltaYEnd[n] = s.deltay_je[n - 1];
+        m.m_deltaYSize[n] = s.deltay[n - 1];
+    }
+    m.m_deltaZCount = Fits(s.deltaz_no, m.m_deltaZBegin);
+    for (int n = 1; n <= m.m_deltaZCount; ++n) {
+        m.m_deltaZBegin[n] = s.deltaz_ks[n - 1];
+        m.m_deltaZEnd[n] = s.deltaz_ke[n - 1];
+        m.m_deltaZSize[n] = s.deltaz[n - 1];
+    }
+
+    m.m_sourceCount = Fits(s.source_no, m.m_sourceType);
+    for (int n = 1; n <= m.m_sourceCount; ++n) {
+        const int* p = s.source_prop[n - 1];
+        int* const columns[10] = {m.m_sourceType, m.m_sourceDirection, m.m_sourceSign, m.m_sourceIs,
+                                  m.m_sourceIe,   m.m_sourceJs,        m.m_sourceJe,   m.m_sourceKs,
+                                  m.m_sourceKe,   m.m_sourceWaveform};
+        for (int c = 0; c < 10; ++c)
+            columns[c][n] = p[c];
+        const float* w = s.waveform_prop[n - 1];
+        m.m_sourcePulseWidth[n] = w[0];
+        m.m_sourcePulseDelay[n] = w[1];
+        m.m_sourceCenterFreq[n] = w[2];
+        SourceBand(w[0], w[2], m.m_sourceStartFreq[n], m.m_sourceStopFreq[n]);
+    }
+
+    m.m_normalDielectricCount = Fits(s.diel_normal_no, m.m_normalDielectricIs);
+    for (int n = 1; n <= m.m_normalDielectricCount; ++n) {
+        m.m_normalDielectricIs[n] = s.diel_no_normal_is[n - 1];
+        m.m_normalDielectricIe[n] = s.diel_no_normal_ie[n - 1];
+        m.m_normalDielectricJs[n] = s.diel_no_normal_js[n - 1];
+        m.m_normalDielectricJe[n] = s.diel_no_normal_je[n - 1];
+        m.m_normalDielectricKs[n] = s.diel_no_normal_ks[n - 1];
+        m.m_normalDielectricKe[n] = s.diel_no_normal_ke[n - 1];
+        m.m_normalDielectricEps[n] = s.diel_no_normal_eps_E[n - 1];
+        m.m_normalDielectricLoss[n] = s.diel_no_normal_loss_E[n - 1];
+        m.m_normalDielectricMu[n] = s.diel_no_normal_mu_H[n - 1];
+        m.m_normalDielectricLossH[n] = s.diel_no_normal_loss_H[n - 1];
+    }
+
+    // The three cylinder axes of the dielectrics have the same fields.
+    struct DielectricCylinders {
+        int& count;
+        float *c1, *c2;
+        int *l1, *l2;
+        float *radius, *eps, *loss, *mu, *lossH;
+        int setCount;
+        const float *setC1, *setC2;
+        const int *setL1, *setL2;
+        const float *setRadius, *setEps, *setLoss, *setMu, *setLossH;
+    };
+    const DielectricCylinders dielectric[3] = {
+        {m.m_cylindricalDielectricXCount, m.m_cylindricalDielectricXC1, m.m_cylindricalDielectricXC2,
+         m.m_cylindricalDielectricXL1, m.m_cylindricalDielectricXL2, m.m_cylindricalDielectricXRadius,
+         m.m_cylindricalDielectricXEps, m.m_cylindricalDielectricXLoss, m.m_cylindricalDielectricXMu,
+         m.m_cylindricalDielectricXLossH, s.diel_cyn_no_x, s.diel_cyn_jc_x, s.diel_cyn_kc_x, s.diel_cyn_is_x,
+         s.diel_cyn_ie_x, s.diel_cyn_radius_x, s.diel_cyn_eps_x_E, s.diel_cyn_loss_x_E, s.diel_cyn_mu_x_H,
+         s.diel_cyn_loss_x_H},
+        {m.m_cylindricalDielectricYCount, m.m_cylindricalDielectricYC1, m.m_cylindricalDielectricYC2,
+         m.m_cylindricalDielectricYL1, m.m_cylindricalDielectricYL2, m.m_cylindricalDielectricYRadius,
+         m.m_cylindricalDielectricYEps, m.m_cylindricalDielectricYLoss, m.m_cylindricalDielectricYMu,
+         m.m_cylindricalDielectricYLossH, s.diel_cyn_no_y, s.diel_cyn_ic_y, s.diel_cyn_kc_y, s.diel_cyn_js_y,
+         s.diel_cyn_je_y, s.diel_cyn_radius_y, s.diel_cyn_eps_y_E, s.diel_cyn_loss_y_E, s.diel_cyn_mu_y_H,
+         s.diel_cyn_loss_y_H},
+        {m.m_cylindricalDielectricZCount, m.m_cylindricalDielectricZC1, m.m_cylindricalDielectricZC2,
+         m.m_cylindricalDielectricZL1, m.m_cylindricalDielectricZL2, m.m_cylindricalDielectricZRadius,
+         m.m_cylindricalDielectricZEps, m.m_cylindricalDielectricZLoss, m.m_cylindricalDielectricZMu,
+         m.m_cylindricalDielectricZLossH, s.diel_cyn_no_z, s.diel_cyn_ic_z, s.diel_cyn_jc_z, s.diel_cyn_ks_z,
+         s.diel_cyn_ke_z, s.diel_cyn_radius_z, s.diel_cyn_eps_z_E, s.diel_cyn_loss_z_E, s.diel_cyn_mu_z_H,
+         s.diel_cyn_loss_z_H},
+    };
+    for (const DielectricCylinders& d : dielectric) {
+        d.count = Fits(d.setCount, m.m_cylindricalDielectricXC1);
+        for (int n = 1; n <= d.count; ++n) {
+            d.c1[n] = d.setC1[n - 1];
+            d.c2[n] = d.setC2[n - 1];
+            d.l1[n] = d.setL1[n - 1];
+            d.l2[n] = d.setL2[n - 1];
+            d.radius[n] = d.setRadius[n - 1];
+            d.eps[n] = d.setEps[n - 1];
+            d.loss[n] = d.setLoss[n - 1];
+            d.mu[n] = d.setMu[n - 1];
+            d.lossH[n] = d.setLossH[n - 1];
+        }
+    }
+
+    m.m_normalPECCount = Fits(s.normal_pec_no, m.m_normalPECI[0]);
+    for (int n = 1; n <= m.m_normalPECCount; ++n)
+        for (int v = 0; v < 8; ++v) {
+            m.m_normalPECI[v][n] = s.normal_pec_i[n - 1][v];
+            m.m_normalPECJ[v][n] = s.normal_pec_j[n - 1][v];
+            m.m_normalPECK[v][n] = s.normal_pec_k[n - 1][v];
+        }
+
+    // Strips: five index fields each, in the mirror's order of fields.
+    struct Strips {
+        int& count;
+        int* fields[5];
+        int setCount;
+        const int* setFields[5];
+    };
+    const Strips strips[3] = {
+        {m.m_pecStripXCount,
+         {m.m_pecStripXI, m.m_pecStripXJ1, m.m_pecStripXJ2, m.m_pecStripXK1, m.m_pecStripXK2},
+         s.pec_strip_no_x,
+         {s.m_pec_strip_no_maxrmal_x_i, s.m_pec_strip_no_maxrmal_x_j1, s.m_pec_strip_no_maxrmal_x_j2,
+          s.m_pec_strip_no_maxrmal_x_k1, s.m_pec_strip_no_maxrmal_x_k2}},
+        {m.m_pecStripYCount,
+         {m.m_pecStripYI1, m.m_pecStripYI2, m.m_pecStripYJ, m.m_pecStripYK1, m.m_pecStripYK2},
+         s.pec_strip_no_y,
+         {s.m_pec_strip_no_maxrmal_y_i1, s.m_pec_strip_no_maxrmal_y_i2, s.m_pec_strip_no_maxrmal_y_j,
+          s.m_pec_strip_no_maxrmal_y_k1, s.m_pec_strip_no_maxrmal_y_k2}},
+        {m.m_pecStripZCount,
+         {m.m_pecStripZI1, m.m_pecStripZI2, m.m_pecStripZJ1, m.m_pecStripZJ2, m.m_pecStripZK},
+         s.pec_strip_no_z,
+         {s.m_pec_strip_no_maxrmal_z_i1, s.m_pec_strip_no_maxrmal_z_i2, s.m_pec_strip_no_maxrmal_z_j1,
+          s.m_pec_strip_no_maxrmal_z_j2, s.m_pec_strip_no_maxrmal_z_k}},
+    };
+    for (const Strips& st : strips) {
+        st.count = Fits(st.setCount, m.m_pecStripXI);
+        for (int n = 1; n <= st.count; ++n)
+            for (int f = 0; f < 5; ++f)
+                st.fields[f][n] = st.setFields[f][n - 1];
+    }
+
+    struct PecCylinders {
+        int& count;
+        float *c1, *c2;
+        int *l1, *l2;
+        float* radius;
+        int setCount;
+        const float *setC1, *setC2;
+        const int *setL1, *setL2;
+        const float* setRadius;
+    };
+    const PecCylinders pec[3] = {
+        {m.m_cylindricalPECXCount, m.m_cylindricalPECXC1, m.m_cylindricalPECXC2, m.m_cylindricalPECXL1,
+         m.m_cylindricalPECXL2, m.m_cylindricalPECXRadius, s.PEC_cyn_no_x, s.PEC_cyn_jc_x, s.PEC_cyn_kc_x,
+         s.PEC_cyn_is_x, s.PEC_cyn_ie_x, s.PEC_cyn_radius_x},
+        {m.m_cylindricalPECYCount, m.m_cylindricalPECYC1, m.m_cylindricalPECYC2, m.m_cylindricalPECYL1,
+         m.m_cylindricalPECYL2, m.m_cylindricalPECYRadius, s.PEC_cyn_no_y, s.PEC_cyn_ic_y, s.PEC_cyn_kc_y,
+         s.PEC_cyn_js_y, s.PEC_cyn_je_y, s.PEC_cyn_radius_y},
+        {m.m_cylindricalPECZCount, m.m_cylindricalPECZC1, m.m_cylindricalPECZC2, m.m_cylindricalPECZL1,
+         m.m_cylindricalPECZL2, m.m_cylindricalPECZRadius, s.PEC_cyn_no_z, s.PEC_cyn_ic_z, s.PEC_cyn_jc_z,
+         s.PEC_cyn_ks_z, s.PEC_cyn_ke_z, s.PEC_cyn_radius_z},
+    };
+    for (const PecCylinders& c : pec) {
+        c.count = Fits(c.setCount, m.m_cylindricalPECXC1);
+        for (int n = 1; n <= c.count; ++n) {
+            c.c1[n] = c.setC1[n - 1];
+            c.c2[n] = c.setC2[n - 1];
+            c.l1[n] = c.setL1[n - 1];
+            c.l2[n] = c.setL2[n - 1];
+            c.radius[n] = c.setRadius[n - 1];
+        }
+    }
+
+    struct Lumped {
+        int& count;
+        int* columns[8];
+        int setCount;
+        int** setProp;
+    };
+    const Lumped lumped[2] = {
+        {m.m_resistorCount,
+         {m.m_resistorDirection, m.m_resistorValue, m.m_resistorIs, m.m_resistorIe, m.m_resistorJs, m.m_resistorJe,
+          m.m_resistorKs, m.m_resistorKe},
+         s.Res_no,
+         s.Res_prop},
+        {m.m_capacitorCount,
+         {m.m_capacitorDirection, m.m_capacitorValue, m.m_capacitorIs, m.m_capacitorIe, m.m_capacitorJs,
+          m.m_capacitorJe, m.m_capacitorKs, m.m_capacitorKe},
+         s.Cap_no,
+         s.Cap_prop},
+    };
+    for (const Lumped& l : lumped) {
+        l.count = Fits(l.setCount, m.m_resistorValue);
+        for (int n = 1; n <= l.count; ++n)
+            for (int c = 0; c < 8; ++c)
+                l.columns[c][n] = l.setProp[n - 1][c];
+    }
+
+    m.m_observationCount = Fits(s.observe_no, m.m_observationIs);
+    int* const observation[7] = {m.m_observationDirection, m.m_observationIs, m.m_observationIe, m.m_observationJs,
+                                 m.m_observationJe,        m.m_observationKs, m.m_observationKe};
+    for (int n = 1; n <= m.m_observationCount; ++n) {
+        for (int c = 0; c < 7; ++c)
+            observation[c][n] = s.observe_prop[n - 1][c];
+        m.m_observationProgress[n] = n == s.progress_point_1 || n == s.progress_point_2 ? 1 : 0;
+    }
+
+    m.m_radiationFrequencyCount = Fits(s.radiation_pattern_freq_no, m.m_radiationFrequency);
+    m.m_radiationCutCount = Fits(s.radiation_pattern_cut_no, m.m_radiationCutPhi);
+    m.m_calculateRadiationPattern = s.radiation_pattern_flag;
+    m.m_virtualBoxImin = s.virtual_box_is;
+    m.m_virtualBoxImax = s.virtual_box_ie;
+    m.m_virtualBoxJmin = s.virtual_box_js;
+    m.m_virtualBoxJmax = s.virtual_box_je;
+    m.m_virtualBoxKmin = s.virtual_box_ks;
+    m.m_virtualBoxKmax = s.virtual_box_ke;
+    for (int n = 1; n <= m.m_radiationFrequencyCount; ++n)
+        m.m_radiationFrequency[n] = s.radiation_pattern_freq[n - 1];
+    for (int n = 1; n <= m.m_radiationCutCount; ++n)
+        m.m_radiationCutPhi[n] = s.radiation_pattern_cut[n - 1];
+
+    m.m_fieldPlotCount = Fits(s.field_plot_no, m.m_fieldPlotFreq);
+    m.m_performFieldPlot = s.field_plot_flag;
+    for (int n = 1; n <= m.m_fieldPlotCount; ++n) {
+        m.m_fieldPlotPlane[n][0] = s.field_plot_prop[n - 1][0];
+        m.m_fieldPlotPlane[n][1] = s.field_plot_prop[n - 1][1];
+        m.m_fieldPlotFreq[n] = s.field_plot_freq[n - 1];
+    }
+}
