@@ -133,4 +133,5 @@ void RegisterDialogTemplates()
     for (const DLGTEMPLATE* t : {&kAboutTemplate, &kProgressTemplate, &kSimulationOptionTemplate, &kQuitTemplate,
                                  &kSaveChangeTemplate, &kSimulationStopTemplate, &kLayerChangeTemplate})
         AfxRegisterDialogTemplate(*t);
+    AfxRegisterDialogTemplate(PostProcessingTemplate());
 }

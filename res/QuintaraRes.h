@@ -18,3 +18,5 @@ std::string LoadResString(UINT id);
 void RegisterResources();
 // The dialog templates alone (DialogTemplates.cpp).
 void RegisterDialogTemplates();
+// The Post Processing dialog's template (PostProcessingTemplate.cpp).
+const DLGTEMPLATE& PostProcessingTemplate();

@@ -18,6 +18,8 @@ enum class DlgCtrl {
     Icon,     // static picture of an icon resource (the text is unused)
     Edit,     // single-line edit (ES_CENTER, ES_READONLY, ...)
     ComboBox, // drop-down list
+    Trackbar, // slider (TBS_VERT, TBS_NOTICKS in the style)
+    ListView, // list view (LVS_SMALLICON, LVS_SINGLESEL, LVS_SHOWSELALWAYS)
 };
 
 struct DLGCONTROL {

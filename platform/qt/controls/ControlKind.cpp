@@ -55,6 +55,8 @@ const ControlKind& ControlKindOf(DlgCtrl kind)
     case DlgCtrl::Icon: return IconKind();
     case DlgCtrl::Edit: return EditKind();
     case DlgCtrl::ComboBox: return ComboBoxKind();
+    case DlgCtrl::Trackbar: return TrackbarKind();
+    case DlgCtrl::ListView: return ListViewKind();
     }
     return PushButtonKind(); // not reached: every kind has its row above
 }

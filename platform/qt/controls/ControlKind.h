@@ -64,5 +64,7 @@ const ControlKind& FrameKind();
 const ControlKind& IconKind();
 const ControlKind& EditKind();
 const ControlKind& ComboBoxKind();
+const ControlKind& TrackbarKind();
+const ControlKind& ListViewKind();
 
 } // namespace layer
