@@ -194,5 +194,12 @@ PlotStatus ReadPlotData(PlotData& data, std::string& message)
         return PlotStatus::Failed;
     }
     Lines lines(text);
-    return data.kind == "Current" ? ReadTable(lines, data, message) : ReadCurves(lines, data, message);
+    const PlotStatus status = data.kind == "Current" ? ReadTable(lines, data, message) : ReadCurves(lines, data, message);
+    // Nothing of a file that failed part-way is shown.
+    if (status == PlotStatus::Failed) {
+        data.x.clear();
+        data.y.clear();
+        data.rows.clear();
+    }
+    return status;
 }
