@@ -1,5 +1,6 @@
 #include "Launch.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
