@@ -3,6 +3,9 @@
 // post-processing commands on its message map.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "Cursor.h"
 #include "ParameterErrors.h"
 #include "ScrollBar.h"
@@ -72,13 +75,22 @@ public:
     void OnParameterReferenceEdit();
     void OnParameterMainView();
     void OnParameterReferenceView();
-    // Post-processing: Time Domain Waveform and S Parameters are enabled by their document
-    // flags; Radiation Pattern and Current have no update handler and stay enabled.
+    // ---- end of stand-ins ----
+
+    // ---- Post Processing ----
+    // The four commands (ViewPostProcessingHost.cpp, the commands in postproc/). Time Domain
+    // Waveform and S Parameters are enabled by their document flags; Radiation Pattern and
+    // Current have no update handler and stay enabled.
     void OnPostTimeDomainWaveform();
     void OnPostSParameters();
     void OnPostRadiationPattern();
     void OnPostCurrent();
-    // ---- end of stand-ins ----
+    // Where the post-processor is looked for; empty: our own executable's folder and PATH.
+    struct PostProcessorSearch {
+        std::optional<std::string> programDir;
+        std::optional<std::string> searchPath;
+    } m_postProcessorSearch;
+    // ---- end of Post Processing ----
 
     // ---- Parameter edit ----
     // Parameter > Main > Edit (ViewParameterHost.cpp, the command in sheet/MainEdit.cpp).

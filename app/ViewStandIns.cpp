@@ -7,8 +7,3 @@ void CQuintaraView::OnParameterReferenceCopy() {}
 void CQuintaraView::OnParameterReferenceEdit() {}
 void CQuintaraView::OnParameterMainView() {}
 void CQuintaraView::OnParameterReferenceView() {}
-
-void CQuintaraView::OnPostTimeDomainWaveform() {}
-void CQuintaraView::OnPostSParameters() {}
-void CQuintaraView::OnPostRadiationPattern() {}
-void CQuintaraView::OnPostCurrent() {}

@@ -163,4 +163,5 @@ void RegisterDialogTemplates()
                                  &kSaveChangeTemplate, &kSimulationStopTemplate, &kLayerChangeTemplate,
                                  &kDomainTemplate})
         AfxRegisterDialogTemplate(*t);
+    AfxRegisterDialogTemplate(PostProcessingTemplate());
 }

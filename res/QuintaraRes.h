@@ -20,3 +20,5 @@ void RegisterResources();
 void RegisterDialogTemplates();
 // The bitmaps alone (Bitmaps.cpp).
 void RegisterBitmaps();
+// The Post Processing dialog's template (PostProcessingTemplate.cpp).
+const DLGTEMPLATE& PostProcessingTemplate();

@@ -67,3 +67,24 @@ inline constexpr UINT ID_POST_CURRENT = 32797;
 inline constexpr UINT ID_DRAW_CHANGE_LAYER = 32798;
 inline constexpr UINT ID_PARAMETER_MAIN_VIEW = 32799;
 inline constexpr UINT ID_PARAMETER_REFERENCE_VIEW = 32800;
+
+// The Post Processing dialog: the template, its controls and the curve legends 169 to 178.
+inline constexpr UINT IDD_POST_PROCESSING = 168;
+inline constexpr UINT IDB_PP_LEGEND_FIRST = 169;
+inline constexpr int IDC_PP_GRAPH_FRAME = 1121;  // the frame the result graph covers
+inline constexpr int IDC_PP_Y_MIN = 1138;        // window entries
+inline constexpr int IDC_PP_Y_MAX = 1141;
+inline constexpr int IDC_PP_CURSOR = 1152;       // cursor slider
+inline constexpr int IDC_PP_X_LABEL = 1170;
+inline constexpr int IDC_PP_Y_LABEL = 1171;
+inline constexpr int IDC_PP_WINDOW_X_MIN = 1172; // window shown under and beside the graph
+inline constexpr int IDC_PP_X_MIN = 1173;
+inline constexpr int IDC_PP_X_MAX = 1174;
+inline constexpr int IDC_PP_VIEW = 1175;
+inline constexpr int IDC_PP_WINDOW_X_MAX = 1176;
+inline constexpr int IDC_PP_WINDOW_Y_MIN = 1178;
+inline constexpr int IDC_PP_WINDOW_Y_MAX = 1179;
+inline constexpr int IDC_PP_RESET = 1180;
+inline constexpr int IDC_PP_CURSOR_H = 1181;
+inline constexpr int IDC_PP_CURSOR_V = 1182;
+inline constexpr int IDC_PP_CURVE_LIST = 1183;

@@ -48,6 +48,56 @@ bool ParseFloat(const std::string& token, float& value)
 
 } // namespace
 
+std::vector<std::string> SplitTokens(const std::string& line)
+{
+    std::vector<std::string> tokens;
+    size_t pos = 0;
+    for (std::string t = NextToken(line, pos); !t.empty(); t = NextToken(line, pos))
+        tokens.push_back(std::move(t));
+    return tokens;
+}
+
+bool ParseIntToken(const std::string& token, int& value)
+{
+    return ParseInt(token, value);
+}
+
+bool ParseFloatToken(const std::string& token, float& value)
+{
+    return ParseFloat(token, value);
+}
+
+bool SolverOutputReader::ReadResultHeader(ResultFileHeader& header)
+{
+    if (status_ != Status::Reading)
+        return false;
+    std::string text;
+    while (std::getline(in_, text)) {
+        ++line_;
+        const std::vector<std::string> t = SplitTokens(text);
+        if (t.empty())
+            continue;
+        if (t.size() < 5) {
+            status_ = Status::ShortRow;
+            return false;
+        }
+        if (t.size() > 5) {
+            status_ = Status::LongRow;
+            return false;
+        }
+        ResultFileHeader h;
+        if (!ParseInt(t[0], h.nmaxRun) || !ParseInt(t[1], h.observeNo) || !ParseFloat(t[2], h.dt) ||
+            !ParseFloat(t[3], h.T) || !ParseFloat(t[4], h.f0)) {
+            status_ = Status::NotANumber;
+            return false;
+        }
+        header = h;
+        return true;
+    }
+    status_ = in_.bad() ? Status::Unreadable : Status::ShortRow;
+    return false;
+}
+
 SolverOutputReader::SolverOutputReader(const std::string& path, int values)
     : in_(path, std::ios::binary), values_(values > 0 ? values : 0)
 {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ResultFiles.h"
+
 struct SolverOutputRow {
     int step = 0;
     std::vector<float> values;
@@ -29,6 +31,12 @@ public:
     SolverOutputReader(const std::string& path, int values);
 
     bool IsOpen() const { return status_ != Status::Unreadable; }
+    // The header line of a result file ("output_m.dat", "output_r.dat"): the first line that
+    // is not blank, exactly N, nobs, dt, T and f0. Read before the rows; false, with the status
+    // set, when it is missing or does not parse.
+    bool ReadResultHeader(ResultFileHeader& header);
+    // How many values each later row holds (after a header that says it).
+    void SetRowValues(int values) { values_ = values > 0 ? values : 0; }
     // The next row; false at the end of the file or at the first row that does not parse, which
     // ends the reading: status() and line() then say why and where.
     bool Next(SolverOutputRow& row);
@@ -42,6 +50,12 @@ private:
     int line_ = 0;
     Status status_ = Status::Reading;
 };
+
+// The whitespace-separated tokens of a line, and the checked conversions the readers use: the
+// whole token must be the number (an int within range; a float, subnormal, inf and nan included).
+std::vector<std::string> SplitTokens(const std::string& line);
+bool ParseIntToken(const std::string& token, int& value);
+bool ParseFloatToken(const std::string& token, float& value);
 
 // "-1" with no newline: no step of the coming run is complete yet. False when not written.
 bool ResetLastStep(const std::string& file);

@@ -21,6 +21,8 @@ enum class DlgCtrl {
     AutoRadioButton, // one of a group: the group runs from a WS_GROUP control to the next one
     Bitmap,   // static picture of a bitmap resource, its id as the text ("195")
     TabControl, // the tabs of a property sheet with the frame of its pages
+    Trackbar, // slider (TBS_VERT, TBS_NOTICKS in the style)
+    ListView, // list view (LVS_SMALLICON, LVS_SINGLESEL, LVS_SHOWSELALWAYS)
 };
 
 struct DLGCONTROL {

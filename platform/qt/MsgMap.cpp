@@ -39,7 +39,7 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message, UINT code, UI
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn; ++e) {
             if (e->nMessage != message)
                 continue;
-            if (message != WM_COMMAND)
+            if (message != WM_COMMAND && message != WM_NOTIFY)
                 return e;
             if (e->nCode == code && id >= e->nID && id <= e->nLastID)
                 return e;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "CommonCtrl.h"
 #include "Cursor.h"
 #include "Gdi.h"
 #include "LayerImpl.h"
@@ -204,6 +205,15 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
             return TRUE;
         }
         return FALSE;
+    }
+    if (message == WM_NOTIFY) {
+        // The header names the control and the notification.
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        const AFX_MSGMAP_ENTRY* entry = header ? FindMessageEntry(message, header->code, UINT(header->idFrom)) : nullptr;
+        if (!entry)
+            return FALSE;
+        *pResult = entry->pfn(this, UINT(header->idFrom), wParam, lParam);
+        return TRUE;
     }
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message, 0, 0);
     if (!entry)

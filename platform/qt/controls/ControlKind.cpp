@@ -58,6 +58,8 @@ const ControlKind& ControlKindOf(DlgCtrl kind)
     case DlgCtrl::AutoRadioButton: return RadioButtonKind();
     case DlgCtrl::Bitmap: return BitmapKind();
     case DlgCtrl::TabControl: return TabControlKind();
+    case DlgCtrl::Trackbar: return TrackbarKind();
+    case DlgCtrl::ListView: return ListViewKind();
     }
     return PushButtonKind(); // not reached: every kind has its row above
 }

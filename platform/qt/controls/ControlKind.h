@@ -67,5 +67,7 @@ const ControlKind& ComboBoxKind();
 const ControlKind& RadioButtonKind();
 const ControlKind& BitmapKind();
 const ControlKind& TabControlKind();
+const ControlKind& TrackbarKind();
+const ControlKind& ListViewKind();
 
 } // namespace layer

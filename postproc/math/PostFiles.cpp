@@ -1,0 +1,46 @@
+#include "PostFiles.h"
+
+#include <cmath>
+
+#include "FileUtil.h"
+#include "Format.h"
+
+std::string MissingInputMessage(const std::string& file)
+{
+    return "Programmetic error ! No " + file + " file";
+}
+
+std::string NotWrittenMessage(const std::string& file)
+{
+    return file + " could not be written !!";
+}
+
+std::string NoMemoryMessage(const std::string& array, std::size_t values)
+{
+    return Fmt("Memory Allocation Error: %s of %zu values", array.c_str(), values);
+}
+
+double LevelDb(double numerator, double denominator)
+{
+    if (!(numerator > 0.0))
+        return kFloorDb;
+    if (!(denominator > 0.0))
+        return kCeilingDb;
+    const double level = 20.0 * std::log10(numerator / denominator);
+    // Only a ratio beyond the range of a double gets here unbounded.
+    if (std::isinf(level))
+        return level > 0 ? kCeilingDb : kFloorDb;
+    return level;
+}
+
+std::string WriteFlagFile(const std::string& kind)
+{
+    return WriteDataFile(kFlagFile, kind + "\n");
+}
+
+std::string WriteDataFile(const std::string& file, const std::string& text)
+{
+    if (!ReplaceFileContents(file, text))
+        return NotWrittenMessage(file);
+    return {};
+}

@@ -1,0 +1,124 @@
+#include "ResultPair.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Format.h"
+#include "PostFiles.h"
+#include "SolverOutput.h"
+
+namespace {
+
+bool HeaderValid(const ResultFileHeader& h)
+{
+    return h.nmaxRun > 0 && h.observeNo > 0 && h.dt > 0 && h.T >= 0 && h.f0 >= 0;
+}
+
+// The step count and the steps in 10 ns (which the S parameters transform at least) within the
+// transform's range; the observation count too, so that a row's size stays an int.
+bool TransformFits(const ResultFileHeader& h)
+{
+    const double stepsIn10ns = (1.0 / double(h.dt)) / 1e8;
+    return h.nmaxRun <= kMaxTransformLength && stepsIn10ns <= double(kMaxTransformLength) &&
+           h.observeNo < kMaxTransformLength;
+}
+
+// One file of the pair: its header, then its rows with its own observation count.
+class ResultFileReader {
+public:
+    explicit ResultFileReader(const char* file) : reader_(file, 0) {}
+    bool IsOpen() const { return reader_.IsOpen(); }
+    bool ReadHeader(ResultFileHeader& h)
+    {
+        if (!reader_.ReadResultHeader(h))
+            return false;
+        header_ = h;
+        reader_.SetRowValues(h.observeNo + 1);
+        return true;
+    }
+    // The values of step n; beyond the file's own last step a zero row, as Simulation Start
+    // writes one. False when the row is missing, does not parse or holds inf or nan.
+    bool Row(int n)
+    {
+        if (n > header_.nmaxRun) {
+            std::fill(row_.values.begin(), row_.values.end(), 0.0f);
+            return true;
+        }
+        if (!reader_.Next(row_))
+            return false;
+        return std::all_of(row_.values.begin(), row_.values.end(), [](float v) { return std::isfinite(v); });
+    }
+    // V1 .. Vnobs at 1 .. nobs (0 is the source value).
+    float Value(int c) const { return row_.values[size_t(c)]; }
+
+private:
+    SolverOutputReader reader_;
+    ResultFileHeader header_;
+    SolverOutputRow row_;
+};
+
+} // namespace
+
+std::string ReadResultPair(WaveformTable& table)
+{
+    ResultFileReader main(kMainResultFile);
+    if (!main.IsOpen())
+        return MissingInputMessage(kMainResultFile);
+    ResultFileReader reference(kReferenceResultFile);
+    if (!reference.IsOpen())
+        return MissingInputMessage(kReferenceResultFile);
+
+    ResultFileHeader& m = table.main;
+    ResultFileHeader& r = table.reference;
+    if (!main.ReadHeader(m) || !reference.ReadHeader(r))
+        return kCorruptedMessage;
+    if (!HeaderValid(m) || !HeaderValid(r) || m.dt != r.dt || m.f0 != r.f0 || m.T != r.T)
+        return kCorruptedMessage;
+    if (!TransformFits(m) || !TransformFits(r))
+        return kCorruptedMessage;
+
+    table.S = std::max(m.nmaxRun, r.nmaxRun);
+    table.nobs = m.observeNo;
+    const std::string failed =
+        Allocate(table.values, (size_t(table.S) + 1) * size_t(table.Columns()), "the waveform table");
+    if (!failed.empty())
+        return failed;
+
+    for (int n = 0; n <= table.S; ++n) {
+        if (!main.Row(n) || !reference.Row(n))
+            return kCorruptedMessage;
+        float* row = &table.values[size_t(n) * size_t(table.Columns())];
+        const float incident = reference.Value(1);
+        row[0] = incident;
+        row[1] = main.Value(1) - incident;
+        for (int c = 2; c <= table.nobs; ++c)
+            row[c] = main.Value(c);
+    }
+    return {};
+}
+
+std::string TimeFileText(const WaveformTable& table, std::string& text)
+{
+    try {
+        text.clear();
+        AppendFmt(text, "%d  %d\n", table.S, table.nobs);
+        for (int n = 0; n <= table.S; ++n) {
+            AppendFmt(text, "%d  ", n);
+            for (int c = 0; c <= table.nobs; ++c)
+                AppendFmt(text, "%8.4e  ", double(table.At(n, c)));
+            text += "\n";
+        }
+    } catch (const std::bad_alloc&) {
+        return NotWrittenMessage(kTimeFile);
+    }
+    return {};
+}
+
+std::string WriteTimeFile(const WaveformTable& table)
+{
+    std::string text;
+    const std::string failed = TimeFileText(table, text);
+    if (!failed.empty())
+        return failed;
+    return WriteDataFile(kTimeFile, text);
+}

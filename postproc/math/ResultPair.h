@@ -1,0 +1,36 @@
+// The result pair: the main circuit's "output_m.dat" and the reference circuit's "output_r.dat",
+// read into the waveform table (incident, reflected and transmitted waves per step), and the
+// time-domain data file "time.dat" written from it. Standard C++ only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ResultFiles.h"
+
+// The longest transform the S parameters may take: its 2 * 2^29 values and every index the
+// butterflies reach stay within an int. A header whose step count or time step asks for more
+// is refused as corrupted.
+inline constexpr int kMaxTransformLength = 1 << 29;
+
+struct WaveformTable {
+    ResultFileHeader main;
+    ResultFileHeader reference;
+    int S = 0;    // last row: the larger of the two step counts
+    int nobs = 0; // the main circuit's observation count; a row holds nobs + 1 values
+    // Row n, column c at [n * (nobs + 1) + c]: 0 incident (reference V1), 1 reflected (main V1
+    // minus reference V1), c >= 2 the main circuit's Vc.
+    std::vector<float> values;
+
+    int Columns() const { return nobs + 1; }
+    float At(int n, int c) const { return values[size_t(n) * size_t(Columns()) + size_t(c)]; }
+};
+
+// Reads both files of the current directory. Answers "" or the message that ends the command:
+// a missing file, "Data output files corrupted" for a header that fails its checks or a row
+// that is missing or does not parse, or the memory message.
+std::string ReadResultPair(WaveformTable& table);
+
+// "time.dat": "S  nobs", then per step n its values "%8.4e  " each. Answers "" or the message.
+std::string TimeFileText(const WaveformTable& table, std::string& text);
+std::string WriteTimeFile(const WaveformTable& table);

@@ -1,0 +1,199 @@
+// The four commands through a host: their messages, "PPflag.log", the data files, and the launch
+// of the post-processor (found in our own folder, else on the search path, never in the project
+// folder; started with its name alone, in the project folder, with the title in the environment).
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include "FileUtil.h"
+#include "Launch.h"
+#include "PostFiles.h"
+#include "PostProcessing.h"
+#include "PostTestSupport.h"
+#include "TestSupport.h"
+
+namespace {
+
+class Commands : public WorkDirTest {
+protected:
+    void SetUp() override
+    {
+        host.projectDir = dir.path();
+        bin = dir.file("bin/");
+        ASSERT_EQ(::mkdir(bin.c_str(), 0755), 0);
+        host.programDir = bin;
+        host.searchPath = "";
+        const ResultFileHeader h{3, 2, 1e-12f, 1.5e-11f, 0.0f};
+        const std::vector<std::vector<float>> rows = {{0, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0}};
+        resultText = ResultFileText(h, rows);
+        WriteResults();
+    }
+    void WriteResults()
+    {
+        ASSERT_TRUE(WriteTextFile("output_m.dat", resultText));
+        ASSERT_TRUE(WriteTextFile("output_r.dat", resultText));
+    }
+    std::string resultText;
+    RecordingHost host;
+    std::string bin;
+};
+
+const std::string kNoProgram = "Could not start FDTD core.\nReturn status code is 2";
+
+TEST_F(Commands, EachCommandWritesItsKindAndDataAndStartsThePostProcessorInTheProjectFolder)
+{
+    ASSERT_TRUE(WriteTextFile("pattern.dat", [] {
+        std::string t;
+        for (int theta = 0; theta <= 180; ++theta)
+            t += "1.000000 0 " + std::to_string(theta) + " 1.000e+00 1.000e-01 \n";
+        return t;
+    }()));
+    ASSERT_TRUE(WriteTextFile("current.dat", "3 3 \n0 0 \n3 1 1.0 1 1 1 0 0 1\n3 1 1.0 1 2 1 0 0 1\n"
+                                             "3 1 1.0 2 1 1 0 0 1\n3 1 1.0 2 2 1 0 0 1\n\n"));
+    ASSERT_TRUE(PlaceStandIn(bin));
+    struct Case {
+        void (*run)(PostProcessingHost&);
+        const char* kind;
+        const char* file;
+        const char* title;
+    };
+    const Case cases[] = {
+        {RunTimeDomainWaveform, "TimeDomainWaveforms", "time.dat", kTimeTitle},
+        {RunSParameters, "SParameters", "Spar.dat", kSparTitle},
+        {RunRadiationPattern, "RadiationPattern", "radpat.dat", kRadpatTitle},
+        {RunCurrent, "Current", "fieldcur.dat", kCurrentTitle},
+    };
+    for (const Case& c : cases) {
+        std::remove("launch-record.txt");
+        c.run(host);
+        EXPECT_EQ(ReadTextFile("PPflag.log"), std::string(c.kind) + "\n");
+        EXPECT_TRUE(FileExists(c.file)) << c.file;
+        std::string record;
+        ASSERT_TRUE(WaitForRecord(dir.path(), record)) << c.kind;
+        char cwd[4096], realBin[4096];
+        ASSERT_TRUE(::realpath(dir.path().c_str(), cwd));
+        ASSERT_TRUE(::realpath(bin.c_str(), realBin));
+        EXPECT_EQ(record, "exe=" + std::string(realBin) + "/PostProcessor\nargc=1\nargv=PostProcessor\ncwd=" + cwd + "\ntitle=" +
+                              c.title + "\n");
+    }
+    // The other kinds' files stay in the folder.
+    EXPECT_TRUE(FileExists("time.dat"));
+    EXPECT_TRUE(FileExists("radpat.dat"));
+}
+
+TEST_F(Commands, AProgramOnlyInTheProjectFolderIsNeverStarted)
+{
+    ASSERT_TRUE(PlaceStandIn(dir.path()));
+    // The project folder named on the search path, and the entries that mean the working directory.
+    host.searchPath = dir.path() + ":.::relative/bin";
+    ui.Expect(kNoProgram);
+    RunTimeDomainWaveform(host);
+    EXPECT_EQ(ReadTextFile("PPflag.log"), "TimeDomainWaveforms\n");
+    EXPECT_TRUE(FileExists("time.dat"));
+    EXPECT_FALSE(FileExists("launch-record.txt"));
+    ASSERT_EQ(ui.service().Boxes().size(), 1u);
+    EXPECT_EQ(ui.service().Boxes()[0].flags, MB_OK | MB_ICONERROR);
+}
+
+TEST(FindPostProcessor, OurOwnFolderFirstThenTheSearchPath)
+{
+    TempDir dir;
+    for (const char* folder : {"own", "path1", "path2", "project"})
+        ASSERT_EQ(::mkdir(dir.file(folder).c_str(), 0755), 0);
+    ASSERT_TRUE(PlaceStandIn(dir.file("path2")));
+    ASSERT_TRUE(PlaceStandIn(dir.file("project")));
+    LaunchRequest request;
+    request.projectDir = dir.file("project/");
+    request.programDir = dir.file("own/");
+    request.searchPath = dir.file("project") + ":" + dir.file("path1") + ":" + dir.file("path2");
+    EXPECT_EQ(FindPostProcessor(request), dir.file("path2/PostProcessor"));
+    ASSERT_TRUE(PlaceStandIn(dir.file("own")));
+    EXPECT_EQ(FindPostProcessor(request), dir.file("own/PostProcessor"));
+    // A file that may not be run is no program.
+    ASSERT_EQ(::chmod(dir.file("own/PostProcessor").c_str(), 0644), 0);
+    EXPECT_EQ(FindPostProcessor(request), dir.file("path2/PostProcessor"));
+}
+
+TEST(StartPostProcessor, ReplacesAnInheritedTitleAndHandsBackTheChild)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkdir(dir.file("own").c_str(), 0755), 0);
+    ASSERT_TRUE(PlaceStandIn(dir.file("own")));
+    ::setenv(kTitleVariable, "stale", 1);
+    LaunchRequest request;
+    request.projectDir = dir.path();
+    request.programDir = dir.file("own/");
+    request.title = "Quintara Post Processor - Current";
+    int pid = 0;
+    ASSERT_EQ(StartPostProcessor(request, &pid), 0);
+    ::unsetenv(kTitleVariable);
+    int status = -1;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string record = ReadTextFile(dir.file("launch-record.txt"));
+    EXPECT_NE(record.find("title=Quintara Post Processor - Current\n"), std::string::npos) << record;
+
+    request.programDir = dir.file("none/");
+    EXPECT_EQ(StartPostProcessor(request), ENOENT);
+}
+
+TEST(OwnExecutableDir, IsTheFolderOfTheRunningProgram)
+{
+    const std::string d = OwnExecutableDir();
+    ASSERT_FALSE(d.empty());
+    EXPECT_EQ(d.back(), '/');
+    EXPECT_TRUE(FileExists(d + "postproc_tests"));
+}
+
+TEST_F(Commands, AFileThatCannotBeWrittenIsNamedAndNothingStarts)
+{
+    ASSERT_TRUE(PlaceStandIn(bin));
+    struct Case {
+        const char* blocked;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"PPflag.log", "PPflag.log could not be written !!"},
+        {"Spar.dat", "Spar.dat could not be written !!"},
+    };
+    for (const Case& c : cases) {
+        // A folder of the file's name cannot be replaced by the file.
+        ASSERT_EQ(::mkdir(c.blocked, 0755), 0);
+        ui.Expect(c.message);
+        RunSParameters(host);
+        EXPECT_EQ(host.launches, 0) << c.blocked;
+        ASSERT_EQ(::rmdir(c.blocked), 0);
+    }
+}
+
+TEST_F(Commands, ReadFailuresEndTheCommandBeforeAnythingIsWritten)
+{
+    struct Case {
+        void (*run)(PostProcessingHost&);
+        const char* remove;
+        std::string message;
+    };
+    const Case cases[] = {
+        {RunTimeDomainWaveform, "output_m.dat", "Programmetic error ! No output_m.dat file"},
+        {RunSParameters, "output_r.dat", "Programmetic error ! No output_r.dat file"},
+        {RunRadiationPattern, "pattern.dat", "Programmetic error ! No pattern.dat file"},
+        {RunCurrent, "current.dat", "Programmetic error ! No current.dat file"},
+    };
+    for (const Case& c : cases) {
+        WriteResults();
+        std::remove(c.remove);
+        ui.Expect(c.message);
+        c.run(host);
+        EXPECT_FALSE(FileExists("PPflag.log")) << c.message;
+    }
+    ASSERT_TRUE(WriteTextFile("output_m.dat", "3 2 1e-12 1.5e-11 0\n"));
+    ASSERT_TRUE(WriteTextFile("output_r.dat", "3 2 1e-12 1.5e-11 0\n"));
+    ui.Expect("Data output files corrupted");
+    RunSParameters(host);
+    EXPECT_FALSE(FileExists("PPflag.log"));
+    EXPECT_EQ(host.launches, 0);
+}
+
+} // namespace
