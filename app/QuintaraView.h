@@ -3,6 +3,8 @@
 // post-processing commands on its message map.
 #pragma once
 
+#include <memory>
+
 #include "Cursor.h"
 #include "ScrollBar.h"
 #include "SimulationStart.h"
@@ -11,7 +13,9 @@
 
 class CQuintaraDoc;
 class CCircuitViewControlDlg;
+class CircuitViewHost;
 class CShape;
+struct CircuitSwitchRow;
 
 class CQuintaraView : public CView {
 public:
@@ -123,8 +127,6 @@ public:
     void OnParameterMainEdit();
     void OnParameterReferenceCopy();
     void OnParameterReferenceEdit();
-    void OnParameterMainView();
-    void OnParameterReferenceView();
     // Post-processing: Time Domain Waveform and S Parameters are enabled by their document
     // flags; Radiation Pattern and Current have no update handler and stay enabled.
     void OnPostTimeDomainWaveform();
@@ -155,6 +157,15 @@ public:
     void RecentreAfterZoom();
     // The Circuit View Control dialog tells the view that it closes.
     void CircuitViewControlClosed();
+    // Sends a message to the Circuit View Control while it is open; nothing otherwise.
+    void SendToCircuitViewControl(UINT message);
+
+    // ---- circuit switch (ViewCircuitSwitch.cpp) ----
+    // Parameter > Main > View and Reference > View, also called by the Circuit View Control.
+    void OnParameterMainView();
+    void OnParameterReferenceView();
+    void SwitchToMainCircuit();
+    void SwitchToReferenceCircuit();
 
 protected:
     void OnDrawRectangle();
@@ -176,6 +187,9 @@ protected:
     void OnViewCircuitViewControl();
 
 private:
+    void SwitchCircuit(const CircuitSwitchRow& row);
+    // The dialog's window onto the document, made with the first dialog and kept with the view.
+    std::unique_ptr<CircuitViewHost> m_circuitViewHost;
     bool IsEditable() const;
     void ShowToolPane();
     void ShowCursorPane();

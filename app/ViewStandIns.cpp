@@ -6,8 +6,6 @@
 void CQuintaraView::OnParameterMainEdit() {}
 void CQuintaraView::OnParameterReferenceCopy() {}
 void CQuintaraView::OnParameterReferenceEdit() {}
-void CQuintaraView::OnParameterMainView() {}
-void CQuintaraView::OnParameterReferenceView() {}
 
 void CQuintaraView::OnPostTimeDomainWaveform() {}
 void CQuintaraView::OnPostSParameters() {}
