@@ -367,24 +367,24 @@ void CQuintaraDoc::FreeLayoutArrays()
     ForEachLayoutArray([&](auto& array, int rows, int, const char*) { FreeArray(mem, array, rows); });
 }
 
-void CQuintaraDoc::SaveLayout(CString fileName)
+BOOL CQuintaraDoc::SaveLayout(CString fileName)
 {
     // The document holds nothing of a file it refused; writing would replace its items.
     if (m_layoutRefused)
-        return;
+        return TRUE;
     CReadPar par(fileName);
     if (par.read_status == CReadPar::READ_STOPPED)
-        return;
+        return FALSE;
 
     if (size_t(std::max(m_normalPecCount, 0)) > size_t(par.normal_pec_limit)) {
         AfxMessageBox(PecBoxCapacityMessage(par.normal_pec_limit), MB_OK);
-        return;
+        return FALSE;
     }
     for (int axis = 1; axis <= 3; ++axis) {
         const int limit = par.*kStripFields[axis - 1].limit;
         if (TablesOf(*this, axis).stripRects->size() > size_t(limit)) {
             AfxMessageBox(PecStripCapacityMessage(axis, limit), MB_OK);
-            return;
+            return FALSE;
         }
     }
     // Box corners can only come from arrays that exist.
@@ -412,5 +412,5 @@ void CQuintaraDoc::SaveLayout(CString fileName)
             (par.*f.plane)[q] = q < planes.size() ? planes[q] : 0;
         }
     }
-    par.Write();
+    return par.Write() ? TRUE : FALSE;
 }

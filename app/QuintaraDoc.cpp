@@ -6,6 +6,7 @@
 #include "FileUtil.h"
 #include "Format.h"
 #include "MainFrm.h"
+#include "PlaneBuilder.h"
 #include "SdiApp.h"
 #include "Resource.h"
 #include "SaveChangeDlg.h"
@@ -134,12 +135,8 @@ void CQuintaraDoc::ProjectReset()
 
 void CQuintaraDoc::UpdatePlaneTitleAndLayerPane()
 {
-    if (m_planeAxis == 1)
-        m_planeTitle = Fmt("yz-plane | i = %d", m_planeI);
-    else if (m_planeAxis == 2)
-        m_planeTitle = Fmt("xz-plane | j = %d", m_planeJ);
-    else if (m_planeAxis == 3)
-        m_planeTitle = Fmt("xy-plane | k = %d", m_planeK);
+    if (m_planeAxis >= 1 && m_planeAxis <= 3)
+        m_planeTitle = PlaneTitleOf(m_planeAxis, m_planeAxis == 1 ? m_planeI : m_planeAxis == 2 ? m_planeJ : m_planeK);
     if (CMainFrame* frame = GetMainFrame()) {
         frame->m_strLayerPane = LayerPaneText();
         frame->UpdateStatusPanes();

@@ -50,7 +50,9 @@ public:
     void AllocateLayoutArrays();
     void LoadLayout(CString fileName);
     void FreeLayoutArrays();
-    void SaveLayout(CString fileName);
+    // Merges the drawn strips and PEC solids into the file; FALSE (after its message) when the
+    // file could not be read whole or written, so the drawn layout is not in it.
+    BOOL SaveLayout(CString fileName);
     // Grid-line coordinates, cell map and screen tables of the current plane.
     void PrepareCircuitView();
     // The cell map, plane-strip lists and dielectric outlines of the current plane of an axis

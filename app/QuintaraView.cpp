@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AfxRes.h"
+#include "CircuitViewControlDlg.h"
 #include "MainFrm.h"
 #include "QuintaraDoc.h"
 #include "Resource.h"
@@ -68,7 +69,9 @@ void CQuintaraView::OnInitialUpdate()
     doc->m_hitIndex = -1;
     doc->m_selectionState = 0;
     m_dragging = 0;
-    m_pCircuitViewControl = nullptr;
+    // An open Circuit View Control stays the view's: forgetting it would let a second one open.
+    if (!m_hCircuitViewControl)
+        m_pCircuitViewControl = nullptr;
     m_initialUpdateDone = 1;
     m_firstPaint = 1;
 

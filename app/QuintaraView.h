@@ -3,6 +3,7 @@
 // post-processing commands on its message map.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,7 +16,9 @@
 
 class CQuintaraDoc;
 class CCircuitViewControlDlg;
+class CircuitViewHost;
 class CShape;
+struct CircuitSwitchRow;
 
 class CQuintaraView : public CView, public CParameterErrors {
 public:
@@ -73,8 +76,6 @@ public:
     // Parameter commands.
     void OnParameterReferenceCopy();
     void OnParameterReferenceEdit();
-    void OnParameterMainView();
-    void OnParameterReferenceView();
     // ---- end of stand-ins ----
 
     // ---- Post Processing ----
@@ -119,6 +120,15 @@ public:
     void RecentreAfterZoom();
     // The Circuit View Control dialog tells the view that it closes.
     void CircuitViewControlClosed();
+    // Sends a message to the Circuit View Control while it is open; nothing otherwise.
+    void SendToCircuitViewControl(UINT message);
+
+    // ---- circuit switch (ViewCircuitSwitch.cpp) ----
+    // Parameter > Main > View and Reference > View, also called by the Circuit View Control.
+    void OnParameterMainView();
+    void OnParameterReferenceView();
+    void SwitchToMainCircuit();
+    void SwitchToReferenceCircuit();
 
 protected:
     void OnDrawRectangle();
@@ -140,6 +150,9 @@ protected:
     void OnViewCircuitViewControl();
 
 private:
+    void SwitchCircuit(const CircuitSwitchRow& row);
+    // The dialog's window onto the document, made with the first dialog and kept with the view.
+    std::unique_ptr<CircuitViewHost> m_circuitViewHost;
     bool IsEditable() const;
     void ShowToolPane();
     void ShowCursorPane();

@@ -5,7 +5,7 @@
 
 #include "AxisTables.h"
 #include "Capacities.h"
-#include "CircuitViewControlStub.h"
+#include "CircuitViewControlDlg.h"
 #include "Cursor.h"
 #include "Gdi.h"
 #include "LayerChangeDlg.h"

@@ -5,5 +5,3 @@
 
 void CQuintaraView::OnParameterReferenceCopy() {}
 void CQuintaraView::OnParameterReferenceEdit() {}
-void CQuintaraView::OnParameterMainView() {}
-void CQuintaraView::OnParameterReferenceView() {}

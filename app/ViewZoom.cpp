@@ -2,7 +2,6 @@
 // Circuit View Control or a change of size, the two scroll bars, and opening that dialog.
 #include <algorithm>
 
-#include "CircuitViewControlStub.h"
 #include "Format.h"
 #include "MainFrm.h"
 #include "PlaneEdit.h"
@@ -138,27 +137,4 @@ void CQuintaraView::OnSize(UINT, int cx, int cy)
         }
     }
     Default();
-}
-
-void CQuintaraView::OnViewCircuitViewControl()
-{
-    if (m_pCircuitViewControl) {
-        m_pCircuitViewControl->SetActiveWindow();
-        return;
-    }
-    m_pCircuitViewControl = new CCircuitViewControlDlg(this);
-    if (m_pCircuitViewControl->Create()) {
-        GetDocument()->m_enableCircuitViewControl = 0;
-    } else {
-        // A dialog without its window is not kept.
-        delete m_pCircuitViewControl;
-        m_pCircuitViewControl = nullptr;
-    }
-}
-
-void CQuintaraView::CircuitViewControlClosed()
-{
-    m_pCircuitViewControl = nullptr;
-    m_hCircuitViewControl = 0;
-    GetDocument()->m_enableCircuitViewControl = 1;
 }

@@ -155,13 +155,63 @@ const DLGTEMPLATE kDomainTemplate = {
     },
 };
 
+const DLGTEMPLATE kCircuitViewControlTemplate = {
+    IDD_CIRCUIT_VIEW_CONTROL,
+    "Circuit View Control",
+    455,
+    82,
+    WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME,
+    "MS Sans Serif",
+    8,
+    {
+        {DlgCtrl::DefPushButton, IDOK, "&Close", 398, 61, 50, 14, WS_TABSTOP},
+        {DlgCtrl::LText, IDC_NAVIGATOR_X, "", 7, 11, 53, 32},
+        {DlgCtrl::LText, IDC_NAVIGATOR_Y, "", 80, 12, 53, 31},
+        {DlgCtrl::LText, IDC_NAVIGATOR_Z, "", 155, 12, 53, 31},
+        {DlgCtrl::LText, -1, "Normal - to - X", 10, 2, 48, 8},
+        {DlgCtrl::LText, -1, "Normal - to - Y", 86, 2, 48, 8},
+        {DlgCtrl::LText, -1, "Normal - to - Z", 161, 2, 49, 8},
+        {DlgCtrl::PushButton, IDC_PLANE_X_LEFT, "<", 22, 43, 7, 8},
+        {DlgCtrl::PushButton, IDC_PLANE_X_RIGHT, ">", 40, 43, 7, 8},
+        {DlgCtrl::PushButton, IDC_PLANE_Y_DOWN, "v", 124, 43, 7, 8},
+        {DlgCtrl::PushButton, IDC_PLANE_Y_UP, "^", 135, 31, 7, 8},
+        {DlgCtrl::PushButton, IDC_PLANE_Z_DOWN, "v", 210, 29, 7, 8},
+        {DlgCtrl::PushButton, IDC_PLANE_Z_UP, "^", 210, 13, 7, 8},
+        {DlgCtrl::LText, -1, "i", 15, 52, 8, 8},
+        {DlgCtrl::LText, -1, "imax", 31, 52, 18, 8},
+        {DlgCtrl::LText, -1, "j", 89, 52, 8, 8},
+        {DlgCtrl::LText, -1, "jmax", 105, 52, 18, 8},
+        {DlgCtrl::LText, -1, "k", 163, 52, 8, 8},
+        {DlgCtrl::LText, -1, "kmax", 179, 52, 18, 8},
+        {DlgCtrl::Edit, IDC_CVC_INDEX_I, "", 7, 63, 21, 12, ES_AUTOHSCROLL | WS_TABSTOP},
+        {DlgCtrl::Edit, IDC_CVC_IMAX, "", 29, 63, 21, 12, ES_AUTOHSCROLL | WS_DISABLED},
+        {DlgCtrl::PushButton, IDC_CVC_VIEW_X, "View", 51, 63, 19, 12, WS_TABSTOP},
+        {DlgCtrl::Edit, IDC_CVC_INDEX_J, "", 81, 63, 21, 12, ES_AUTOHSCROLL | WS_TABSTOP},
+        {DlgCtrl::Edit, IDC_CVC_JMAX, "", 103, 63, 21, 12, ES_AUTOHSCROLL | WS_DISABLED},
+        {DlgCtrl::PushButton, IDC_CVC_VIEW_Y, "View", 125, 63, 19, 12, WS_TABSTOP},
+        {DlgCtrl::Edit, IDC_CVC_INDEX_K, "", 155, 63, 21, 12, ES_AUTOHSCROLL | WS_TABSTOP},
+        {DlgCtrl::Edit, IDC_CVC_KMAX, "", 177, 63, 21, 12, ES_AUTOHSCROLL | WS_DISABLED},
+        {DlgCtrl::PushButton, IDC_CVC_VIEW_Z, "View", 199, 63, 19, 12, WS_TABSTOP},
+        {DlgCtrl::GroupBox, -1, "", 230, 0, 153, 75},
+        {DlgCtrl::AutoCheckBox, IDC_CVC_PEC_CELLS, "PEC Cells", 239, 8, 47, 10, WS_TABSTOP},
+        {DlgCtrl::AutoCheckBox, IDC_CVC_PEC_OUTLINE, "PEC Outline", 239, 24, 54, 10, WS_TABSTOP},
+        {DlgCtrl::AutoCheckBox, IDC_CVC_GRID, "Grid", 239, 40, 29, 10, WS_TABSTOP},
+        {DlgCtrl::AutoCheckBox, IDC_CVC_DIELECTRICS, "Dielectrics", 305, 10, 49, 10, WS_TABSTOP},
+        {DlgCtrl::AutoCheckBox, IDC_CVC_DIELECTRICS_OUTLINE, "Dielectrics Outline", 305, 24, 73, 10, WS_TABSTOP},
+        {DlgCtrl::LText, -1, "Viewing", 404, 6, 26, 8},
+        {DlgCtrl::PushButton, IDC_CVC_CIRCUIT, "", 401, 16, 35, 12, WS_TABSTOP},
+        {DlgCtrl::LText, -1, "Zoom", 406, 32, 19, 8},
+        {DlgCtrl::ComboBox, IDC_CVC_ZOOM, "", 402, 42, 25, 88, CBS_DROPDOWNLIST | WS_TABSTOP},
+    },
+};
+
 } // namespace
 
 void RegisterDialogTemplates()
 {
     for (const DLGTEMPLATE* t : {&kAboutTemplate, &kProgressTemplate, &kSimulationOptionTemplate, &kQuitTemplate,
                                  &kSaveChangeTemplate, &kSimulationStopTemplate, &kLayerChangeTemplate,
-                                 &kDomainTemplate})
+                                 &kDomainTemplate, &kCircuitViewControlTemplate})
         AfxRegisterDialogTemplate(*t);
     AfxRegisterDialogTemplate(PostProcessingTemplate());
 }

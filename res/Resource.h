@@ -13,6 +13,7 @@ inline constexpr UINT IDD_SIMULATION_OPTION = 205;
 inline constexpr UINT IDD_QUIT = 208;
 inline constexpr UINT IDD_SAVE_CHANGE = 209;
 inline constexpr UINT IDD_SIMULATION_STOP = 212;
+inline constexpr UINT IDD_CIRCUIT_VIEW_CONTROL = 214;
 inline constexpr UINT IDD_LAYER_CHANGE = 219;
 
 // Controls of the templates. Plain int, as the templates and GetDlgItem take them.
@@ -38,6 +39,33 @@ inline constexpr int IDC_DEBUG_FLAG = 1053;
 // The parameter sheet's View button; the same number as the S Parameters command, so its click
 // must stay inside the sheet.
 inline constexpr int IDC_SHEET_VIEW = 32774;
+// The structure viewers: the navigator panes' places and the plane steps.
+inline constexpr int IDC_NAVIGATOR_Z = 1122;
+inline constexpr int IDC_NAVIGATOR_Y = 1123;
+inline constexpr int IDC_NAVIGATOR_X = 1124;
+inline constexpr int IDC_PLANE_Z_UP = 1125;
+inline constexpr int IDC_PLANE_Z_DOWN = 1126;
+inline constexpr int IDC_PLANE_Y_UP = 1127;
+inline constexpr int IDC_PLANE_Y_DOWN = 1128;
+inline constexpr int IDC_PLANE_X_LEFT = 1129;
+inline constexpr int IDC_PLANE_X_RIGHT = 1130;
+// Circuit View Control.
+inline constexpr int IDC_CVC_INDEX_I = 1298;
+inline constexpr int IDC_CVC_IMAX = 1299;
+inline constexpr int IDC_CVC_VIEW_X = 1300;
+inline constexpr int IDC_CVC_INDEX_J = 1301;
+inline constexpr int IDC_CVC_JMAX = 1302;
+inline constexpr int IDC_CVC_VIEW_Y = 1303;
+inline constexpr int IDC_CVC_INDEX_K = 1304;
+inline constexpr int IDC_CVC_KMAX = 1305;
+inline constexpr int IDC_CVC_VIEW_Z = 1306;
+inline constexpr int IDC_CVC_ZOOM = 1307;
+inline constexpr int IDC_CVC_PEC_CELLS = 1308;
+inline constexpr int IDC_CVC_PEC_OUTLINE = 1309;
+inline constexpr int IDC_CVC_DIELECTRICS = 1310;
+inline constexpr int IDC_CVC_DIELECTRICS_OUTLINE = 1311;
+inline constexpr int IDC_CVC_GRID = 1312;
+inline constexpr int IDC_CVC_CIRCUIT = 1337;
 
 // Status-bar panes.
 inline constexpr UINT ID_INDICATOR_CURSOR = 101;

@@ -137,6 +137,12 @@ bool Resize(std::vector<T>& v, size_t n, const T& value)
 
 } // namespace
 
+std::string PlaneTitleOf(int axis, int index)
+{
+    const char* prefix = axis == 1 ? "yz-plane | i = " : axis == 2 ? "xz-plane | j = " : "xy-plane | k = ";
+    return prefix + std::to_string(index);
+}
+
 void GridLineCoordinates(float* length, int max, int count, const int* starts, const int* ends,
                          const float* sizes)
 {

@@ -9,7 +9,12 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
+
+// The title of the plane normal to `axis` at `index`: "yz-plane | i = %d", "xz-plane | j = %d"
+// or "xy-plane | k = %d".
+std::string PlaneTitleOf(int axis, int index);
 
 // Coordinates of the grid lines 0..max of one axis from its cell-size segments: line 0 at 0, each
 // segment adding its size from its first line + 1 to its last. Lines that no segment reaches keep

@@ -1,6 +1,8 @@
 #include "Gdi.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -305,6 +307,14 @@ int GetSystemMetrics(int nIndex)
     case SM_CXICON:
     case SM_CYICON:
         return 32;
+    case SM_CXMAXIMIZED:
+    case SM_CYMAXIMIZED: {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return 0;
+        const QRect area = screen->availableGeometry();
+        return nIndex == SM_CXMAXIMIZED ? area.width() : area.height();
+    }
     default:
         return 0;
     }

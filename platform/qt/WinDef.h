@@ -313,6 +313,9 @@ inline constexpr int NULL_PEN = 8;
 // System metrics.
 inline constexpr int SM_CXICON = 11;
 inline constexpr int SM_CYICON = 12;
+// The size of a maximized top-level window: the screen's area less its panels.
+inline constexpr int SM_CXMAXIMIZED = 61;
+inline constexpr int SM_CYMAXIMIZED = 62;
 
 // Resource ids the layer knows itself: the program's icon and the standard command ids.
 inline constexpr UINT IDR_MAINFRAME = 128;

@@ -1,6 +1,6 @@
 // Zoom and scrolling on the offscreen view: Zoom In and Out keep the page and the positions,
 // the recentring keeps the centre (the worked examples as rows), the scroll requests, the size
-// handler and the Circuit View Control command.
+// handler.
 #include "EditTestSupport.h"
 #include "Resource.h"
 #include "ScrollBar.h"
@@ -159,21 +159,6 @@ TEST_F(AppTest, ASizeWithNoProjectSizesTheEmptyPicture)
     v->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(321, 123));
     EXPECT_EQ(doc()->m_extentH, 321);
     EXPECT_EQ(doc()->m_extentV, 123);
-}
-
-TEST_F(ZoomTest, TheCircuitViewControlStandInKeepsNoDialog)
-{
-    ASSERT_TRUE(Command(ID_VIEW_CIRCUIT_VIEW_CONTROL));
-    EXPECT_EQ(view()->m_pCircuitViewControl, nullptr) << "a dialog without a window is not kept";
-    EXPECT_EQ(doc()->m_enableCircuitViewControl, 1);
-    ASSERT_TRUE(Command(ID_VIEW_CIRCUIT_VIEW_CONTROL));
-    EXPECT_EQ(view()->m_pCircuitViewControl, nullptr);
-
-    doc()->m_enableCircuitViewControl = 0;
-    view()->m_hCircuitViewControl = 1234;
-    view()->CircuitViewControlClosed();
-    EXPECT_EQ(view()->m_hCircuitViewControl, 0u);
-    EXPECT_EQ(doc()->m_enableCircuitViewControl, 1);
 }
 
 } // namespace
