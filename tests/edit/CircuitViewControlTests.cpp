@@ -75,33 +75,47 @@ TEST_F(CircuitViewControl, StepsStopAtTheGridsEdges)
     CCircuitViewControlDlg& dlg = Open();
     struct Row {
         const char* name;
-        int button;
+        int axis, button;
         int from;
         int expected; // -1: nothing happens
     };
+    // The default project has 12 x 10 x 4 cells.
     const Row rows[] = {
-        {"down at 0", IDC_PLANE_Z_DOWN, 0, -1},
-        {"up from 0", IDC_PLANE_Z_UP, 0, 1},
-        {"up at kmax", IDC_PLANE_Z_UP, 4, -1},
-        {"down from kmax", IDC_PLANE_Z_DOWN, 4, 3},
+        {"k down at 0", 3, IDC_PLANE_Z_DOWN, 0, -1}, {"k up from 0", 3, IDC_PLANE_Z_UP, 0, 1},
+        {"k up at kmax", 3, IDC_PLANE_Z_UP, 4, -1},  {"k down from kmax", 3, IDC_PLANE_Z_DOWN, 4, 3},
+        {"j down at 0", 2, IDC_PLANE_Y_DOWN, 0, -1}, {"j up from 0", 2, IDC_PLANE_Y_UP, 0, 1},
+        {"j up at jmax", 2, IDC_PLANE_Y_UP, 10, -1}, {"j down from jmax", 2, IDC_PLANE_Y_DOWN, 10, 9},
+        {"i left at 0", 1, IDC_PLANE_X_LEFT, 0, -1}, {"i right from 0", 1, IDC_PLANE_X_RIGHT, 0, 1},
+        {"i right at imax", 1, IDC_PLANE_X_RIGHT, 12, -1}, {"i left from imax", 1, IDC_PLANE_X_LEFT, 12, 11},
     };
+    const char* titles[] = {"yz-plane | i = ", "xz-plane | j = ", "xy-plane | k = "};
+    const int indexBoxes[] = {IDC_CVC_INDEX_I, IDC_CVC_INDEX_J, IDC_CVC_INDEX_K};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        doc()->m_planeK = r.from;
+        // The axis shown, as its View button leaves it.
+        Type(dlg, indexBoxes[r.axis - 1], std::to_string(r.from).c_str());
+        ClickControl(dlg, r.axis == 1 ? IDC_CVC_VIEW_X : r.axis == 2 ? IDC_CVC_VIEW_Y : IDC_CVC_VIEW_Z);
+        int& index = r.axis == 1 ? doc()->m_planeI : r.axis == 2 ? doc()->m_planeJ : doc()->m_planeK;
+        ASSERT_EQ(index, r.from);
         doc()->m_planeTitle = "unchanged";
         frame()->m_strLayerPane = "unchanged";
+        doc()->m_Draw_ID[0][0] = 99;
         ClickControl(dlg, r.button);
         if (r.expected < 0) {
-            EXPECT_EQ(doc()->m_planeK, r.from);
+            EXPECT_EQ(index, r.from);
             EXPECT_EQ(doc()->m_planeTitle, "unchanged");
             EXPECT_EQ(LayerPane(), "unchanged");
+            EXPECT_EQ(doc()->m_Draw_ID[0][0], 99) << "nothing rebuilt";
             continue;
         }
-        EXPECT_EQ(doc()->m_planeK, r.expected);
-        EXPECT_EQ(Text(dlg, IDC_CVC_INDEX_K), std::to_string(r.expected));
-        EXPECT_EQ(dlg.m_navZ.m_planeIndex, r.expected);
-        EXPECT_EQ(doc()->m_planeTitle, "xy-plane | k = " + std::to_string(r.expected));
-        EXPECT_EQ(LayerPane(), "Main circuit | xy-plane | k = " + std::to_string(r.expected));
+        const CString expected = std::to_string(r.expected);
+        EXPECT_EQ(index, r.expected);
+        EXPECT_EQ(Text(dlg, indexBoxes[r.axis - 1]), expected);
+        EXPECT_EQ(r.axis == 1 ? dlg.m_navX.m_planeIndex : r.axis == 2 ? dlg.m_navY.m_planeIndex : dlg.m_navZ.m_planeIndex,
+                  r.expected);
+        EXPECT_EQ(doc()->m_planeTitle, titles[r.axis - 1] + expected);
+        EXPECT_EQ(LayerPane(), "Main circuit | " + CString(titles[r.axis - 1]) + expected);
+        EXPECT_NE(doc()->m_Draw_ID[0][0], 99) << "the plane's map is rebuilt";
     }
 }
 
