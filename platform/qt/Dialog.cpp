@@ -420,10 +420,19 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
     return FALSE;
 }
 
+void DeliverPostedMessages()
+{
+    layer::DeliverPosted();
+}
+
 void RunDefaultModalLoop(CDialog& dlg)
 {
-    while (!dlg.m_endRequested && dlg.m_hWnd)
+    while (!dlg.m_endRequested && dlg.m_hWnd) {
+        DeliverPostedMessages();
+        if (dlg.m_endRequested || !dlg.m_hWnd)
+            break;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 // ---- control wrappers ----

@@ -254,6 +254,25 @@ TEST_F(PostedMessages, FromAnotherThreadArriveInOrderInsideNestedModalLoops)
     EXPECT_EQ(dlg.innerResult, IDCANCEL);
 }
 
+// All of them waiting before the first is delivered: the nested loop of the first one's handler
+// must still deliver the rest.
+TEST_F(PostedMessages, QueuedBeforeTheFirstIsDeliveredArriveInsideItsNestedLoop)
+{
+    CountingDlg dlg;
+    dlg.total = 100;
+    ui.OnDialog(kOuterTemplate.id, [&](CDialog& d) {
+        for (int i = 0; i < 100; ++i)
+            ::PostMessage(d.GetSafeHwnd(), WM_COUNT, WPARAM(i), 0);
+    });
+    ui.WhileIdle(kInnerTemplate.id, [&](CDialog& inner) {
+        if (dlg.received.size() == 100)
+            inner.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.received.size(), 100u);
+    EXPECT_EQ(dlg.innerResult, IDCANCEL);
+}
+
 TEST_F(PostedMessages, ToADestroyedWindowAreDropped)
 {
     BaseWnd w;

@@ -1,5 +1,7 @@
 #include "WindowTestSupport.h"
 
+#include "Dialog.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -70,6 +72,9 @@ void ScriptedWindowUi::RunModalLoop(CDialog& dlg)
     tick.start(2);
     const auto deadline = std::chrono::steady_clock::now() + kModalLoopLimit;
     while (dlg.IsModalRunning()) {
+        DeliverPostedMessages();
+        if (!dlg.IsModalRunning())
+            break;
         if (!AfxHasPendingWork()) {
             auto it = idle_.find(id);
             if (it != idle_.end() && it->second) {
