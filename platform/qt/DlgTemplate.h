@@ -18,6 +18,8 @@ enum class DlgCtrl {
     Icon,     // static picture of an icon resource (the text is unused)
     Edit,     // single-line edit (ES_CENTER, ES_READONLY, ...)
     ComboBox, // drop-down list
+    ScrollBar, // scroll-bar control (SBS_HORZ, SBS_VERT)
+    Trackbar,  // trackbar without ticks (TBS_HORZ, TBS_VERT)
 };
 
 struct DLGCONTROL {

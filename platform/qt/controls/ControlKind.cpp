@@ -55,6 +55,8 @@ const ControlKind& ControlKindOf(DlgCtrl kind)
     case DlgCtrl::Icon: return IconKind();
     case DlgCtrl::Edit: return EditKind();
     case DlgCtrl::ComboBox: return ComboBoxKind();
+    case DlgCtrl::ScrollBar: return ScrollBarKind();
+    case DlgCtrl::Trackbar: return TrackbarKind();
     }
     return PushButtonKind(); // not reached: every kind has its row above
 }

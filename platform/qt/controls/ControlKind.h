@@ -64,5 +64,7 @@ const ControlKind& FrameKind();
 const ControlKind& IconKind();
 const ControlKind& EditKind();
 const ControlKind& ComboBoxKind();
+const ControlKind& ScrollBarKind();
+const ControlKind& TrackbarKind();
 
 } // namespace layer
