@@ -12,6 +12,7 @@ inline constexpr UINT IDD_QUIT = 208;
 inline constexpr UINT IDD_SAVE_CHANGE = 209;
 inline constexpr UINT IDD_SIMULATION_STOP = 212;
 inline constexpr UINT IDD_LAYER_CHANGE = 219;
+inline constexpr UINT IDD_PARAMETER_VIEW = 164;
 
 // Controls of the templates. Plain int, as the templates and GetDlgItem take them.
 inline constexpr int IDC_STOP = 1090;            // progress: "Stop"
@@ -23,6 +24,37 @@ inline constexpr int IDC_MAIN_CIRCUIT = 1295;    // simulation option
 inline constexpr int IDC_REFERENCE_CIRCUIT = 1296;
 inline constexpr int IDC_CURRENT_LAYER = 1336;   // change layer
 inline constexpr int IDC_MAX_LAYER = 1337;
+// Structural View; 1122 to 1130 serve the plane navigators and step buttons of both viewers.
+inline constexpr int IDC_BIG_VIEW_FRAME = 1121;  // the frame the cross-section pane covers
+inline constexpr int IDC_NAV_Z_FRAME = 1122;
+inline constexpr int IDC_NAV_Y_FRAME = 1123;
+inline constexpr int IDC_NAV_X_FRAME = 1124;
+inline constexpr int IDC_PLANE_K_UP = 1125;
+inline constexpr int IDC_PLANE_K_DOWN = 1126;
+inline constexpr int IDC_PLANE_J_UP = 1127;
+inline constexpr int IDC_PLANE_J_DOWN = 1128;
+inline constexpr int IDC_PLANE_I_LEFT = 1129;
+inline constexpr int IDC_PLANE_I_RIGHT = 1130;
+inline constexpr int IDC_SVIEW_K = 1131;         // plane indices and the domain size
+inline constexpr int IDC_SVIEW_J = 1132;
+inline constexpr int IDC_SVIEW_I = 1133;
+inline constexpr int IDC_SVIEW_KMAX = 1134;
+inline constexpr int IDC_SVIEW_JMAX = 1135;
+inline constexpr int IDC_SVIEW_IMAX = 1136;
+inline constexpr int IDC_CURSOR_H = 1137;        // grid index under each cursor
+inline constexpr int IDC_CURSOR_V = 1140;
+inline constexpr int IDC_SVIEW_VIEW_Z = 1141;
+inline constexpr int IDC_SVIEW_VIEW_Y = 1142;
+inline constexpr int IDC_SVIEW_VIEW_X = 1143;
+inline constexpr int IDC_SVIEW_SCROLL_H = 1144;
+inline constexpr int IDC_SVIEW_SCROLL_V = 1145;
+inline constexpr int IDC_SVIEW_ZOOM = 1147;
+inline constexpr int IDC_CURSOR_SLIDER_H = 1152;
+inline constexpr int IDC_CURSOR_SLIDER_V = 1153;
+inline constexpr int IDC_SVIEW_PEC_CELLS = 1294;
+inline constexpr int IDC_SVIEW_PEC_OUTLINE = 1295;
+inline constexpr int IDC_SVIEW_DIELECTRICS = 1296;
+inline constexpr int IDC_SVIEW_DIELECTRICS_OUTLINE = 1297;
 
 // Status-bar panes.
 inline constexpr UINT ID_INDICATOR_CURSOR = 101;
