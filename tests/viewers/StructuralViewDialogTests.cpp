@@ -3,6 +3,7 @@
 // switches, a domain with no cells along an axis, and a table that cannot be made.
 #include <cmath>
 
+#include "FailingAllocations.h"
 #include "StructuralViewFixture.h"
 
 namespace {
@@ -269,6 +270,15 @@ TEST_F(SV, TheCursorSlidersShowTheNearestInnerGridLine)
         const auto& up = LinesUp(dlg);         // j
         const auto X = [&](int g) { return fit.X(across[size_t(g)]); };
         const auto Y = [&](int g) { return fit.Y(up[size_t(g)]); };
+        // Two neighbouring inner lines with a midpoint on a whole pixel, across and up.
+        int hx = 1, vy = 1;
+        while (hx < 18 && (X(hx) + X(hx + 1)) % 2 != 0)
+            ++hx;
+        while (vy < 8 && (Y(vy) + Y(vy + 1)) % 2 != 0)
+            ++vy;
+        ASSERT_EQ((X(hx) + X(hx + 1)) % 2, 0);
+        ASSERT_EQ((Y(vy) + Y(vy + 1)) % 2, 0);
+        const std::string hHigher = std::to_string(hx + 1), vHigher = std::to_string(vy + 1);
         struct Case {
             const char* what;
             bool horizontal;
@@ -277,6 +287,8 @@ TEST_F(SV, TheCursorSlidersShowTheNearestInnerGridLine)
             int cursor;
         };
         const Case cases[] = {
+            {"exactly half way across goes to the higher line", true, (X(hx) + X(hx + 1)) / 2, hHigher.c_str(), hx + 1},
+            {"exactly half way up goes to the higher line", false, (Y(vy) + Y(vy + 1)) / 2, vHigher.c_str(), vy + 1},
             {"on inner line 7", true, X(7), "7", 7},
             {"just left of the midpoint to 8", true, (X(7) + X(8)) / 2 - 1, "7", 7},
             {"a little past the midpoint goes to 8", true, (X(7) + X(8) + 1) / 2 + 1, "8", 8},
@@ -359,6 +371,35 @@ TEST_F(SV, ADialogThatNeverOpenedIsDestroyedWithoutFreeingAnything)
     FillDataBlock(*dlg, SmallStructure());
     dlg.reset(); // no tables were made; nothing may be freed
     SUCCEED();
+}
+
+TEST_F(SV, ATableThatCannotBeMadeIsNamedAndTheDialogCloses)
+{
+    struct Case {
+        const char* what;
+        Structure structure;
+        const char* message;
+    };
+    // 1 MB: only the table the row names is that large.
+    const Case cases[] = {
+        {"the grid-line coordinates of a long axis", UniformGrid(300000, 10, 6),
+         "Memory Allocation Error\nThe grid-line coordinates of 300001, 11 and 7 lines could not be made."},
+        {"the cell map of a large domain", UniformGrid(1200, 1200, 1200),
+         "Memory Allocation Error\nThe cell map of 1201 x 1201 entries could not be made."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto dlg = std::make_unique<CParameterViewDlg>();
+        FillDataBlock(*dlg, c.structure);
+        ui.Expect(c.message);
+        {
+            FailAllocationsFrom limit(1 << 20);
+            EXPECT_EQ(dlg->DoModal(), IDCANCEL);
+            EXPECT_GE(FailAllocationsFrom::Failures(), 1);
+        }
+        EXPECT_EQ(ui.TimesOpened(IDD_PARAMETER_VIEW), 0) << "the dialog never showed";
+        EXPECT_EQ(dlg->GetSafeHwnd(), 0u);
+    }
 }
 
 } // namespace
