@@ -220,7 +220,7 @@ void CPostProcessingDlg::OnReset()
 
 void CPostProcessingDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    if (ScrollSource(pScrollBar) == &m_cursorSlider) {
+    if (AfxScrollSource(pScrollBar) == &m_cursorSlider) {
         m_resultGraph.m_cursorX = m_cursorSlider.GetPos();
         m_resultGraph.Invalidate(TRUE);
         m_resultGraph.UpdateWindow();

@@ -1,5 +1,6 @@
 // Every dialog template of the program, by id.
 #include "QuintaraRes.h"
+#include "ScrollControls.h"
 
 namespace {
 
@@ -205,13 +206,69 @@ const DLGTEMPLATE kCircuitViewControlTemplate = {
     },
 };
 
+const DLGTEMPLATE kParameterViewTemplate = {
+    IDD_PARAMETER_VIEW,
+    "Structural View",
+    312,
+    345,
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    "MS Sans Serif",
+    8,
+    {
+        {DlgCtrl::DefPushButton, IDOK, "Close", 142, 328, 29, 14, WS_TABSTOP},
+        {DlgCtrl::LText, IDC_BIG_VIEW_FRAME, "", 9, 4, 277, 174},
+        {DlgCtrl::ScrollBar, IDC_SVIEW_SCROLL_H, "", 9, 178, 275, 8, SBS_HORZ},
+        {DlgCtrl::ScrollBar, IDC_SVIEW_SCROLL_V, "", 287, 5, 8, 174, SBS_VERT},
+        {DlgCtrl::Trackbar, IDC_CURSOR_SLIDER_H, "Slider1", 3, 186, 285, 11, TBS_HORZ | TBS_NOTICKS | WS_TABSTOP},
+        {DlgCtrl::Trackbar, IDC_CURSOR_SLIDER_V, "Slider2", 295, 0, 12, 182, TBS_VERT | TBS_NOTICKS | WS_TABSTOP},
+        {DlgCtrl::GroupBox, -1, "", 9, 199, 157, 40},
+        {DlgCtrl::AutoCheckBox, IDC_SVIEW_PEC_CELLS, "PEC Cells", 18, 208, 47, 10, WS_TABSTOP},
+        {DlgCtrl::AutoCheckBox, IDC_SVIEW_PEC_OUTLINE, "PEC Outline", 18, 224, 54, 10, WS_TABSTOP},
+        {DlgCtrl::AutoCheckBox, IDC_SVIEW_DIELECTRICS, "Dielectrics", 85, 209, 49, 10, WS_TABSTOP},
+        {DlgCtrl::AutoCheckBox, IDC_SVIEW_DIELECTRICS_OUTLINE, "Dielectrics Outline", 85, 224, 73, 10, WS_TABSTOP},
+        {DlgCtrl::CText, -1, "H", 197, 200, 21, 8},
+        {DlgCtrl::Edit, IDC_CURSOR_H, "", 197, 209, 21, 12, ES_CENTER | WS_DISABLED},
+        {DlgCtrl::CText, -1, "V", 221, 200, 21, 8},
+        {DlgCtrl::Edit, IDC_CURSOR_V, "", 221, 209, 21, 12, ES_CENTER | WS_DISABLED},
+        {DlgCtrl::LText, -1, "Zoom", 269, 200, 25, 8},
+        {DlgCtrl::ComboBox, IDC_SVIEW_ZOOM, "", 269, 210, 25, 88, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+        {DlgCtrl::CText, -1, "Normal - to - Z", 39, 246, 53, 8},
+        {DlgCtrl::LText, IDC_NAVIGATOR_Z, "", 39, 256, 53, 31},
+        {DlgCtrl::CText, -1, "Normal - to - Y", 126, 246, 53, 8},
+        {DlgCtrl::LText, IDC_NAVIGATOR_Y, "", 126, 256, 53, 31},
+        {DlgCtrl::CText, -1, "Normal - to - X", 214, 246, 53, 8},
+        {DlgCtrl::LText, IDC_NAVIGATOR_X, "", 214, 256, 53, 32},
+        {DlgCtrl::PushButton, IDC_PLANE_Z_UP, "^", 93, 259, 7, 8},
+        {DlgCtrl::PushButton, IDC_PLANE_Z_DOWN, "v", 93, 274, 7, 8},
+        {DlgCtrl::PushButton, IDC_PLANE_Y_UP, "^", 180, 276, 7, 8},
+        {DlgCtrl::PushButton, IDC_PLANE_Y_DOWN, "v", 169, 288, 7, 8},
+        {DlgCtrl::PushButton, IDC_PLANE_X_LEFT, "<", 229, 289, 7, 8},
+        {DlgCtrl::PushButton, IDC_PLANE_X_RIGHT, ">", 247, 289, 7, 8},
+        {DlgCtrl::CText, -1, "k", 37, 302, 21, 8},
+        {DlgCtrl::Edit, IDC_SVIEW_K, "", 37, 311, 21, 12, ES_CENTER | WS_TABSTOP},
+        {DlgCtrl::CText, -1, "kmax", 59, 302, 21, 8},
+        {DlgCtrl::Edit, IDC_SVIEW_KMAX, "", 59, 311, 21, 12, ES_CENTER},
+        {DlgCtrl::PushButton, IDC_SVIEW_VIEW_Z, "View", 81, 311, 19, 12, WS_TABSTOP},
+        {DlgCtrl::CText, -1, "j", 125, 302, 21, 8},
+        {DlgCtrl::Edit, IDC_SVIEW_J, "", 125, 311, 21, 12, ES_CENTER | WS_TABSTOP},
+        {DlgCtrl::CText, -1, "jmax", 147, 302, 21, 8},
+        {DlgCtrl::Edit, IDC_SVIEW_JMAX, "", 147, 311, 21, 12, ES_CENTER},
+        {DlgCtrl::PushButton, IDC_SVIEW_VIEW_Y, "View", 169, 311, 19, 12, WS_TABSTOP},
+        {DlgCtrl::CText, -1, "i", 213, 302, 21, 8},
+        {DlgCtrl::Edit, IDC_SVIEW_I, "", 213, 311, 21, 12, ES_CENTER | WS_TABSTOP},
+        {DlgCtrl::CText, -1, "imax", 235, 302, 21, 8},
+        {DlgCtrl::Edit, IDC_SVIEW_IMAX, "", 235, 311, 21, 12, ES_CENTER},
+        {DlgCtrl::PushButton, IDC_SVIEW_VIEW_X, "View", 257, 311, 19, 12, WS_TABSTOP},
+    },
+};
+
 } // namespace
 
 void RegisterDialogTemplates()
 {
     for (const DLGTEMPLATE* t : {&kAboutTemplate, &kProgressTemplate, &kSimulationOptionTemplate, &kQuitTemplate,
                                  &kSaveChangeTemplate, &kSimulationStopTemplate, &kLayerChangeTemplate,
-                                 &kDomainTemplate, &kCircuitViewControlTemplate})
+                                 &kDomainTemplate, &kCircuitViewControlTemplate, &kParameterViewTemplate})
         AfxRegisterDialogTemplate(*t);
     AfxRegisterDialogTemplate(PostProcessingTemplate());
 }

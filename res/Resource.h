@@ -15,6 +15,7 @@ inline constexpr UINT IDD_SAVE_CHANGE = 209;
 inline constexpr UINT IDD_SIMULATION_STOP = 212;
 inline constexpr UINT IDD_CIRCUIT_VIEW_CONTROL = 214;
 inline constexpr UINT IDD_LAYER_CHANGE = 219;
+inline constexpr UINT IDD_PARAMETER_VIEW = 164;
 
 // Controls of the templates. Plain int, as the templates and GetDlgItem take them.
 inline constexpr int IDC_STOP = 1090;            // progress: "Stop"
@@ -66,6 +67,28 @@ inline constexpr int IDC_CVC_DIELECTRICS = 1310;
 inline constexpr int IDC_CVC_DIELECTRICS_OUTLINE = 1311;
 inline constexpr int IDC_CVC_GRID = 1312;
 inline constexpr int IDC_CVC_CIRCUIT = 1337;
+// Structural View; it shares the navigator places and step buttons above.
+inline constexpr int IDC_BIG_VIEW_FRAME = 1121;  // the frame the cross-section pane covers
+inline constexpr int IDC_SVIEW_K = 1131;         // plane indices and the domain size
+inline constexpr int IDC_SVIEW_J = 1132;
+inline constexpr int IDC_SVIEW_I = 1133;
+inline constexpr int IDC_SVIEW_KMAX = 1134;
+inline constexpr int IDC_SVIEW_JMAX = 1135;
+inline constexpr int IDC_SVIEW_IMAX = 1136;
+inline constexpr int IDC_CURSOR_H = 1137;        // grid index under each cursor
+inline constexpr int IDC_CURSOR_V = 1140;
+inline constexpr int IDC_SVIEW_VIEW_Z = 1141;
+inline constexpr int IDC_SVIEW_VIEW_Y = 1142;
+inline constexpr int IDC_SVIEW_VIEW_X = 1143;
+inline constexpr int IDC_SVIEW_SCROLL_H = 1144;
+inline constexpr int IDC_SVIEW_SCROLL_V = 1145;
+inline constexpr int IDC_SVIEW_ZOOM = 1147;
+inline constexpr int IDC_CURSOR_SLIDER_H = 1152;
+inline constexpr int IDC_CURSOR_SLIDER_V = 1153;
+inline constexpr int IDC_SVIEW_PEC_CELLS = 1294;
+inline constexpr int IDC_SVIEW_PEC_OUTLINE = 1295;
+inline constexpr int IDC_SVIEW_DIELECTRICS = 1296;
+inline constexpr int IDC_SVIEW_DIELECTRICS_OUTLINE = 1297;
 
 // Status-bar panes.
 inline constexpr UINT ID_INDICATOR_CURSOR = 101;

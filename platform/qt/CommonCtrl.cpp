@@ -15,20 +15,6 @@ LRESULT ToControl(const CWnd* w, UINT message, WPARAM wParam, LPARAM lParam, LRE
 
 } // namespace
 
-void CSliderCtrl::SetRange(int nMin, int nMax, BOOL bRedraw)
-{
-    ToControl(this, TBM_SETRANGE, WPARAM(bRedraw), LPARAM(MAKELONG(unsigned(nMin), unsigned(nMax))), 0);
-}
-
-int CSliderCtrl::GetRangeMin() const { return int(ToControl(this, TBM_GETRANGEMIN, 0, 0, 0)); }
-int CSliderCtrl::GetRangeMax() const { return int(ToControl(this, TBM_GETRANGEMAX, 0, 0, 0)); }
-int CSliderCtrl::SetLineSize(int nSize) { return int(ToControl(this, TBM_SETLINESIZE, 0, LPARAM(nSize), 0)); }
-int CSliderCtrl::GetLineSize() const { return int(ToControl(this, TBM_GETLINESIZE, 0, 0, 0)); }
-int CSliderCtrl::SetPageSize(int nSize) { return int(ToControl(this, TBM_SETPAGESIZE, 0, LPARAM(nSize), 0)); }
-int CSliderCtrl::GetPageSize() const { return int(ToControl(this, TBM_GETPAGESIZE, 0, 0, 0)); }
-void CSliderCtrl::SetPos(int nPos) { ToControl(this, TBM_SETPOS, TRUE, LPARAM(nPos), 0); }
-int CSliderCtrl::GetPos() const { return int(ToControl(this, TBM_GETPOS, 0, 0, 0)); }
-
 CImageList::CImageList() = default;
 CImageList::~CImageList() = default;
 

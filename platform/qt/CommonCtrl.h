@@ -1,7 +1,5 @@
-// The common controls: the trackbar (slider), the list view with its image list, and the
-// notifications they send. A trackbar tells its parent of every move the user makes as
-// WM_HSCROLL (WM_VSCROLL when vertical) with the trackbar as the source; setting it from code
-// sends nothing. A click in a list view reaches the parent as WM_NOTIFY with NM_CLICK, after the
+// The common controls: the list view with its image list, and the notifications they send (the
+// trackbar, CSliderCtrl, is in ScrollControls.h). A click in a list view reaches the parent as WM_NOTIFY with NM_CLICK, after the
 // selection moved (a click beside every item leaves none selected).
 #pragma once
 
@@ -10,6 +8,7 @@
 
 #include "Dialog.h"
 #include "Gdi.h"
+#include "ScrollControls.h"
 
 // ---- notifications ----
 struct NMHDR {
@@ -24,40 +23,6 @@ inline constexpr int NM_CLICK = -2;
     {WM_NOTIFY, UINT(code), UINT(id), UINT(id),                                                    \
      AFX_THUNK(LRESULT result = 0; self->memberFxn(reinterpret_cast<NMHDR*>(lParam), &result);     \
                return result;)},
-
-// The source control of WM_HSCROLL and WM_VSCROLL from a trackbar.
-inline CWnd* ScrollSource(CScrollBar* pScrollBar)
-{
-    return reinterpret_cast<CWnd*>(pScrollBar);
-}
-
-// ---- trackbar ----
-inline constexpr DWORD TBS_HORZ = 0x0000;
-inline constexpr DWORD TBS_VERT = 0x0002;
-inline constexpr DWORD TBS_NOTICKS = 0x0010;
-
-inline constexpr UINT TBM_GETPOS = 0x0400;
-inline constexpr UINT TBM_GETRANGEMIN = 0x0401;
-inline constexpr UINT TBM_GETRANGEMAX = 0x0402;
-inline constexpr UINT TBM_SETPOS = 0x0405;       // wParam: redraw, lParam: position
-inline constexpr UINT TBM_SETRANGE = 0x0406;     // wParam: redraw, lParam: MAKELONG(min, max)
-inline constexpr UINT TBM_SETPAGESIZE = 0x0415;  // lParam: size
-inline constexpr UINT TBM_GETPAGESIZE = 0x0416;
-inline constexpr UINT TBM_SETLINESIZE = 0x0417;  // lParam: size
-inline constexpr UINT TBM_GETLINESIZE = 0x0418;
-
-class CSliderCtrl : public CWnd {
-public:
-    void SetRange(int nMin, int nMax, BOOL bRedraw = FALSE);
-    int GetRangeMin() const;
-    int GetRangeMax() const;
-    int SetLineSize(int nSize); // answers the old size
-    int GetLineSize() const;
-    int SetPageSize(int nSize);
-    int GetPageSize() const;
-    void SetPos(int nPos);      // kept within the range
-    int GetPos() const;
-};
 
 // ---- image list ----
 inline constexpr UINT ILC_MASK = 0x0001;

@@ -23,6 +23,7 @@ enum class DlgCtrl {
     TabControl, // the tabs of a property sheet with the frame of its pages
     Trackbar, // slider (TBS_VERT, TBS_NOTICKS in the style)
     ListView, // list view (LVS_SMALLICON, LVS_SINGLESEL, LVS_SHOWSELALWAYS)
+    ScrollBar, // scroll-bar control (SBS_HORZ, SBS_VERT)
 };
 
 struct DLGCONTROL {

@@ -9,12 +9,15 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "Dialog.h"
 #include "Gdi.h"
 #include "Wnd.h"
+
+class QAbstractSlider;
 
 // An icon of the layer's resources.
 struct CIconData {
@@ -60,6 +63,22 @@ struct WndState {
 QSize ClientSize(const WndState& s);
 // Places the scroll bars of a window along its right and bottom edges (after a resize).
 void LayoutScrollBars(CWnd* wnd);
+
+// What a window's own bars and the scroll-bar and trackbar controls share (ScrollBar.cpp).
+// The last position a page allows: max - page + 1, not below min.
+int LastScrollPosition(const SCROLLINFO& info);
+// SetScrollInfo's rules: the masked fields are taken, the page is kept within the range and
+// the position within min..max - page + 1; answers the position.
+int ApplyScrollInfo(SCROLLINFO& stored, const SCROLLINFO& given);
+void CopyScrollInfo(const SCROLLINFO& stored, SCROLLINFO& out, UINT mask);
+// The Qt slider shows a stored state (its range ends at the last position), sending nothing.
+void ShowScrollState(QAbstractSlider& slider, const SCROLLINFO& info);
+// Turns the user's actions on a Qt slider into requests (SB_LINELEFT ... SB_THUMBTRACK, with the
+// position the action proposes); a released thumb is SB_THUMBPOSITION and every request but
+// tracking is followed by SB_ENDSCROLL. A slider that does not move by itself is put back where
+// the program set it before the request goes out. `request` answers false when the window that
+// gets the requests is gone.
+void ConnectScrollRequests(QAbstractSlider* slider, bool movesItself, std::function<bool(UINT code, int position)> request);
 
 inline WndState* State(const CWnd* w) { return w ? w->LayerState() : nullptr; }
 

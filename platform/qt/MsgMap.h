@@ -166,11 +166,13 @@ protected:                                                                      
                return 0;)},
 #define ON_WM_KEYDOWN() AFX_KEY_ENTRY(WM_KEYDOWN, OnKeyDown)
 #define ON_WM_KEYUP() AFX_KEY_ENTRY(WM_KEYUP, OnKeyUp)
-// void fn(UINT code, UINT position, CScrollBar* bar): a window's own bars carry no bar (null).
+// void fn(UINT code, UINT position, CScrollBar* bar): lParam is the handle of the control that
+// sent it and bar its wrapper (a trackbar's too: AfxScrollSource reads it as the window it is);
+// a window's own bars carry no bar (null).
 #define AFX_SCROLL_ENTRY(message, memberFxn)                                                       \
     {message, 0, 0, 0,                                                                             \
      AFX_THUNK(self->memberFxn(UINT(LOWORD(wParam)), UINT(HIWORD(wParam)),                         \
-                               reinterpret_cast<CScrollBar*>(lParam));                             \
+                               reinterpret_cast<CScrollBar*>(CWnd::FromHandle(HWND(lParam))));     \
                return 0;)},
 #define ON_WM_HSCROLL() AFX_SCROLL_ENTRY(WM_HSCROLL, OnHScroll)
 #define ON_WM_VSCROLL() AFX_SCROLL_ENTRY(WM_VSCROLL, OnVScroll)

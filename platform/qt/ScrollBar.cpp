@@ -1,7 +1,8 @@
 // A window's own scroll bars: Qt scroll bars along the right and bottom edges of the window's
 // widget. Their range, page and position are what the program set; a user request is turned
 // into WM_HSCROLL or WM_VSCROLL and the bar is put back where it was, so that only the
-// handler moves it.
+// handler moves it. The rules of the stored state and the mapping of Qt's slider actions to
+// requests are shared with the scroll-bar and trackbar controls.
 #include <QCoreApplication>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -53,24 +54,88 @@ void LayoutScrollBars(CWnd* wnd)
     }
 }
 
-namespace {
-
-int LastPosition(const SCROLLINFO& info)
+int LastScrollPosition(const SCROLLINFO& info)
 {
     return std::max(info.nMin, info.nMax - std::max(1, int(info.nPage)) + 1);
 }
 
-// The Qt bar shows the stored state; its own moves are undone here.
+int ApplyScrollInfo(SCROLLINFO& info, const SCROLLINFO& given)
+{
+    const UINT mask = given.fMask;
+    if (mask & SIF_RANGE) {
+        info.nMin = given.nMin;
+        info.nMax = std::max(given.nMin, given.nMax);
+    }
+    if (mask & SIF_PAGE)
+        info.nPage = given.nPage;
+    info.nPage = std::min(info.nPage, UINT(info.nMax - info.nMin + 1));
+    if (mask & SIF_POS)
+        info.nPos = given.nPos;
+    info.nPos = std::clamp(info.nPos, info.nMin, LastScrollPosition(info));
+    info.nTrackPos = info.nPos;
+    return info.nPos;
+}
+
+void CopyScrollInfo(const SCROLLINFO& info, SCROLLINFO& out, UINT mask)
+{
+    out.fMask = mask;
+    if (mask & SIF_RANGE) {
+        out.nMin = info.nMin;
+        out.nMax = info.nMax;
+    }
+    if (mask & SIF_PAGE)
+        out.nPage = info.nPage;
+    if (mask & SIF_POS)
+        out.nPos = info.nPos;
+    if (mask & SIF_TRACKPOS)
+        out.nTrackPos = info.nTrackPos;
+}
+
+void ShowScrollState(QAbstractSlider& bar, const SCROLLINFO& info)
+{
+    const QSignalBlocker block(&bar);
+    bar.setRange(info.nMin, LastScrollPosition(info));
+    bar.setPageStep(std::max(1, int(info.nPage)));
+    bar.setSingleStep(1);
+    bar.setValue(info.nPos);
+    bar.setSliderPosition(info.nPos);
+}
+
+void ConnectScrollRequests(QAbstractSlider* slider, bool movesItself, std::function<bool(UINT, int)> request)
+{
+    QObject::connect(slider, &QAbstractSlider::actionTriggered, slider, [slider, movesItself, request](int action) {
+        const int proposed = slider->sliderPosition();
+        // The value is the position the program set; a bar that does not move by itself goes
+        // back there, and the handler moves it.
+        if (!movesItself)
+            slider->setSliderPosition(slider->value());
+        UINT code = SB_ENDSCROLL;
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepSub: code = SB_LINELEFT; break;
+        case QAbstractSlider::SliderSingleStepAdd: code = SB_LINERIGHT; break;
+        case QAbstractSlider::SliderPageStepSub: code = SB_PAGELEFT; break;
+        case QAbstractSlider::SliderPageStepAdd: code = SB_PAGERIGHT; break;
+        case QAbstractSlider::SliderToMinimum: code = SB_LEFT; break;
+        case QAbstractSlider::SliderToMaximum: code = SB_RIGHT; break;
+        case QAbstractSlider::SliderMove: code = SB_THUMBTRACK; break;
+        default: return;
+        }
+        if (request(code, proposed) && code != SB_THUMBTRACK)
+            request(SB_ENDSCROLL, 0);
+    });
+    QObject::connect(slider, &QAbstractSlider::sliderReleased, slider, [slider, request]() {
+        if (request(SB_THUMBPOSITION, slider->sliderPosition()))
+            request(SB_ENDSCROLL, 0);
+    });
+}
+
+namespace {
+
+// The Qt bar shows the stored state; its own moves are undone by ConnectScrollRequests.
 void ShowState(ScrollBarState::Bar& b)
 {
-    if (!b.widget)
-        return;
-    const QSignalBlocker block(b.widget.data());
-    b.widget->setRange(b.info.nMin, LastPosition(b.info));
-    b.widget->setPageStep(std::max(1, int(b.info.nPage)));
-    b.widget->setSingleStep(1);
-    b.widget->setValue(b.info.nPos);
-    b.widget->setSliderPosition(b.info.nPos);
+    if (b.widget)
+        ShowScrollState(*b.widget, b.info);
 }
 
 void Request(CWnd* wnd, int bar, UINT code, int position)
@@ -91,40 +156,12 @@ ScrollBarState::Bar& MakeBar(CWnd* wnd, int bar)
         widget->setFocusPolicy(Qt::NoFocus);
         b.widget = widget;
         const HWND handle = wnd->m_hWnd;
-        QObject::connect(widget, &QAbstractSlider::actionTriggered, widget, [handle, bar](int action) {
+        ConnectScrollRequests(widget, false, [handle, bar](UINT code, int position) {
             CWnd* target = Lookup(handle);
-            WndState* ts = State(target);
-            if (!ts || !ts->scrollBars)
-                return;
-            ScrollBarState::Bar& tb = ts->scrollBars->bars[bar];
-            const int proposed = tb.widget ? tb.widget->sliderPosition() : tb.info.nPos;
-            if (tb.widget)
-                tb.widget->setSliderPosition(tb.info.nPos);
-            UINT code = SB_ENDSCROLL;
-            switch (action) {
-            case QAbstractSlider::SliderSingleStepSub: code = SB_LINELEFT; break;
-            case QAbstractSlider::SliderSingleStepAdd: code = SB_LINERIGHT; break;
-            case QAbstractSlider::SliderPageStepSub: code = SB_PAGELEFT; break;
-            case QAbstractSlider::SliderPageStepAdd: code = SB_PAGERIGHT; break;
-            case QAbstractSlider::SliderToMinimum: code = SB_LEFT; break;
-            case QAbstractSlider::SliderToMaximum: code = SB_RIGHT; break;
-            case QAbstractSlider::SliderMove: code = SB_THUMBTRACK; break;
-            default: return;
-            }
-            Request(target, bar, code, proposed);
-            if (code != SB_THUMBTRACK)
-                if (CWnd* still = Lookup(handle))
-                    Request(still, bar, SB_ENDSCROLL, 0);
-        });
-        QObject::connect(widget, &QAbstractSlider::sliderReleased, widget, [handle, bar]() {
-            CWnd* target = Lookup(handle);
-            WndState* ts = State(target);
-            if (!ts || !ts->scrollBars || !ts->scrollBars->bars[bar].widget)
-                return;
-            const int position = ts->scrollBars->bars[bar].widget->sliderPosition();
-            Request(target, bar, SB_THUMBPOSITION, position);
-            if (CWnd* still = Lookup(handle))
-                Request(still, bar, SB_ENDSCROLL, 0);
+            if (!target)
+                return false;
+            Request(target, bar, code, position);
+            return Lookup(handle) != nullptr;
         });
     }
     return b;
@@ -155,19 +192,8 @@ int CWnd::SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw)
     if (!s || !lpScrollInfo || (nBar != SB_HORZ && nBar != SB_VERT))
         return 0;
     layer::ScrollBarState::Bar& b = layer::MakeBar(this, nBar);
-    SCROLLINFO& info = b.info;
-    const UINT mask = lpScrollInfo->fMask;
-    if (mask & SIF_RANGE) {
-        info.nMin = lpScrollInfo->nMin;
-        info.nMax = std::max(lpScrollInfo->nMin, lpScrollInfo->nMax);
-    }
-    if (mask & SIF_PAGE)
-        info.nPage = lpScrollInfo->nPage;
-    info.nPage = std::min(info.nPage, UINT(info.nMax - info.nMin + 1));
-    if (mask & SIF_POS)
-        info.nPos = lpScrollInfo->nPos;
-    info.nPos = std::clamp(info.nPos, info.nMin, layer::LastPosition(info));
-    info.nTrackPos = info.nPos;
+    const SCROLLINFO& info = b.info;
+    layer::ApplyScrollInfo(b.info, *lpScrollInfo);
     layer::ShowState(b);
     const bool wasShown = b.shown;
     b.shown = true;
@@ -183,18 +209,7 @@ BOOL CWnd::GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask)
     const WndState* s = State(this);
     if (!s || !lpScrollInfo || !s->scrollBars || (nBar != SB_HORZ && nBar != SB_VERT))
         return FALSE;
-    const SCROLLINFO& info = s->scrollBars->bars[nBar].info;
-    lpScrollInfo->fMask = nMask;
-    if (nMask & SIF_RANGE) {
-        lpScrollInfo->nMin = info.nMin;
-        lpScrollInfo->nMax = info.nMax;
-    }
-    if (nMask & SIF_PAGE)
-        lpScrollInfo->nPage = info.nPage;
-    if (nMask & SIF_POS)
-        lpScrollInfo->nPos = info.nPos;
-    if (nMask & SIF_TRACKPOS)
-        lpScrollInfo->nTrackPos = info.nTrackPos;
+    layer::CopyScrollInfo(s->scrollBars->bars[nBar].info, *lpScrollInfo, nMask);
     return TRUE;
 }
 

@@ -16,6 +16,7 @@
 #include "Dialog.h"
 #include "LayerAccess.h"
 #include "Resources.h"
+#include "ScrollControls.h"
 #include "WindowTestSupport.h"
 
 namespace {
@@ -341,6 +342,208 @@ TEST_F(Controls, EnterInAChildDialogGoesToTheDialogAroundIt)
             d.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(outer.DoModal(), IDOK);
+}
+
+// ---- scroll-bar controls and trackbars ----
+
+enum : int { kBar = 31, kVertTrack, kHorzTrack };
+
+const DLGTEMPLATE kScrollTemplate = {
+    9024, "Scrolling", 200, 120, WS_POPUP | WS_CAPTION, "MS Sans Serif", 8,
+    {
+        {DlgCtrl::ScrollBar, kBar, "", 10, 10, 150, 8, SBS_HORZ},
+        {DlgCtrl::Trackbar, kVertTrack, "", 170, 10, 12, 100, TBS_VERT | TBS_NOTICKS},
+        {DlgCtrl::Trackbar, kHorzTrack, "", 10, 30, 150, 11, TBS_HORZ | TBS_NOTICKS},
+    },
+};
+[[maybe_unused]] const bool kScrollTemplateRegistered = [] {
+    AfxRegisterDialogTemplate(kScrollTemplate);
+    return true;
+}();
+
+class ScrollDlg : public CDialog {
+public:
+    ScrollDlg() : CDialog(kScrollTemplate.id) {}
+    CScrollBar m_bar;
+    CSliderCtrl m_vert, m_horz;
+    struct Request {
+        UINT message, code, position;
+        CWnd* source;
+        int posThen; // the trackbar's GetPos inside the handler
+    };
+    std::vector<Request> requests;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Control(pDX, kBar, m_bar);
+        DDX_Control(pDX, kVertTrack, m_vert);
+        DDX_Control(pDX, kHorzTrack, m_horz);
+    }
+    void Record(UINT message, UINT code, UINT pos, CScrollBar* bar)
+    {
+        CWnd* source = AfxScrollSource(bar);
+        const int now = source == &m_vert ? m_vert.GetPos() : source == &m_horz ? m_horz.GetPos() : -1;
+        requests.push_back({message, code, pos, source, now});
+    }
+    void OnHScroll(UINT code, UINT pos, CScrollBar* bar) { Record(WM_HSCROLL, code, pos, bar); }
+    void OnVScroll(UINT code, UINT pos, CScrollBar* bar) { Record(WM_VSCROLL, code, pos, bar); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ScrollDlg, CDialog)
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
+END_MESSAGE_MAP()
+
+class ScrollControls : public WindowTest {
+protected:
+    void WithDialog(const std::function<void(ScrollDlg&)>& body)
+    {
+        ScrollDlg dlg;
+        ui.OnDialog(kScrollTemplate.id, [&](CDialog&) {
+            body(dlg);
+            dlg.EndDialog(IDCANCEL);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
+};
+
+TEST_F(ScrollControls, AScrollBarControlKeepsItsStateAndIsDisabledWhenThePageCoversTheRange)
+{
+    struct Case {
+        const char* what;
+        int min, max, page, pos;
+        int storedPos;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"a position past the last page is pulled back", 0, 159, 80, 120, 80, true},
+        {"a negative position goes to the minimum", 0, 159, 80, -5, 0, true},
+        {"a page of the whole range leaves one position and no scrolling", 0, 159, 160, 40, 0, false},
+        {"a page larger than the range is cut to it", 0, 9, 50, 3, 0, false},
+        {"one position short of the whole range can still move", 0, 159, 159, 1, 1, true},
+    };
+    WithDialog([&](ScrollDlg& dlg) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCROLLINFO set;
+            set.fMask = SIF_ALL | SIF_DISABLENOSCROLL;
+            set.nMin = c.min, set.nMax = c.max, set.nPage = UINT(c.page), set.nPos = c.pos;
+            EXPECT_EQ(dlg.m_bar.SetScrollInfo(&set, TRUE), c.storedPos);
+            SCROLLINFO got;
+            ASSERT_TRUE(dlg.m_bar.GetScrollInfo(&got, SIF_ALL));
+            EXPECT_EQ(got.nMin, c.min);
+            EXPECT_EQ(got.nMax, c.max);
+            EXPECT_EQ(int(got.nPage), std::min(c.page, c.max - c.min + 1));
+            EXPECT_EQ(got.nPos, c.storedPos);
+            EXPECT_EQ(dlg.m_bar.GetScrollPos(), c.storedPos);
+            EXPECT_EQ(dlg.m_bar.IsWindowEnabled() != FALSE, c.enabled);
+            EXPECT_TRUE(dlg.m_bar.IsWindowVisible());
+            int lo = -1, hi = -1;
+            dlg.m_bar.GetScrollRange(&lo, &hi);
+            EXPECT_EQ(lo, c.min);
+            EXPECT_EQ(hi, c.max);
+        }
+        EXPECT_TRUE(dlg.requests.empty()) << "setting from code sends nothing";
+    });
+}
+
+TEST_F(ScrollControls, AUserRequestOnAScrollBarReachesTheParentWithTheBarAndTheBarStays)
+{
+    struct Case {
+        const char* what;
+        UINT code;
+        int position;   // for the thumb
+        UINT carried;   // the position the request carries
+    };
+    const Case cases[] = {
+        {"line left", SB_LINELEFT, 0, 29},
+        {"line right", SB_LINERIGHT, 0, 31},
+        {"page left", SB_PAGELEFT, 0, 20},
+        {"page right", SB_PAGERIGHT, 0, 40},
+        {"to the left end", SB_LEFT, 0, 0},
+        {"to the right end", SB_RIGHT, 0, 150},
+        {"thumb dragged", SB_THUMBTRACK, 77, 77},
+    };
+    WithDialog([&](ScrollDlg& dlg) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCROLLINFO set;
+            set.fMask = SIF_ALL;
+            set.nMin = 0, set.nMax = 159, set.nPage = 10, set.nPos = 30;
+            dlg.m_bar.SetScrollInfo(&set);
+            dlg.requests.clear();
+            ScrollControl(dlg, kBar, c.code, c.position);
+            ASSERT_FALSE(dlg.requests.empty());
+            const auto& r = dlg.requests.front();
+            EXPECT_EQ(r.message, WM_HSCROLL);
+            EXPECT_EQ(r.code, c.code);
+            EXPECT_EQ(r.position, c.carried);
+            EXPECT_EQ(r.source, &dlg.m_bar) << "the handler gets the bar's wrapper";
+            if (c.code != SB_THUMBTRACK) {
+                ASSERT_EQ(dlg.requests.size(), 2u);
+                EXPECT_EQ(dlg.requests.back().code, SB_ENDSCROLL);
+            }
+            EXPECT_EQ(dlg.m_bar.GetScrollPos(), 30) << "only the handler moves the bar";
+        }
+    });
+}
+
+TEST_F(ScrollControls, ATrackbarMovesByItselfAndTellsItsParentOfEveryMove)
+{
+    WithDialog([&](ScrollDlg& dlg) {
+        dlg.m_vert.SetRange(0, 200);
+        dlg.m_vert.SetLineSize(1);
+        dlg.m_vert.SetPageSize(10);
+        dlg.m_vert.SetPos(200);
+        dlg.m_horz.SetRange(0, 50);
+        dlg.m_horz.SetPos(70);
+        EXPECT_EQ(dlg.m_horz.GetPos(), 50) << "kept within the range";
+        int lo = -1, hi = -1;
+        dlg.m_vert.GetRange(lo, hi);
+        EXPECT_EQ(lo, 0);
+        EXPECT_EQ(hi, 200);
+        EXPECT_EQ(dlg.m_vert.GetLineSize(), 1);
+        EXPECT_EQ(dlg.m_vert.GetPageSize(), 10);
+        EXPECT_TRUE(dlg.requests.empty()) << "setting from code sends nothing";
+
+        struct Case {
+            const char* what;
+            CSliderCtrl ScrollDlg::*slider;
+            int id;
+            UINT message, code;
+            int position;
+            int after;
+        };
+        const Case cases[] = {
+            {"vertical thumb dragged", &ScrollDlg::m_vert, kVertTrack, WM_VSCROLL, TB_THUMBTRACK, 120, 120},
+            {"vertical line up", &ScrollDlg::m_vert, kVertTrack, WM_VSCROLL, TB_LINEUP, 0, 119},
+            {"vertical page down", &ScrollDlg::m_vert, kVertTrack, WM_VSCROLL, TB_PAGEDOWN, 0, 129},
+            {"vertical to the top", &ScrollDlg::m_vert, kVertTrack, WM_VSCROLL, TB_TOP, 0, 0},
+            {"horizontal thumb dragged", &ScrollDlg::m_horz, kHorzTrack, WM_HSCROLL, TB_THUMBTRACK, 7, 7},
+            {"horizontal to the end", &ScrollDlg::m_horz, kHorzTrack, WM_HSCROLL, TB_BOTTOM, 0, 50},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            dlg.requests.clear();
+            ScrollControl(dlg, c.id, c.code, c.position);
+            ASSERT_FALSE(dlg.requests.empty());
+            const auto& r = dlg.requests.front();
+            EXPECT_EQ(r.message, c.message);
+            EXPECT_EQ(r.code, c.code);
+            EXPECT_EQ(r.source, &(dlg.*c.slider));
+            EXPECT_EQ(r.posThen, c.after) << "GetPos in the handler answers the new position";
+            EXPECT_EQ((dlg.*c.slider).GetPos(), c.after);
+        }
+
+        // The minimum of a vertical trackbar is at the top: the up key moves towards it.
+        dlg.m_vert.SetPos(100);
+        QWidget* vert = AfxWidget(dlg.m_vert);
+        QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QCoreApplication::sendEvent(vert, &up);
+        EXPECT_EQ(dlg.m_vert.GetPos(), 99);
+    });
 }
 
 } // namespace

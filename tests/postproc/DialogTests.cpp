@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QSlider>
 
 #include <cmath>
 #include <functional>
@@ -74,10 +73,8 @@ protected:
     static CString Text(CWnd& dlg, int id) { return dlg.GetDlgItem(id)->GetWindowText(); }
     static void MoveCursor(CPostProcessingDlg& d, int column)
     {
-        // As the user drags the thumb.
-        auto* slider = dynamic_cast<QSlider*>(AfxWidget(d.m_cursorSlider));
-        ASSERT_TRUE(slider);
-        slider->setValue(column);
+        // As the user drags the thumb there and lets go.
+        ScrollControl(d, IDC_PP_CURSOR, SB_THUMBPOSITION, column);
     }
     static void ClickCurve(CPostProcessingDlg& d, int item)
     {

@@ -3,6 +3,7 @@
 #include "Dialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
@@ -121,6 +122,31 @@ void ClickControl(CWnd& dialog, int id)
     ASSERT_NE(button, nullptr) << "control " << id << " is no button";
     if (button->isEnabled())
         button->click();
+}
+
+void ScrollControl(CWnd& dialog, int id, UINT code, int position)
+{
+    CWnd* control = dialog.GetDlgItem(id);
+    ASSERT_NE(control, nullptr) << "no control " << id;
+    auto* slider = qobject_cast<QAbstractSlider*>(AfxWidget(*control));
+    ASSERT_NE(slider, nullptr) << "control " << id << " is no bar or trackbar";
+    if (!slider->isEnabled())
+        return;
+    switch (code) {
+    case SB_THUMBTRACK: slider->setSliderPosition(position); return;
+    case SB_THUMBPOSITION:
+        slider->setSliderDown(true);
+        slider->setSliderPosition(position);
+        slider->setSliderDown(false);
+        return;
+    case SB_LINELEFT: slider->triggerAction(QAbstractSlider::SliderSingleStepSub); return;
+    case SB_LINERIGHT: slider->triggerAction(QAbstractSlider::SliderSingleStepAdd); return;
+    case SB_PAGELEFT: slider->triggerAction(QAbstractSlider::SliderPageStepSub); return;
+    case SB_PAGERIGHT: slider->triggerAction(QAbstractSlider::SliderPageStepAdd); return;
+    case SB_LEFT: slider->triggerAction(QAbstractSlider::SliderToMinimum); return;
+    case SB_RIGHT: slider->triggerAction(QAbstractSlider::SliderToMaximum); return;
+    default: ADD_FAILURE() << "no user action for request " << code;
+    }
 }
 
 void PressKey(CWnd& window, UINT vk)

@@ -64,6 +64,10 @@ protected:
 
 // Clicks a control of the dialog as the user would (nothing happens when it is disabled).
 void ClickControl(CWnd& dialog, int id);
+// A scroll-bar control or trackbar of the dialog as the user works it: `code` SB_LINELEFT ...
+// SB_RIGHT is that action, SB_THUMBTRACK drags the thumb to `position`, SB_THUMBPOSITION drags
+// it there and lets go.
+void ScrollControl(CWnd& dialog, int id, UINT code, int position = 0);
 // A key press and release (VK_RETURN, VK_ESCAPE, ...) sent to the window's focused control.
 void PressKey(CWnd& window, UINT vk);
 // The window's close box.

@@ -60,6 +60,7 @@ const ControlKind& ControlKindOf(DlgCtrl kind)
     case DlgCtrl::TabControl: return TabControlKind();
     case DlgCtrl::Trackbar: return TrackbarKind();
     case DlgCtrl::ListView: return ListViewKind();
+    case DlgCtrl::ScrollBar: return ScrollBarKind();
     }
     return PushButtonKind(); // not reached: every kind has its row above
 }

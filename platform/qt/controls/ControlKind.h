@@ -69,5 +69,6 @@ const ControlKind& BitmapKind();
 const ControlKind& TabControlKind();
 const ControlKind& TrackbarKind();
 const ControlKind& ListViewKind();
+const ControlKind& ScrollBarKind();
 
 } // namespace layer
