@@ -82,6 +82,28 @@ CPlaneNavigatorView& CCircuitViewControlDlg::Navigator(int axis)
     return m_navZ;
 }
 
+void CCircuitViewControlDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_CVC_ZOOM, m_zoomList);
+    DDX_Control(pDX, IDC_CVC_GRID, m_gridCheck);
+    DDX_Control(pDX, IDC_CVC_PEC_CELLS, m_pecCellsCheck);
+    DDX_Control(pDX, IDC_CVC_PEC_OUTLINE, m_pecOutlineCheck);
+    DDX_Control(pDX, IDC_CVC_DIELECTRICS, m_dielectricsCheck);
+    DDX_Control(pDX, IDC_CVC_DIELECTRICS_OUTLINE, m_dielectricsOutlineCheck);
+}
+
+CButton& CCircuitViewControlDlg::Check(DisplaySwitch which)
+{
+    switch (which) {
+    case DisplaySwitch::Grid: return m_gridCheck;
+    case DisplaySwitch::PECCells: return m_pecCellsCheck;
+    case DisplaySwitch::PECOutline: return m_pecOutlineCheck;
+    case DisplaySwitch::Dielectrics: return m_dielectricsCheck;
+    default: return m_dielectricsOutlineCheck;
+    }
+}
+
 BOOL CCircuitViewControlDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -93,21 +115,12 @@ BOOL CCircuitViewControlDlg::OnInitDialog()
                outer.Width(), outer.Height(), TRUE);
     host_.Opened(GetSafeHwnd());
 
-    if (auto* zoom = static_cast<CComboBox*>(GetDlgItem(IDC_CVC_ZOOM))) {
-        for (int factor : host_.ZoomTable())
-            zoom->AddString(Fmt("%d", factor).c_str());
-        zoom->SetCurSel(host_.ZoomIndex());
-    }
-    const std::pair<int, DisplaySwitch> boxes[] = {
-        {IDC_CVC_GRID, DisplaySwitch::Grid},
-        {IDC_CVC_PEC_CELLS, DisplaySwitch::PECCells},
-        {IDC_CVC_PEC_OUTLINE, DisplaySwitch::PECOutline},
-        {IDC_CVC_DIELECTRICS, DisplaySwitch::Dielectrics},
-        {IDC_CVC_DIELECTRICS_OUTLINE, DisplaySwitch::DielectricsOutline},
-    };
-    for (const auto& [id, which] : boxes)
-        if (auto* box = static_cast<CButton*>(GetDlgItem(id)))
-            box->SetCheck(host_.Display(which) == 1 ? BST_CHECKED : BST_UNCHECKED);
+    for (int factor : host_.ZoomTable())
+        m_zoomList.AddString(Fmt("%d", factor).c_str());
+    m_zoomList.SetCurSel(host_.ZoomIndex());
+    for (DisplaySwitch which : {DisplaySwitch::Grid, DisplaySwitch::PECCells, DisplaySwitch::PECOutline,
+                                DisplaySwitch::Dielectrics, DisplaySwitch::DielectricsOutline})
+        Check(which).SetCheck(host_.Display(which) == 1 ? BST_CHECKED : BST_UNCHECKED);
 
     const int places[3] = {IDC_NAVIGATOR_Z, IDC_NAVIGATOR_Y, IDC_NAVIGATOR_X};
     for (int n = 0; n < 3; ++n) {
@@ -204,17 +217,15 @@ void CCircuitViewControlDlg::View(int axis)
     }
 }
 
-void CCircuitViewControlDlg::Toggle(int box, DisplaySwitch which)
+void CCircuitViewControlDlg::Toggle(CButton& box, DisplaySwitch which)
 {
-    auto* b = static_cast<CButton*>(GetDlgItem(box));
-    host_.SetDisplay(which, b && b->GetCheck() == BST_CHECKED ? 1 : 0);
+    host_.SetDisplay(which, box.GetCheck() == BST_CHECKED ? 1 : 0);
     host_.RedrawView();
 }
 
 void CCircuitViewControlDlg::OnCloseupZoom()
 {
-    auto* zoom = static_cast<CComboBox*>(GetDlgItem(IDC_CVC_ZOOM));
-    const int index = zoom ? zoom->GetCurSel() : -1;
+    const int index = m_zoomList.GetCurSel();
     if (index >= 0)
         host_.Zoom(index);
 }

@@ -69,10 +69,13 @@ public:
     CDrawNormalZView m_navZ;
     CDrawNormalYView m_navY;
     CDrawNormalXView m_navX;
+    CComboBox m_zoomList;
+    CButton m_gridCheck, m_pecCellsCheck, m_pecOutlineCheck, m_dielectricsCheck, m_dielectricsOutlineCheck;
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
@@ -89,11 +92,11 @@ protected:
     void OnViewX() { View(1); }
     void OnViewY() { View(2); }
     void OnViewZ() { View(3); }
-    void OnDielectrics() { Toggle(IDC_CVC_DIELECTRICS, DisplaySwitch::Dielectrics); }
-    void OnDielectricsOutline() { Toggle(IDC_CVC_DIELECTRICS_OUTLINE, DisplaySwitch::DielectricsOutline); }
-    void OnPECCells() { Toggle(IDC_CVC_PEC_CELLS, DisplaySwitch::PECCells); }
-    void OnPECOutline() { Toggle(IDC_CVC_PEC_OUTLINE, DisplaySwitch::PECOutline); }
-    void OnGrid() { Toggle(IDC_CVC_GRID, DisplaySwitch::Grid); }
+    void OnDielectrics() { Toggle(m_dielectricsCheck, DisplaySwitch::Dielectrics); }
+    void OnDielectricsOutline() { Toggle(m_dielectricsOutlineCheck, DisplaySwitch::DielectricsOutline); }
+    void OnPECCells() { Toggle(m_pecCellsCheck, DisplaySwitch::PECCells); }
+    void OnPECOutline() { Toggle(m_pecOutlineCheck, DisplaySwitch::PECOutline); }
+    void OnGrid() { Toggle(m_gridCheck, DisplaySwitch::Grid); }
     void OnSwitchCircuit();
     LRESULT OnLayerChanged(WPARAM, LPARAM);
     LRESULT OnCircuitChanged(WPARAM, LPARAM);
@@ -106,7 +109,8 @@ private:
     CPlaneNavigatorView& Navigator(int axis);
     void Step(int axis, int delta);
     void View(int axis);
-    void Toggle(int box, DisplaySwitch which);
+    void Toggle(CButton& box, DisplaySwitch which);
+    CButton& Check(DisplaySwitch which);
     // The enable states of the step group of the axis shown; the others are disabled.
     void EnableStepGroup(int axis);
     // The size boxes and the panes' bounds from the grid of the circuit shown.

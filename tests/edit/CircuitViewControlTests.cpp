@@ -42,14 +42,14 @@ TEST_F(CircuitViewControl, OpensOnTheDocumentsStateAndOnlyOnce)
     EXPECT_FALSE(Enabled(dlg, IDC_CVC_IMAX));
     EXPECT_EQ(Text(dlg, IDC_CVC_INDEX_K), "0");
     EXPECT_EQ(Text(dlg, IDC_CVC_CIRCUIT), "Main");
-    auto* zoom = static_cast<CComboBox*>(dlg.GetDlgItem(IDC_CVC_ZOOM));
+    CComboBox* zoom = &dlg.m_zoomList;
     ASSERT_EQ(zoom->GetCount(), 10);
     EXPECT_EQ(zoom->GetCurSel(), 2);
     CString third;
     zoom->GetLBText(2, third);
     EXPECT_EQ(third, "3");
-    EXPECT_EQ(static_cast<CButton*>(dlg.GetDlgItem(IDC_CVC_GRID))->GetCheck(), BST_UNCHECKED);
-    EXPECT_EQ(static_cast<CButton*>(dlg.GetDlgItem(IDC_CVC_PEC_CELLS))->GetCheck(), BST_CHECKED);
+    EXPECT_EQ(dlg.m_gridCheck.GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(dlg.m_pecCellsCheck.GetCheck(), BST_CHECKED);
     EXPECT_EQ(dlg.m_navX.m_maxIndex, 12);
     EXPECT_EQ(dlg.m_navZ.m_planeAxis, 3);
 
@@ -178,7 +178,7 @@ TEST_F(CircuitViewControl, AViewButtonShowsTheTypedPlaneOfItsAxis)
 TEST_F(CircuitViewControl, ZoomAndDisplaySwitchesGoToTheDocument)
 {
     CCircuitViewControlDlg& dlg = Open();
-    auto* zoom = static_cast<CComboBox*>(dlg.GetDlgItem(IDC_CVC_ZOOM));
+    CComboBox* zoom = &dlg.m_zoomList;
     zoom->SetCurSel(3);
     EXPECT_EQ(doc()->m_zoomIndex, 0) << "only the closing of the list takes it";
     dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CVC_ZOOM, CBN_CLOSEUP), LPARAM(zoom->GetSafeHwnd()));
