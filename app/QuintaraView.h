@@ -73,9 +73,6 @@ public:
 
     // ---- Stand-ins: commands whose handlers come with later work. Each does nothing; the
     // work that builds a handler replaces its stand-in here and in ViewStandIns.cpp. ----
-    // Parameter commands.
-    void OnParameterReferenceCopy();
-    void OnParameterReferenceEdit();
     // ---- end of stand-ins ----
 
     // ---- Post Processing ----
@@ -96,6 +93,9 @@ public:
     // ---- Parameter edit ----
     // Parameter > Main > Edit (ViewParameterHost.cpp, the command in sheet/MainEdit.cpp).
     void OnParameterMainEdit();
+    // Parameter > Reference > Edit and Copy (ViewParameterHost.cpp, the commands in sheet/).
+    void OnParameterReferenceEdit();
+    void OnParameterReferenceCopy();
     // ---- end of Parameter edit ----
 
     // ---- Simulation Start ----

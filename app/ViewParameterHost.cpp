@@ -1,6 +1,7 @@
-// The view's Parameter > Main > Edit: the command lives in sheet/, and this host gives it the
-// view's pending errors, the document and the frame.
+// The view's Parameter > Main > Edit, Reference > Edit and Reference > Copy: the commands live in
+// sheet/, and this host gives them the view's pending errors, the document and the frame.
 #include "MainEdit.h"
+#include "ReferenceCopy.h"
 #include "QuintaraDoc.h"
 #include "QuintaraView.h"
 
@@ -28,6 +29,7 @@ public:
         // Its first sheet is done: a later Cancel may not take the project's files.
         doc_.m_projectIsNew = 0;
     }
+    void EnableReferenceEdit() override { doc_.m_enableReferenceEdit = 1; }
     void EnableSimulationStart() override { doc_.m_enableSimulationStart = 1; }
     void EnableResultCommands() override
     {
@@ -72,4 +74,16 @@ void CQuintaraView::OnParameterMainEdit()
 {
     ViewParameterHost host(*this);
     RunMainEdit(host);
+}
+
+void CQuintaraView::OnParameterReferenceEdit()
+{
+    ViewParameterHost host(*this);
+    RunReferenceEdit(host);
+}
+
+void CQuintaraView::OnParameterReferenceCopy()
+{
+    ViewParameterHost host(*this);
+    RunReferenceCopy(host);
 }

@@ -2,6 +2,3 @@
 // on the message map and its enable rule, and does nothing yet. Whoever builds a handler
 // removes its stand-in here and in the stand-in block of QuintaraView.h.
 #include "QuintaraView.h"
-
-void CQuintaraView::OnParameterReferenceCopy() {}
-void CQuintaraView::OnParameterReferenceEdit() {}

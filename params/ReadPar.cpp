@@ -661,6 +661,16 @@ CReadPar::CReadPar(CString fileName) : file_name(std::move(fileName))
     read_status = READ_WHOLE;
 }
 
+CReadPar::CReadPar(CString fileName, DefaultSet) : file_name(std::move(fileName))
+{
+    if (!allocate()) {
+        AfxMessageBox(kMemoryAllocationMessage, MB_OK);
+        return;
+    }
+    buildDefaultSet();
+    read_status = READ_DEFAULT;
+}
+
 CReadPar::~CReadPar()
 {
     release();

@@ -16,6 +16,9 @@ public:
     enum ReadStatus { READ_WHOLE = 0, READ_DEFAULT = 1, READ_STOPPED = 2 };
 
     explicit CReadPar(CString fileName);
+    // The default set bound to the file name, whatever the file holds; nothing is read.
+    struct DefaultSet {};
+    CReadPar(CString fileName, DefaultSet);
     virtual ~CReadPar();
     CReadPar(const CReadPar&) = delete;
     CReadPar& operator=(const CReadPar&) = delete;

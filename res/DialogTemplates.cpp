@@ -271,4 +271,5 @@ void RegisterDialogTemplates()
                                  &kDomainTemplate, &kCircuitViewControlTemplate, &kParameterViewTemplate})
         AfxRegisterDialogTemplate(*t);
     AfxRegisterDialogTemplate(PostProcessingTemplate());
+    AfxRegisterDialogTemplate(ReferenceCopyTemplate());
 }

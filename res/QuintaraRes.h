@@ -22,3 +22,5 @@ void RegisterDialogTemplates();
 void RegisterBitmaps();
 // The Post Processing dialog's template (PostProcessingTemplate.cpp).
 const DLGTEMPLATE& PostProcessingTemplate();
+// The Copy Main -> Reference dialog's template (ReferenceCopyTemplate.cpp).
+const DLGTEMPLATE& ReferenceCopyTemplate();

@@ -139,3 +139,21 @@ inline constexpr int IDC_PP_RESET = 1180;
 inline constexpr int IDC_PP_CURSOR_H = 1181;
 inline constexpr int IDC_PP_CURSOR_V = 1182;
 inline constexpr int IDC_PP_CURVE_LIST = 1183;
+
+// The Copy Main -> Reference dialog: one check box per group of structure.
+inline constexpr UINT IDD_REFERENCE_COPY = 203;
+inline constexpr int IDC_COPY_DOMAIN_SIZE = 1283;
+inline constexpr int IDC_COPY_NORMAL_PEC = 1286;
+inline constexpr int IDC_COPY_PEC_STRIP_X = 1287;
+inline constexpr int IDC_COPY_PEC_STRIP_Y = 1288;
+inline constexpr int IDC_COPY_PEC_STRIP_Z = 1289;
+inline constexpr int IDC_COPY_NORMAL_DIELECTRIC = 1290;
+inline constexpr int IDC_COPY_CYLINDRICAL_PEC_X = 1291;
+inline constexpr int IDC_COPY_ALL = 1292;
+inline constexpr int IDC_COPY_CYLINDRICAL_PEC_Y = 1294;
+inline constexpr int IDC_COPY_CYLINDRICAL_PEC_Z = 1295;
+inline constexpr int IDC_COPY_CYLINDRICAL_DIELECTRIC_X = 1296;
+inline constexpr int IDC_COPY_CYLINDRICAL_DIELECTRIC_Y = 1297;
+inline constexpr int IDC_COPY_CYLINDRICAL_DIELECTRIC_Z = 1298;
+inline constexpr int IDC_COPY_NONE = 1300;
+inline constexpr int IDC_COPY_DEVICE = 1301;

@@ -1,12 +1,15 @@
-// Parameter > Main > Edit: the main circuit's parameter sheet, shown again at the failing page
-// until every list passes or the user cancels, then "in_par_m.dat" written, the document's
-// flags set and, the first time, its layout loaded. The command reaches the view, the document
-// and the frame only through ParameterEditHost, so sheet/ needs nothing of app/.
+// Parameter > Main > Edit and Parameter > Reference > Edit: a circuit's parameter sheet, shown
+// again at the failing page until every list passes or the user cancels, then the circuit's
+// file written, the document's flags set and the layout shown reloaded. The commands reach the
+// view, the document and the frame only through ParameterEditHost, so sheet/ needs nothing of
+// app/.
 #pragma once
 
 #include <string>
 
 #include "ParameterErrors.h"
+
+class CReadPar;
 
 class ParameterEditHost {
 public:
@@ -28,6 +31,8 @@ public:
     virtual void AbandonNewProject() = 0;
     // The main file was written: Reference Copy may run, and the project is no longer new.
     virtual void MainFileWritten() = 0;
+    // The reference file was made by Reference Copy: Reference Edit may run.
+    virtual void EnableReferenceEdit() = 0;
     virtual void EnableSimulationStart() = 0;
     // Both result files exist: Time Domain Waveform and S Parameters may run.
     virtual void EnableResultCommands() = 0;
@@ -38,5 +43,12 @@ public:
 };
 
 inline constexpr const char* kMainSheetCaption = "FDTD Pamaters - Main Circuit";
+inline constexpr const char* kReferenceSheetCaption = "FDTD Pamaters - Reference Circuit";
 
 void RunMainEdit(ParameterEditHost& host);
+void RunReferenceEdit(ParameterEditHost& host);
+
+// Whether the main set, read for a command of the reference circuit, was read whole. A missing
+// file shows `missingMessage` (caption "Error"), a file there that cannot be opened is reported;
+// neither is deleted. A stopped read has shown the reader's message.
+bool MainFileReadable(const CReadPar& main, const char* missingMessage);

@@ -1,0 +1,238 @@
+#include "ReferenceCopy.h"
+
+#include <algorithm>
+
+#include "FileUtil.h"
+#include "MainEdit.h"
+#include "MessageBox.h"
+#include "ParameterPages.h"
+#include "ParameterReferenceCopyDlg.h"
+#include "ReadPar.h"
+
+namespace {
+
+constexpr const char* kMainFile = "in_par_m.dat";
+constexpr const char* kReferenceFile = "in_par_r.dat";
+constexpr const char* kNoMainFileMessage = "Please edit geometry file for Main circuit before you can copy!!";
+
+// The first `count` elements of each array, items keeping their positions.
+template <class T>
+void CopyColumns(int count, std::initializer_list<std::pair<const T*, T*>> columns)
+{
+    for (const auto& [from, to] : columns)
+        std::copy(from, from + count, to);
+}
+
+template <class T>
+void CopyRecords(int count, int width, T* const* from, T** to)
+{
+    for (int n = 0; n < count; ++n)
+        std::copy(from[n], from[n] + width, to[n]);
+}
+
+int Items(int count, int limit)
+{
+    return std::clamp(count, 0, limit);
+}
+
+} // namespace
+
+void CopyMainToReference(const CReadPar& m, CReadPar& r, const ReferenceCopyGroups& g)
+{
+    if (g.domainSize) {
+        r.imax = m.imax;
+        r.jmax = m.jmax;
+        r.kmax = m.kmax;
+        r.nmax = m.nmax;
+    }
+    r.debug_flag = m.debug_flag;
+
+    r.deltax_no = Items(m.deltax_no, r.deltax_limit);
+    CopyColumns<int>(r.deltax_no, {{m.deltax_is, r.deltax_is}, {m.deltax_ie, r.deltax_ie}});
+    CopyColumns<float>(r.deltax_no, {{m.deltax, r.deltax}});
+    r.deltay_no = Items(m.deltay_no, r.deltay_limit);
+    CopyColumns<int>(r.deltay_no, {{m.deltay_js, r.deltay_js}, {m.deltay_je, r.deltay_je}});
+    CopyColumns<float>(r.deltay_no, {{m.deltay, r.deltay}});
+    r.deltaz_no = Items(m.deltaz_no, r.deltaz_limit);
+    CopyColumns<int>(r.deltaz_no, {{m.deltaz_ks, r.deltaz_ks}, {m.deltaz_ke, r.deltaz_ke}});
+    CopyColumns<float>(r.deltaz_no, {{m.deltaz, r.deltaz}});
+    r.dt = m.dt;
+    // The boundary belongs to the grid: Simulation Start requires both circuits to agree on it,
+    // and the reference sheet cannot change the PML layers of a Mur boundary.
+    r.abc_type = m.abc_type;
+    r.pml_layers = m.pml_layers;
+
+    if (g.pecStripX) {
+        r.pec_strip_no_x = Items(m.pec_strip_no_x, r.pec_strip_limit_x);
+        CopyColumns<int>(r.pec_strip_no_x, {{m.m_pec_strip_no_maxrmal_x_i, r.m_pec_strip_no_maxrmal_x_i},
+                                            {m.m_pec_strip_no_maxrmal_x_j1, r.m_pec_strip_no_maxrmal_x_j1},
+                                            {m.m_pec_strip_no_maxrmal_x_j2, r.m_pec_strip_no_maxrmal_x_j2},
+                                            {m.m_pec_strip_no_maxrmal_x_k1, r.m_pec_strip_no_maxrmal_x_k1},
+                                            {m.m_pec_strip_no_maxrmal_x_k2, r.m_pec_strip_no_maxrmal_x_k2}});
+    }
+    if (g.pecStripY) {
+        r.pec_strip_no_y = Items(m.pec_strip_no_y, r.pec_strip_limit_y);
+        CopyColumns<int>(r.pec_strip_no_y, {{m.m_pec_strip_no_maxrmal_y_i1, r.m_pec_strip_no_maxrmal_y_i1},
+                                            {m.m_pec_strip_no_maxrmal_y_i2, r.m_pec_strip_no_maxrmal_y_i2},
+                                            {m.m_pec_strip_no_maxrmal_y_j, r.m_pec_strip_no_maxrmal_y_j},
+                                            {m.m_pec_strip_no_maxrmal_y_k1, r.m_pec_strip_no_maxrmal_y_k1},
+                                            {m.m_pec_strip_no_maxrmal_y_k2, r.m_pec_strip_no_maxrmal_y_k2}});
+    }
+    if (g.pecStripZ) {
+        r.pec_strip_no_z = Items(m.pec_strip_no_z, r.pec_strip_limit_z);
+        CopyColumns<int>(r.pec_strip_no_z, {{m.m_pec_strip_no_maxrmal_z_i1, r.m_pec_strip_no_maxrmal_z_i1},
+                                            {m.m_pec_strip_no_maxrmal_z_i2, r.m_pec_strip_no_maxrmal_z_i2},
+                                            {m.m_pec_strip_no_maxrmal_z_j1, r.m_pec_strip_no_maxrmal_z_j1},
+                                            {m.m_pec_strip_no_maxrmal_z_j2, r.m_pec_strip_no_maxrmal_z_j2},
+                                            {m.m_pec_strip_no_maxrmal_z_k, r.m_pec_strip_no_maxrmal_z_k}});
+    }
+    if (g.normalPEC) {
+        r.normal_pec_no = Items(m.normal_pec_no, r.normal_pec_limit);
+        CopyRecords(r.normal_pec_no, 8, m.normal_pec_i, r.normal_pec_i);
+        CopyRecords(r.normal_pec_no, 8, m.normal_pec_j, r.normal_pec_j);
+        CopyRecords(r.normal_pec_no, 8, m.normal_pec_k, r.normal_pec_k);
+    }
+    if (g.cylindricalPECX) {
+        r.PEC_cyn_no_x = Items(m.PEC_cyn_no_x, r.PEC_cyn_limit_x);
+        CopyColumns<float>(r.PEC_cyn_no_x, {{m.PEC_cyn_jc_x, r.PEC_cyn_jc_x},
+                                            {m.PEC_cyn_kc_x, r.PEC_cyn_kc_x},
+                                            {m.PEC_cyn_radius_x, r.PEC_cyn_radius_x}});
+        CopyColumns<int>(r.PEC_cyn_no_x, {{m.PEC_cyn_is_x, r.PEC_cyn_is_x}, {m.PEC_cyn_ie_x, r.PEC_cyn_ie_x}});
+    }
+    if (g.cylindricalPECY) {
+        r.PEC_cyn_no_y = Items(m.PEC_cyn_no_y, r.PEC_cyn_limit_y);
+        CopyColumns<float>(r.PEC_cyn_no_y, {{m.PEC_cyn_ic_y, r.PEC_cyn_ic_y},
+                                            {m.PEC_cyn_kc_y, r.PEC_cyn_kc_y},
+                                            {m.PEC_cyn_radius_y, r.PEC_cyn_radius_y}});
+        CopyColumns<int>(r.PEC_cyn_no_y, {{m.PEC_cyn_js_y, r.PEC_cyn_js_y}, {m.PEC_cyn_je_y, r.PEC_cyn_je_y}});
+    }
+    if (g.cylindricalPECZ) {
+        r.PEC_cyn_no_z = Items(m.PEC_cyn_no_z, r.PEC_cyn_limit_z);
+        CopyColumns<float>(r.PEC_cyn_no_z, {{m.PEC_cyn_ic_z, r.PEC_cyn_ic_z},
+                                            {m.PEC_cyn_jc_z, r.PEC_cyn_jc_z},
+                                            {m.PEC_cyn_radius_z, r.PEC_cyn_radius_z}});
+        CopyColumns<int>(r.PEC_cyn_no_z, {{m.PEC_cyn_ks_z, r.PEC_cyn_ks_z}, {m.PEC_cyn_ke_z, r.PEC_cyn_ke_z}});
+    }
+    if (g.normalDielectric) {
+        r.diel_normal_no = Items(m.diel_normal_no, r.diel_normal_limit);
+        CopyColumns<int>(r.diel_normal_no, {{m.diel_no_normal_is, r.diel_no_normal_is},
+                                            {m.diel_no_normal_ie, r.diel_no_normal_ie},
+                                            {m.diel_no_normal_js, r.diel_no_normal_js},
+                                            {m.diel_no_normal_je, r.diel_no_normal_je},
+                                            {m.diel_no_normal_ks, r.diel_no_normal_ks},
+                                            {m.diel_no_normal_ke, r.diel_no_normal_ke}});
+        CopyColumns<float>(r.diel_normal_no, {{m.diel_no_normal_eps_E, r.diel_no_normal_eps_E},
+                                              {m.diel_no_normal_loss_E, r.diel_no_normal_loss_E},
+                                              {m.diel_no_normal_mu_H, r.diel_no_normal_mu_H},
+                                              {m.diel_no_normal_loss_H, r.diel_no_normal_loss_H}});
+    } else {
+        // The default box of vacuum fills the whole reference domain, not its corner cell.
+        r.diel_no_normal_ie[0] = r.imax;
+        r.diel_no_normal_je[0] = r.jmax;
+        r.diel_no_normal_ke[0] = r.kmax;
+    }
+    if (g.cylindricalDielectricX) {
+        r.diel_cyn_no_x = Items(m.diel_cyn_no_x, r.diel_cyn_limit_x);
+        CopyColumns<float>(r.diel_cyn_no_x, {{m.diel_cyn_jc_x, r.diel_cyn_jc_x},
+                                             {m.diel_cyn_kc_x, r.diel_cyn_kc_x},
+                                             {m.diel_cyn_radius_x, r.diel_cyn_radius_x},
+                                             {m.diel_cyn_eps_x_E, r.diel_cyn_eps_x_E},
+                                             {m.diel_cyn_loss_x_E, r.diel_cyn_loss_x_E},
+                                             {m.diel_cyn_mu_x_H, r.diel_cyn_mu_x_H},
+                                             {m.diel_cyn_loss_x_H, r.diel_cyn_loss_x_H}});
+        CopyColumns<int>(r.diel_cyn_no_x, {{m.diel_cyn_is_x, r.diel_cyn_is_x}, {m.diel_cyn_ie_x, r.diel_cyn_ie_x}});
+    }
+    if (g.cylindricalDielectricY) {
+        r.diel_cyn_no_y = Items(m.diel_cyn_no_y, r.diel_cyn_limit_y);
+        CopyColumns<float>(r.diel_cyn_no_y, {{m.diel_cyn_ic_y, r.diel_cyn_ic_y},
+                                             {m.diel_cyn_kc_y, r.diel_cyn_kc_y},
+                                             {m.diel_cyn_radius_y, r.diel_cyn_radius_y},
+                                             {m.diel_cyn_eps_y_E, r.diel_cyn_eps_y_E},
+                                             {m.diel_cyn_loss_y_E, r.diel_cyn_loss_y_E},
+                                             {m.diel_cyn_mu_y_H, r.diel_cyn_mu_y_H},
+                                             {m.diel_cyn_loss_y_H, r.diel_cyn_loss_y_H}});
+        CopyColumns<int>(r.diel_cyn_no_y, {{m.diel_cyn_js_y, r.diel_cyn_js_y}, {m.diel_cyn_je_y, r.diel_cyn_je_y}});
+    }
+    if (g.cylindricalDielectricZ) {
+        r.diel_cyn_no_z = Items(m.diel_cyn_no_z, r.diel_cyn_limit_z);
+        CopyColumns<float>(r.diel_cyn_no_z, {{m.diel_cyn_ic_z, r.diel_cyn_ic_z},
+                                             {m.diel_cyn_jc_z, r.diel_cyn_jc_z},
+                                             {m.diel_cyn_radius_z, r.diel_cyn_radius_z},
+                                             {m.diel_cyn_eps_z_E, r.diel_cyn_eps_z_E},
+                                             {m.diel_cyn_loss_z_E, r.diel_cyn_loss_z_E},
+                                             {m.diel_cyn_mu_z_H, r.diel_cyn_mu_z_H},
+                                             {m.diel_cyn_loss_z_H, r.diel_cyn_loss_z_H}});
+        CopyColumns<int>(r.diel_cyn_no_z, {{m.diel_cyn_ks_z, r.diel_cyn_ks_z}, {m.diel_cyn_ke_z, r.diel_cyn_ke_z}});
+    }
+    if (g.device) {
+        r.Res_no = Items(m.Res_no, r.Res_limit);
+        CopyRecords(r.Res_no, 8, m.Res_prop, r.Res_prop);
+        r.Cap_no = Items(m.Cap_no, r.Cap_limit);
+        CopyRecords(r.Cap_no, 8, m.Cap_prop, r.Cap_prop);
+    }
+    r.source_no = Items(m.source_no, r.source_limit);
+    CopyRecords(r.source_no, 10, m.source_prop, r.source_prop);
+    CopyRecords(r.source_no, 3, m.waveform_prop, r.waveform_prop);
+    r.observe_no = Items(m.observe_no, r.observe_limit);
+    CopyRecords(r.observe_no, 7, m.observe_prop, r.observe_prop);
+    r.progress_point_1 = m.progress_point_1;
+    r.progress_point_2 = m.progress_point_2;
+
+    r.radiation_pattern_flag = r.radiation_pattern_freq_no = r.radiation_pattern_cut_no = 0;
+    r.virtual_box_is = r.virtual_box_ie = r.virtual_box_js = r.virtual_box_je = 0;
+    r.virtual_box_ks = r.virtual_box_ke = 0;
+    r.field_plot_flag = r.field_plot_no = 0;
+    RebuildDielectricKinds(r);
+}
+
+void RunReferenceCopy(ParameterEditHost& host)
+{
+    // A file that gives no set is refused before anything is merged into it.
+    {
+        CReadPar probe(kMainFile);
+        if (!MainFileReadable(probe, kNoMainFileMessage))
+            return;
+    }
+    if (host.ShownCircuit() == 0)
+        host.SaveLayout(kMainFile);
+    CReadPar main(kMainFile);
+    if (!MainFileReadable(main, kNoMainFileMessage))
+        return;
+    // Made without reading the existing reference file, which may not even be readable.
+    CReadPar reference(kReferenceFile, CReadPar::DefaultSet{});
+    if (reference.read_status != CReadPar::READ_DEFAULT)
+        return;
+
+    CParameterReferenceCopyDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    ReferenceCopyGroups groups;
+    groups.domainSize = dlg.m_copyDomainSize == 1;
+    groups.pecStripX = dlg.m_copyPECStripX == 1;
+    groups.pecStripY = dlg.m_copyPECStripY == 1;
+    groups.pecStripZ = dlg.m_copyPECStripZ == 1;
+    groups.normalPEC = dlg.m_copyNormalPEC == 1;
+    groups.cylindricalPECX = dlg.m_copyCylindricalPECX == 1;
+    groups.cylindricalPECY = dlg.m_copyCylindricalPECY == 1;
+    groups.cylindricalPECZ = dlg.m_copyCylindricalPECZ == 1;
+    groups.normalDielectric = dlg.m_copyNormalDielectric == 1;
+    groups.cylindricalDielectricX = dlg.m_copyCylindricalDielectricX == 1;
+    groups.cylindricalDielectricY = dlg.m_copyCylindricalDielectricY == 1;
+    groups.cylindricalDielectricZ = dlg.m_copyCylindricalDielectricZ == 1;
+    groups.device = dlg.m_copyDevice == 1;
+    CopyMainToReference(main, reference, groups);
+
+    // A read-only file is replaced too; the write replaces the old file whole or leaves it.
+    SetFileAttributesNormal(kReferenceFile);
+    if (!reference.Write())
+        return;
+    host.EnableReferenceEdit();
+    host.EnableSimulationStart();
+    const std::string dir = host.ProjectDir();
+    if (FileExists(dir + "output_m.dat") && FileExists(dir + "output_r.dat"))
+        host.EnableResultCommands();
+    // The reference layout shown follows the new file, so that its next save cannot write the
+    // old geometry over it.
+    if (host.ShownCircuit() == 1)
+        host.LoadLayout(kReferenceFile, !host.LayoutLoaded());
+}
