@@ -1,6 +1,11 @@
 #include "Parameter.h"
 
+#include <memory>
+
+#include "ParameterPages.h"
+#include "ParameterViewDlg.h"
 #include "Resource.h"
+#include "ViewChecks.h"
 
 BEGIN_MESSAGE_MAP(CParameter, CPropertySheet)
     ON_BN_CLICKED(IDC_SHEET_VIEW, OnView)
@@ -35,4 +40,36 @@ BOOL CParameter::OnInitDialog()
     return result;
 }
 
-void CParameter::OnView() {}
+void CParameter::OnView()
+{
+    // The Domain page writes no mirror: its edits are read, with the page shown for that. Leaving
+    // it again runs its own validation, which may keep it in front; the tests go on either way.
+    if (CPropertyPage* domain = m_pageOfNumber[PAGE_DOMAIN]) {
+        CPropertyPage* active = GetActivePage();
+        SetActivePage(domain);
+        const auto text = [domain](int id) {
+            CWnd* edit = domain->GetDlgItem(id);
+            return edit ? edit->GetWindowText() : CString();
+        };
+        m_imax = LeadingInt(text(IDC_IMAX));
+        m_jmax = LeadingInt(text(IDC_JMAX));
+        m_kmax = LeadingInt(text(IDC_KMAX));
+        m_nmax = LeadingInt(text(IDC_NMAX));
+        m_pmlLayers = LeadingInt(text(IDC_PML_LAYERS));
+        if (active)
+            SetActivePage(active);
+    }
+
+    const ViewFailure failure = CheckForView(*this);
+    if (failure.page != 0) {
+        MessageBox(failure.text.c_str(), failure.caption.c_str(), MB_ICONERROR);
+        // A page not built yet cannot come forward; the sheet stays where it is.
+        if (CPropertyPage* page = m_pageOfNumber[failure.page])
+            SetActivePage(page);
+        return;
+    }
+    // Large (every list at full capacity): on the heap, not on the sheet's stack frame.
+    auto view = std::make_unique<CParameterViewDlg>();
+    FillStructuralView(*this, *view);
+    view->DoModal();
+}

@@ -116,9 +116,14 @@ public:
     int m_fieldPlotPlane[21][2];
     float m_fieldPlotFreq[21];
 
+    // The page of each number (1 Domain .. 12 Field Plot), null while that page is not built;
+    // the View button brings the page of a failing list forward by it.
+    CPropertyPage* m_pageOfNumber[13] = {};
+
 protected:
     BOOL OnInitDialog() override;
-    // The View button; it does nothing yet.
+    // The View button: the domain values from the Domain page's edits, the tests of the mirror,
+    // then the Structural View of the mirror's values, or the first failure's message and page.
     void OnView();
 
     DECLARE_MESSAGE_MAP()

@@ -81,6 +81,7 @@ ParameterSheetPass::ParameterSheetPass(const char* caption, const CReadPar& set,
         pages_.push_back(rows[r].make ? rows[r].make(set, errors, circuitCode) : nullptr);
         if (pages_.back())
             sheet_->AddPage(pages_.back().get());
+        sheet_->m_pageOfNumber[rows[r].number] = pages_.back().get();
     }
     FillMirror(*sheet_, set);
     sheet_->m_psh.dwFlags |= PSH_NOAPPLYNOW;

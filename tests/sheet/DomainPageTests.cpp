@@ -216,6 +216,8 @@ TEST_F(DomainPageTest, SheetLayoutAndTheViewButton)
     bool hasApply = true;
     bool stillOpen = false;
     CWnd* top = nullptr;
+    // The values pass the View button's tests: it shows the Structural View.
+    ui.OnDialog(IDD_PARAMETER_VIEW, [](CDialog& d) { d.EndDialog(IDOK); });
     Show(ParamFileBuilder(), [&](CPropertySheet& sheet, CDomainDlg& page) {
         caption = sheet.GetWindowText();
         sheet.GetDlgItem(IDOK)->GetWindowRect(&ok);

@@ -1,0 +1,588 @@
+#include "ViewChecks.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+#include "Parameter.h"
+#include "ParameterPages.h"
+#include "ParameterViewDlg.h"
+
+namespace {
+
+// The failure being built; `failed` once a test has set it.
+class Tests {
+public:
+    bool failed() const { return result_.page != 0; }
+    const ViewFailure& result() const { return result_; }
+
+    // A list-level failure.
+    bool Fail(int page, const char* caption, const std::string& text)
+    {
+        result_ = {page, caption, text};
+        return false;
+    }
+    // An item's failure: "No. n" and the item's text.
+    bool FailItem(int page, const char* caption, int n, const char* text)
+    {
+        return Fail(page, caption, "No. " + std::to_string(n) + text);
+    }
+
+private:
+    ViewFailure result_;
+};
+
+// A cell index of a position: 0 .. 999 and inside the axis.
+bool Index(int v, int bound)
+{
+    return v >= 0 && v <= 999 && v <= bound;
+}
+
+// A range of cell indices: both ends indices, the first not above the second.
+bool Range(int a, int b, int bound)
+{
+    return Index(a, bound) && Index(b, bound) && a <= b;
+}
+
+// Below `limit` and not negative; what is no number fails.
+bool Within(float v, float limit)
+{
+    return v >= 0.0f && v < limit;
+}
+
+bool DomainTests(Tests& t, const CParameter& m)
+{
+    struct Row {
+        int value, max;
+        const char* text;
+    };
+    const Row rows[] = {
+        {m.m_imax, 1000, "imax must be within 1 and 1000 !!"},
+        {m.m_jmax, 1000, "jmax must be within 1 and 1000 !!"},
+        {m.m_kmax, 1000, "kmax must be within 1 and 1000 !!"},
+        {m.m_nmax, 1000000, "nmax must be within 1 and 1000000 !!"},
+    };
+    for (const Row& r : rows)
+        if (r.value < 1 || r.value > r.max)
+            return t.Fail(PAGE_DOMAIN, "Domain", r.text);
+    const long long nodes = (long long)(m.m_imax + 1) * (m.m_jmax + 1) * (m.m_kmax + 1);
+    if (nodes > 666666)
+        return t.Fail(PAGE_DOMAIN, "Domain Size", "Memory required for this domain size exceeds 20 MB !!");
+    if (m.m_pmlLayers > 12)
+        return t.Fail(PAGE_DOMAIN, "Domain", "Number of PML layers exceeds 12 !");
+    return true;
+}
+
+struct SegmentList {
+    const char* caption;
+    const char* countText;
+    int& count;
+    int* begin;
+    int* end;
+    float* size;
+    int bound;
+};
+
+bool SegmentTests(Tests& t, const SegmentList& s)
+{
+    const int n = s.count;
+    if (n < 1 || n > 100)
+        return t.Fail(PAGE_DELTA, s.caption, s.countText);
+    for (int q = 1; q <= n; ++q) {
+        if (s.begin[q] == 0 && s.end[q] == 0)
+            return t.FailItem(PAGE_DELTA, s.caption, q, "\nBegin and End can't be both zero !!");
+        if (s.size[q] == 0.0f)
+            return t.FailItem(PAGE_DELTA, s.caption, q, "\nSize can't be zero !!");
+        // A segment must run forward; the chain below then keeps End inside the axis.
+        if (s.begin[q] >= s.end[q])
+            return t.FailItem(PAGE_DELTA, s.caption, q, "\nBegin must be less than End !!");
+    }
+    // Each segment's place by its Begin; a Begin shared by two leaves a place empty.
+    int rank[101] = {};
+    bool taken[102] = {};
+    for (int q = 1; q <= n; ++q) {
+        rank[q] = 1;
+        for (int r = 1; r <= n; ++r)
+            if (s.begin[r] < s.begin[q])
+                ++rank[q];
+        taken[rank[q]] = true;
+    }
+    for (int p = 1; p <= n; ++p)
+        if (!taken[p])
+            return t.Fail(PAGE_DELTA, s.caption, "Overlap in the beginnig !!");
+    int begin[101], end[101];
+    float size[101];
+    for (int q = 1; q <= n; ++q) {
+        begin[rank[q]] = s.begin[q];
+        end[rank[q]] = s.end[q];
+        size[rank[q]] = s.size[q];
+    }
+    std::copy(begin + 1, begin + n + 1, s.begin + 1);
+    std::copy(end + 1, end + n + 1, s.end + 1);
+    std::copy(size + 1, size + n + 1, s.size + 1);
+    for (int q = 1; q < n; ++q)
+        if (s.begin[q + 1] != s.end[q])
+            return t.Fail(PAGE_DELTA, s.caption,
+                          "The beginning of No." + std::to_string(q + 1) + " is not equal to the ending of No." +
+                              std::to_string(q) + " !");
+    if (s.begin[1] != 0)
+        return t.Fail(PAGE_DELTA, s.caption, "The beginning is not 0 !!");
+    if (s.end[n] != s.bound)
+        return t.Fail(PAGE_DELTA, s.caption, "The ending is not " + std::to_string(s.bound) + " !!");
+    return true;
+}
+
+// The position tests shared by sources, devices and observations: no axis of zero extent at
+// both ends, not all three flat.
+bool PlacedBox(Tests& t, int page, const char* caption, int q, int is, int ie, int js, int je, int ks, int ke)
+{
+    if (is == 0 && ie == 0)
+        return t.FailItem(page, caption, q, "\nX-direction are all zero !!");
+    if (js == 0 && je == 0)
+        return t.FailItem(page, caption, q, "\nY-direction are all zero !!");
+    if (ks == 0 && ke == 0)
+        return t.FailItem(page, caption, q, "\nZ-direction are all zero !!");
+    if (is == ie && js == je && ks == ke)
+        return t.FailItem(page, caption, q, "\nX-, Y- and Z-direction can not be all the same !!");
+    return true;
+}
+
+bool SourceTests(Tests& t, const CParameter& m)
+{
+    const char* caption = "Source";
+    if (m.m_sourceCount < 0 || m.m_sourceCount > 20)
+        return t.Fail(PAGE_SOURCE, caption, "The number of sources should be within 1 and 20 !!");
+    for (int q = 1; q <= m.m_sourceCount; ++q) {
+        if (!PlacedBox(t, PAGE_SOURCE, caption, q, m.m_sourceIs[q], m.m_sourceIe[q], m.m_sourceJs[q], m.m_sourceJe[q],
+                       m.m_sourceKs[q], m.m_sourceKe[q]))
+            return false;
+        if (!Range(m.m_sourceIs[q], m.m_sourceIe[q], m.m_imax) || !Range(m.m_sourceJs[q], m.m_sourceJe[q], m.m_jmax) ||
+            !Range(m.m_sourceKs[q], m.m_sourceKe[q], m.m_kmax))
+            return t.FailItem(PAGE_SOURCE, caption, q, "\nThe input position is not valid !!");
+        const float start = m.m_sourceStartFreq[q], stop = m.m_sourceStopFreq[q];
+        if (!Within(start, 10000.0f) || !Within(stop, 10000.0f) || !(start <= stop))
+            return t.FailItem(PAGE_SOURCE, caption, q, "\nThe input frequency is not valid !!");
+        if (m.m_sourceWaveform[q] == 2 && start != stop)
+            return t.FailItem(PAGE_SOURCE, caption, q, "\nThe start freq must be the same as stop freq for SIN wave !!");
+    }
+    return true;
+}
+
+bool NormalDielectricTests(Tests& t, const CParameter& m)
+{
+    const char* caption = "Normal Dielectric";
+    const int page = PAGE_NORMAL_DIELECTRIC;
+    if (m.m_normalDielectricCount < 0 || m.m_normalDielectricCount > 200)
+        return t.Fail(page, caption, "The number of normal dielectric should be within 1 and 200 !!");
+    for (int q = 1; q <= m.m_normalDielectricCount; ++q) {
+        const int is = m.m_normalDielectricIs[q], ie = m.m_normalDielectricIe[q];
+        const int js = m.m_normalDielectricJs[q], je = m.m_normalDielectricJe[q];
+        const int ks = m.m_normalDielectricKs[q], ke = m.m_normalDielectricKe[q];
+        if (is == 0 && ie == 0)
+            return t.FailItem(page, caption, q, "\nX-direction can't both be zero !!");
+        if (js == 0 && je == 0)
+            return t.FailItem(page, caption, q, "\nY-direction can't both be zero !!");
+        if (ks == 0 && ke == 0)
+            return t.FailItem(page, caption, q, "\nZ-direction can't both be zero !!");
+        if (is == ie || js == je || ks == ke)
+            return t.FailItem(page, caption, q, "\nX-, Y- and Z-direction can't be all the same !!");
+        if (m.m_normalDielectricEps[q] == 0.0f)
+            return t.FailItem(page, caption, q, "\nEpsilon can't be zero !!");
+        if (m.m_normalDielectricMu[q] == 0.0f)
+            return t.FailItem(page, caption, q, "\nMu can't be zero !!");
+        if (!Range(is, ie, m.m_imax) || !Range(js, je, m.m_jmax) || !Range(ks, ke, m.m_kmax))
+            return t.FailItem(page, caption, q, "\nThe input position contains errors !!");
+    }
+    return true;
+}
+
+struct CylinderList {
+    const char* caption;
+    int count;
+    const float *c1, *c2;
+    const int *l1, *l2;
+    const float* radius;
+    const float *eps, *mu, *loss; // null for PEC cylinders
+};
+
+bool CylinderTests(Tests& t, int page, const char* countText, const CylinderList& c)
+{
+    if (c.count < 0 || c.count > 30)
+        return t.Fail(page, c.caption, countText);
+    const bool material = c.eps != nullptr;
+    for (int q = 1; q <= c.count; ++q) {
+        struct Test {
+            bool fails;
+            const char* text;
+            bool materialOnly;
+        };
+        const Test tests[] = {
+            {c.c1[q] == 0.0f || c.c2[q] == 0.0f, "\nc_1 or c_2 can't be zero !!", false},
+            {c.l1[q] == 0 && c.l2[q] == 0, "\nl_1 and l_2 can't both be zero !!", false},
+            {c.radius[q] == 0.0f, "\nRadius can't be zero !!", false},
+            {material && c.eps[q] == 0.0f, "\nEpsilon can't be zero !!", true},
+            {material && c.mu[q] == 0.0f, "\nMu can't be zero !!", true},
+            {c.l1[q] > c.l2[q], "\nl_1 can't be greater than l_2 !!", false},
+            {c.l1[q] < 0 || c.l1[q] > 999, "\nl_1 must be within 0 and 1000 !!", false},
+            {c.l2[q] < 0 || c.l2[q] > 999, "\nl_2 must be within 0 and 1000 !!", false},
+            {!Within(c.c1[q], 1000.0f), "\nc_1 must be within 0 and 1000 !!", false},
+            {!Within(c.c2[q], 1000.0f), "\nc_2 must be within 0 and 1000 !!", false},
+            {!Within(c.radius[q], 1000.0f), "\nRadius must be within 0 and 1000 !!", false},
+            {material && !Within(c.eps[q], 100.0f), "\nEpsilon must be within 0 and 100 !!", true},
+            {material && !Within(c.loss[q], 10.0f), "\nMetal loss must be within 0 and 10 !!", true},
+        };
+        for (const Test& test : tests)
+            if ((material || !test.materialOnly) && test.fails)
+                return t.FailItem(page, c.caption, q, test.text);
+    }
+    return true;
+}
+
+bool CylindricalDielectricTests(Tests& t, const CParameter& m)
+{
+    const CylinderList lists[] = {
+        {"Normal-to-X cylindrical dielectric", m.m_cylindricalDielectricXCount, m.m_cylindricalDielectricXC1,
+         m.m_cylindricalDielectricXC2, m.m_cylindricalDielectricXL1, m.m_cylindricalDielectricXL2,
+         m.m_cylindricalDielectricXRadius, m.m_cylindricalDielectricXEps, m.m_cylindricalDielectricXMu,
+         m.m_cylindricalDielectricXLoss},
+        {"Normal-to-Y cylindrical dielectric", m.m_cylindricalDielectricYCount, m.m_cylindricalDielectricYC1,
+         m.m_cylindricalDielectricYC2, m.m_cylindricalDielectricYL1, m.m_cylindricalDielectricYL2,
+         m.m_cylindricalDielectricYRadius, m.m_cylindricalDielectricYEps, m.m_cylindricalDielectricYMu,
+         m.m_cylindricalDielectricYLoss},
+        {"Normal-to-Z cylindrical dielectric", m.m_cylindricalDielectricZCount, m.m_cylindricalDielectricZC1,
+         m.m_cylindricalDielectricZC2, m.m_cylindricalDielectricZL1, m.m_cylindricalDielectricZL2,
+         m.m_cylindricalDielectricZRadius, m.m_cylindricalDielectricZEps, m.m_cylindricalDielectricZMu,
+         m.m_cylindricalDielectricZLoss},
+    };
+    for (const CylinderList& c : lists)
+        if (!CylinderTests(t, PAGE_CYLINDRICAL_DIELECTRIC, "The number of cylindrical dielectric should be within 1 and 30 !!",
+                           c))
+            return false;
+    return true;
+}
+
+bool NormalPecTests(Tests& t, const CParameter& m)
+{
+    const char* caption = "Normal PEC";
+    const int page = PAGE_NORMAL_PEC;
+    if (m.m_normalPECCount < 0 || m.m_normalPECCount > 200)
+        return t.Fail(page, caption, "The number of normal PECs should be within 1 and 200 !!");
+    // Vertex pairs that must not run backwards along each axis (P1 is vertex 0).
+    static const int pairs[3][4][2] = {{{0, 4}, {1, 5}, {2, 6}, {3, 7}},
+                                       {{0, 3}, {1, 2}, {5, 6}, {4, 7}},
+                                       {{0, 1}, {3, 2}, {7, 6}, {4, 5}}};
+    static const char* const texts[3] = {"\nX-direction input contains errors !!", "\nY-direction input contains errors !!",
+                                         "\nZ-direction input contains errors !!"};
+    const int (*v[3])[201] = {m.m_normalPECI, m.m_normalPECJ, m.m_normalPECK};
+    const int bounds[3] = {m.m_imax, m.m_jmax, m.m_kmax};
+    for (int q = 1; q <= m.m_normalPECCount; ++q) {
+        bool allSame = true;
+        for (int a = 0; a < 3; ++a) {
+            bool ok = true;
+            for (int c = 0; c < 8; ++c) {
+                ok = ok && Index(v[a][c][q], bounds[a]);
+                allSame = allSame && v[a][c][q] == v[a][0][q];
+            }
+            for (const auto& p : pairs[a])
+                ok = ok && v[a][p[0]][q] <= v[a][p[1]][q];
+            if (!ok)
+                return t.FailItem(page, caption, q, texts[a]);
+        }
+        if (allSame)
+            return t.FailItem(page, caption, q, "\nX-, Y- and Z-direction are all the same !!");
+    }
+    return true;
+}
+
+bool PecStripTests(Tests& t, const CParameter& m)
+{
+    struct List {
+        const char* caption;
+        const char* countText;
+        int count;
+        // Along each axis: a plane index (second null) or a range.
+        const int* first[3];
+        const int* second[3];
+        const char* degenerate;
+    };
+    const List lists[] = {
+        {"PEC Strip (Normal-to-X)", "The number of normal-to-X PEC strips should be within 1 and 250 !!",
+         m.m_pecStripXCount, {m.m_pecStripXI, m.m_pecStripXJ1, m.m_pecStripXK1},
+         {nullptr, m.m_pecStripXJ2, m.m_pecStripXK2}, "\nY- and Z-direction are all the same !!"},
+        {"PEC Strip (Normal-to-Y)", "The number of normal-to-Y PEC strips should be within 1 and 250 !!",
+         m.m_pecStripYCount, {m.m_pecStripYI1, m.m_pecStripYJ, m.m_pecStripYK1},
+         {m.m_pecStripYI2, nullptr, m.m_pecStripYK2}, "\nX- and Z-direction are all the same !!"},
+        {"PEC Strip (Normal-to-Z)", "The number of normal-to-Z PEC strips should be within 1 and 250 !!",
+         m.m_pecStripZCount, {m.m_pecStripZI1, m.m_pecStripZJ1, m.m_pecStripZK},
+         {m.m_pecStripZI2, m.m_pecStripZJ2, nullptr}, "\nX- and Y-direction are all the same !!"},
+    };
+    static const char* const texts[3] = {"\nX-direction input contains errors !!", "\nY-direction input contains errors !!",
+                                         "\nZ-direction input contains errors !!"};
+    const int bounds[3] = {m.m_imax, m.m_jmax, m.m_kmax};
+    for (const List& l : lists) {
+        // At most 250 per axis, so that the merged list of the Structural View has room.
+        if (l.count < 0 || l.count > 250)
+            return t.Fail(PAGE_PEC_STRIP, l.caption, l.countText);
+        for (int q = 1; q <= l.count; ++q) {
+            bool flat = true;
+            for (int a = 0; a < 3; ++a) {
+                const bool ok = l.second[a] ? Range(l.first[a][q], l.second[a][q], bounds[a])
+                                            : Index(l.first[a][q], bounds[a]);
+                if (!ok)
+                    return t.FailItem(PAGE_PEC_STRIP, l.caption, q, texts[a]);
+                if (l.second[a])
+                    flat = flat && l.first[a][q] == l.second[a][q];
+            }
+            if (flat)
+                return t.FailItem(PAGE_PEC_STRIP, l.caption, q, l.degenerate);
+        }
+    }
+    return true;
+}
+
+bool CylindricalPecTests(Tests& t, const CParameter& m)
+{
+    const CylinderList lists[] = {
+        {"Normal-to-X cylindrical PEC", m.m_cylindricalPECXCount, m.m_cylindricalPECXC1, m.m_cylindricalPECXC2,
+         m.m_cylindricalPECXL1, m.m_cylindricalPECXL2, m.m_cylindricalPECXRadius, nullptr, nullptr, nullptr},
+        {"Normal-to-Y cylindrical PEC", m.m_cylindricalPECYCount, m.m_cylindricalPECYC1, m.m_cylindricalPECYC2,
+         m.m_cylindricalPECYL1, m.m_cylindricalPECYL2, m.m_cylindricalPECYRadius, nullptr, nullptr, nullptr},
+        {"Normal-to-Z cylindrical PEC", m.m_cylindricalPECZCount, m.m_cylindricalPECZC1, m.m_cylindricalPECZC2,
+         m.m_cylindricalPECZL1, m.m_cylindricalPECZL2, m.m_cylindricalPECZRadius, nullptr, nullptr, nullptr},
+    };
+    for (const CylinderList& c : lists)
+        if (!CylinderTests(t, PAGE_CYLINDRICAL_PEC, "The number of cylindrical PEC should be within 1 and 30 !!", c))
+            return false;
+    return true;
+}
+
+bool DeviceTests(Tests& t, const CParameter& m)
+{
+    struct List {
+        const char* caption;
+        const char* countText;
+        int count;
+        const int *value, *is, *ie, *js, *je, *ks, *ke;
+        const char* zeroText;
+        const char* negativeText;
+    };
+    const List lists[] = {
+        {"Resistor", "The number of resistors should be within 1 and 30 !!", m.m_resistorCount, m.m_resistorValue,
+         m.m_resistorIs, m.m_resistorIe, m.m_resistorJs, m.m_resistorJe, m.m_resistorKs, m.m_resistorKe,
+         "\nresistance is zero !!", "\nThe input resistance is not valid !!"},
+        {"Capacitor", "The number of capacitors should be within 1 and 30 !!", m.m_capacitorCount, m.m_capacitorValue,
+         m.m_capacitorIs, m.m_capacitorIe, m.m_capacitorJs, m.m_capacitorJe, m.m_capacitorKs, m.m_capacitorKe,
+         "\nCapacitance is zero !!", "\nThe input capacitance is not valid !!"},
+    };
+    for (const List& l : lists) {
+        if (l.count < 0 || l.count > 30)
+            return t.Fail(PAGE_DEVICE, l.caption, l.countText);
+        for (int q = 1; q <= l.count; ++q) {
+            if (!PlacedBox(t, PAGE_DEVICE, l.caption, q, l.is[q], l.ie[q], l.js[q], l.je[q], l.ks[q], l.ke[q]))
+                return false;
+            if (l.value[q] == 0)
+                return t.FailItem(PAGE_DEVICE, l.caption, q, l.zeroText);
+            // Only 0 .. 999: the domain bounds come with the checks after OK.
+            if (!Range(l.is[q], l.ie[q], 999) || !Range(l.js[q], l.je[q], 999) || !Range(l.ks[q], l.ke[q], 999))
+                return t.FailItem(PAGE_DEVICE, l.caption, q, "\nThe input position is not valid !!");
+            if (l.value[q] < 0)
+                return t.FailItem(PAGE_DEVICE, l.caption, q, l.negativeText);
+        }
+    }
+    return true;
+}
+
+bool ObservationTests(Tests& t, const CParameter& m)
+{
+    const char* caption = "Observation";
+    if (m.m_observationCount < 0 || m.m_observationCount > 50)
+        return t.Fail(PAGE_OBSERVATION, caption, "The number of observations should be within 1 and 50 !!");
+    for (int q = 1; q <= m.m_observationCount; ++q) {
+        if (!PlacedBox(t, PAGE_OBSERVATION, caption, q, m.m_observationIs[q], m.m_observationIe[q],
+                       m.m_observationJs[q], m.m_observationJe[q], m.m_observationKs[q], m.m_observationKe[q]))
+            return false;
+        if (!Range(m.m_observationIs[q], m.m_observationIe[q], m.m_imax) ||
+            !Range(m.m_observationJs[q], m.m_observationJe[q], m.m_jmax) ||
+            !Range(m.m_observationKs[q], m.m_observationKe[q], m.m_kmax))
+            return t.FailItem(PAGE_OBSERVATION, caption, q, "\nThe input position is not valid !!");
+    }
+    return true;
+}
+
+template <class T, size_t N, size_t M>
+void CopyItems(const T (&from)[N], T (&to)[M], int count)
+{
+    const int n = std::clamp(count, 0, int(std::min(N, M)) - 1);
+    std::copy(from + 1, from + n + 1, to + 1);
+}
+
+} // namespace
+
+int LeadingInt(const CString& text)
+{
+    size_t p = 0;
+    while (p < text.size() && std::isspace(static_cast<unsigned char>(text[p])))
+        ++p;
+    bool negative = false;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-'))
+        negative = text[p++] == '-';
+    long long value = 0;
+    for (; p < text.size() && std::isdigit(static_cast<unsigned char>(text[p])); ++p)
+        value = std::min<long long>(value * 10 + (text[p] - '0'), (long long)INT_MAX + 1);
+    if (negative)
+        value = -value;
+    return int(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+ViewFailure CheckForView(CParameter& m)
+{
+    Tests t;
+    const SegmentList axes[] = {
+        {"Delta X", "The number of Delta X should be within 1 and 100 !!", m.m_deltaXCount, m.m_deltaXBegin,
+         m.m_deltaXEnd, m.m_deltaXSize, m.m_imax},
+        {"Delta Y", "The number of delta should be within 1 and 100 !!", m.m_deltaYCount, m.m_deltaYBegin,
+         m.m_deltaYEnd, m.m_deltaYSize, m.m_jmax},
+        {"Delta Z", "The number of delta should be within 1 and 100 !!", m.m_deltaZCount, m.m_deltaZBegin,
+         m.m_deltaZEnd, m.m_deltaZSize, m.m_kmax},
+    };
+    if (DomainTests(t, m) && SegmentTests(t, axes[0]) && SegmentTests(t, axes[1]) && SegmentTests(t, axes[2]) &&
+        SourceTests(t, m) && NormalDielectricTests(t, m) && CylindricalDielectricTests(t, m) && NormalPecTests(t, m) &&
+        PecStripTests(t, m) && CylindricalPecTests(t, m) && DeviceTests(t, m))
+        ObservationTests(t, m);
+    return t.result();
+}
+
+void FillStructuralView(const CParameter& m, CParameterViewDlg& d)
+{
+    d.m_imax = m.m_imax;
+    d.m_jmax = m.m_jmax;
+    d.m_kmax = m.m_kmax;
+
+    d.m_deltaXCount = m.m_deltaXCount;
+    CopyItems(m.m_deltaXBegin, d.m_deltaXBegin, m.m_deltaXCount);
+    CopyItems(m.m_deltaXEnd, d.m_deltaXEnd, m.m_deltaXCount);
+    CopyItems(m.m_deltaXSize, d.m_deltaXSize, m.m_deltaXCount);
+    d.m_deltaYCount = m.m_deltaYCount;
+    CopyItems(m.m_deltaYBegin, d.m_deltaYBegin, m.m_deltaYCount);
+    CopyItems(m.m_deltaYEnd, d.m_deltaYEnd, m.m_deltaYCount);
+    CopyItems(m.m_deltaYSize, d.m_deltaYSize, m.m_deltaYCount);
+    d.m_deltaZCount = m.m_deltaZCount;
+    CopyItems(m.m_deltaZBegin, d.m_deltaZBegin, m.m_deltaZCount);
+    CopyItems(m.m_deltaZEnd, d.m_deltaZEnd, m.m_deltaZCount);
+    CopyItems(m.m_deltaZSize, d.m_deltaZSize, m.m_deltaZCount);
+
+    const int s = d.m_sourceCount = m.m_sourceCount;
+    CopyItems(m.m_sourceType, d.m_sourceType, s);
+    CopyItems(m.m_sourceDirection, d.m_sourceDirection, s);
+    CopyItems(m.m_sourceSign, d.m_sourceSign, s);
+    CopyItems(m.m_sourceIs, d.m_sourceIs, s);
+    CopyItems(m.m_sourceIe, d.m_sourceIe, s);
+    CopyItems(m.m_sourceJs, d.m_sourceJs, s);
+    CopyItems(m.m_sourceJe, d.m_sourceJe, s);
+    CopyItems(m.m_sourceKs, d.m_sourceKs, s);
+    CopyItems(m.m_sourceKe, d.m_sourceKe, s);
+    CopyItems(m.m_sourceWaveform, d.m_sourceWaveform, s);
+    CopyItems(m.m_sourcePulseWidth, d.m_sourcePulseWidth, s);
+    CopyItems(m.m_sourcePulseDelay, d.m_sourcePulseDelay, s);
+    CopyItems(m.m_sourceCenterFreq, d.m_sourceCenterFreq, s);
+
+    const int b = d.m_normalDielectricCount = m.m_normalDielectricCount;
+    CopyItems(m.m_normalDielectricIs, d.m_normalDielectricIs, b);
+    CopyItems(m.m_normalDielectricIe, d.m_normalDielectricIe, b);
+    CopyItems(m.m_normalDielectricJs, d.m_normalDielectricJs, b);
+    CopyItems(m.m_normalDielectricJe, d.m_normalDielectricJe, b);
+    CopyItems(m.m_normalDielectricKs, d.m_normalDielectricKs, b);
+    CopyItems(m.m_normalDielectricKe, d.m_normalDielectricKe, b);
+    CopyItems(m.m_normalDielectricEps, d.m_normalDielectricEps, b);
+    CopyItems(m.m_normalDielectricLoss, d.m_normalDielectricLoss, b);
+    CopyItems(m.m_normalDielectricMu, d.m_normalDielectricMu, b);
+    CopyItems(m.m_normalDielectricLossH, d.m_normalDielectricLossH, b);
+
+#define COPY_CYLINDER_DIELECTRIC(A)                                                                                   \
+    d.m_cylindricalDielectric##A##Count = m.m_cylindricalDielectric##A##Count;                                         \
+    CopyItems(m.m_cylindricalDielectric##A##C1, d.m_cylindricalDielectric##A##C1, m.m_cylindricalDielectric##A##Count); \
+    CopyItems(m.m_cylindricalDielectric##A##C2, d.m_cylindricalDielectric##A##C2, m.m_cylindricalDielectric##A##Count); \
+    CopyItems(m.m_cylindricalDielectric##A##L1, d.m_cylindricalDielectric##A##L1, m.m_cylindricalDielectric##A##Count); \
+    CopyItems(m.m_cylindricalDielectric##A##L2, d.m_cylindricalDielectric##A##L2, m.m_cylindricalDielectric##A##Count); \
+    CopyItems(m.m_cylindricalDielectric##A##Radius, d.m_cylindricalDielectric##A##Radius,                              \
+              m.m_cylindricalDielectric##A##Count);                                                                    \
+    CopyItems(m.m_cylindricalDielectric##A##Eps, d.m_cylindricalDielectric##A##Eps, m.m_cylindricalDielectric##A##Count); \
+    CopyItems(m.m_cylindricalDielectric##A##Loss, d.m_cylindricalDielectric##A##Loss,                                  \
+              m.m_cylindricalDielectric##A##Count);                                                                    \
+    CopyItems(m.m_cylindricalDielectric##A##Mu, d.m_cylindricalDielectric##A##Mu, m.m_cylindricalDielectric##A##Count); \
+    CopyItems(m.m_cylindricalDielectric##A##LossH, d.m_cylindricalDielectric##A##LossH,                                \
+              m.m_cylindricalDielectric##A##Count);
+    COPY_CYLINDER_DIELECTRIC(X)
+    COPY_CYLINDER_DIELECTRIC(Y)
+    COPY_CYLINDER_DIELECTRIC(Z)
+#undef COPY_CYLINDER_DIELECTRIC
+
+#define COPY_CYLINDER_PEC(A)                                                                                          \
+    d.m_cylindricalPEC##A##Count = m.m_cylindricalPEC##A##Count;                                                      \
+    CopyItems(m.m_cylindricalPEC##A##C1, d.m_cylindricalPEC##A##C1, m.m_cylindricalPEC##A##Count);                   \
+    CopyItems(m.m_cylindricalPEC##A##C2, d.m_cylindricalPEC##A##C2, m.m_cylindricalPEC##A##Count);                   \
+    CopyItems(m.m_cylindricalPEC##A##L1, d.m_cylindricalPEC##A##L1, m.m_cylindricalPEC##A##Count);                   \
+    CopyItems(m.m_cylindricalPEC##A##L2, d.m_cylindricalPEC##A##L2, m.m_cylindricalPEC##A##Count);                   \
+    CopyItems(m.m_cylindricalPEC##A##Radius, d.m_cylindricalPEC##A##Radius, m.m_cylindricalPEC##A##Count);
+    COPY_CYLINDER_PEC(X)
+    COPY_CYLINDER_PEC(Y)
+    COPY_CYLINDER_PEC(Z)
+#undef COPY_CYLINDER_PEC
+
+#define COPY_DEVICE(D)                                                                                                \
+    d.m_##D##Count = m.m_##D##Count;                                                                                  \
+    CopyItems(m.m_##D##Direction, d.m_##D##Direction, m.m_##D##Count);                                                \
+    CopyItems(m.m_##D##Value, d.m_##D##Value, m.m_##D##Count);                                                        \
+    CopyItems(m.m_##D##Is, d.m_##D##Is, m.m_##D##Count);                                                              \
+    CopyItems(m.m_##D##Ie, d.m_##D##Ie, m.m_##D##Count);                                                              \
+    CopyItems(m.m_##D##Js, d.m_##D##Js, m.m_##D##Count);                                                              \
+    CopyItems(m.m_##D##Je, d.m_##D##Je, m.m_##D##Count);                                                              \
+    CopyItems(m.m_##D##Ks, d.m_##D##Ks, m.m_##D##Count);                                                              \
+    CopyItems(m.m_##D##Ke, d.m_##D##Ke, m.m_##D##Count);
+    COPY_DEVICE(resistor)
+    COPY_DEVICE(capacitor)
+#undef COPY_DEVICE
+
+    const int o = d.m_observationCount = m.m_observationCount;
+    CopyItems(m.m_observationDirection, d.m_observationDirection, o);
+    CopyItems(m.m_observationIs, d.m_observationIs, o);
+    CopyItems(m.m_observationIe, d.m_observationIe, o);
+    CopyItems(m.m_observationJs, d.m_observationJs, o);
+    CopyItems(m.m_observationJe, d.m_observationJe, o);
+    CopyItems(m.m_observationKs, d.m_observationKs, o);
+    CopyItems(m.m_observationKe, d.m_observationKe, o);
+    CopyItems(m.m_observationProgress, d.m_observationProgress, o);
+
+    // The PEC solids as entered, then the strips of X, Y and Z as eight-corner items.
+    int n = 0;
+    auto add = [&](const PecCorners& p) {
+        if (++n >= CParameterViewDlg::kPecItemSlots) {
+            n = CParameterViewDlg::kPecItemSlots - 1;
+            return;
+        }
+        for (int c = 0; c < 8; ++c) {
+            d.m_pecI[c][n] = p.i[c];
+            d.m_pecJ[c][n] = p.j[c];
+            d.m_pecK[c][n] = p.k[c];
+        }
+    };
+    for (int q = 1; q <= std::clamp(m.m_normalPECCount, 0, 200); ++q) {
+        PecCorners p;
+        for (int c = 0; c < 8; ++c) {
+            p.i[c] = m.m_normalPECI[c][q];
+            p.j[c] = m.m_normalPECJ[c][q];
+            p.k[c] = m.m_normalPECK[c][q];
+        }
+        add(p);
+    }
+    for (int q = 1; q <= std::clamp(m.m_pecStripXCount, 0, 1000); ++q)
+        add(StripCorners(1, m.m_pecStripXI[q], m.m_pecStripXJ1[q], m.m_pecStripXJ2[q], m.m_pecStripXK1[q],
+                         m.m_pecStripXK2[q]));
+    for (int q = 1; q <= std::clamp(m.m_pecStripYCount, 0, 1000); ++q)
+        add(StripCorners(2, m.m_pecStripYJ[q], m.m_pecStripYI1[q], m.m_pecStripYI2[q], m.m_pecStripYK1[q],
+                         m.m_pecStripYK2[q]));
+    for (int q = 1; q <= std::clamp(m.m_pecStripZCount, 0, 1000); ++q)
+        add(StripCorners(3, m.m_pecStripZK[q], m.m_pecStripZI1[q], m.m_pecStripZI2[q], m.m_pecStripZJ1[q],
+                         m.m_pecStripZJ2[q]));
+    d.m_pecCount = n;
+}

@@ -1,0 +1,31 @@
+// The sheet's View button: the tests of the values being edited, run on the sheet's mirror list
+// by list, and the copy of the mirror that the Structural View shows, with the PEC solids and
+// the strips of the three axes merged into one list of eight-corner items.
+#pragma once
+
+#include <string>
+
+#include "Types.h"
+
+class CParameter;
+class CParameterViewDlg;
+
+// The first failing test: the page to bring forward (1-based), the caption and the text of its
+// message. Page 0: every test passed.
+struct ViewFailure {
+    int page = 0;
+    std::string caption;
+    std::string text;
+};
+
+// The tests in their order, stopping at the first failure. An axis's cell-size segments that
+// pass their item and rank tests are written back into the mirror sorted by Begin.
+ViewFailure CheckForView(CParameter& mirror);
+
+// The Structural View's data block from the mirror, the segments as they stand now.
+void FillStructuralView(const CParameter& mirror, CParameterViewDlg& dlg);
+
+// A number typed into an edit, read as the C library's decimal conversion reads it (leading
+// blanks, an optional sign, the digits up to the first other character, 0 without digits), but
+// saturated at the int range instead of overflowing.
+int LeadingInt(const CString& text);
