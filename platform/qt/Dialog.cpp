@@ -420,15 +420,16 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
     return FALSE;
 }
 
-void DeliverPostedMessages()
+void DeliverPendingWork()
 {
     layer::DeliverPosted();
+    layer::PaintPending();
 }
 
 void RunDefaultModalLoop(CDialog& dlg)
 {
     while (!dlg.m_endRequested && dlg.m_hWnd) {
-        DeliverPostedMessages();
+        DeliverPendingWork();
         if (dlg.m_endRequested || !dlg.m_hWnd)
             break;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

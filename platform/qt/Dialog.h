@@ -128,9 +128,10 @@ private:
 // The loop a modal dialog runs when the UI service leaves it to the layer: posted messages,
 // input and paints until EndDialog.
 void RunDefaultModalLoop(CDialog& dlg);
-// Delivers the posted messages that wait. A modal loop calls it at every turn: a loop opened by
-// the handler of a posted message cannot count on Qt to deliver the wake-ups queued before it.
-void DeliverPostedMessages();
+// Delivers the posted messages that wait and runs the paints that wait. A modal loop calls it at
+// every turn, so a loop opened by a handler never waits on a wake-up or a paint event that Qt
+// holds for the loop around it.
+void DeliverPendingWork();
 
 // ---- control wrappers (bound with DDX_Control or made with Create) ----
 

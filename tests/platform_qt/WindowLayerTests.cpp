@@ -261,6 +261,8 @@ TEST_F(PostedMessages, QueuedBeforeTheFirstIsDeliveredArriveInsideItsNestedLoop)
     CountingDlg dlg;
     dlg.total = 100;
     ui.OnDialog(kOuterTemplate.id, [&](CDialog& d) {
+        // A paint waits behind them too.
+        d.Invalidate(TRUE);
         for (int i = 0; i < 100; ++i)
             ::PostMessage(d.GetSafeHwnd(), WM_COUNT, WPARAM(i), 0);
     });

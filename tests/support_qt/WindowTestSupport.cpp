@@ -73,7 +73,7 @@ void ScriptedWindowUi::RunModalLoop(CDialog& dlg)
     tick.start(2);
     const auto deadline = std::chrono::steady_clock::now() + kModalLoopLimit;
     while (dlg.IsModalRunning()) {
-        DeliverPostedMessages();
+        DeliverPendingWork();
         if (!dlg.IsModalRunning())
             break;
         if (!AfxHasPendingWork()) {
