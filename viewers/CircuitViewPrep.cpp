@@ -25,7 +25,7 @@ void CCircuitViewPrep::PrepareCircuitView()
     // The tables of an earlier preparation go first, so nothing stale outlives a failure.
     m_prepared = false;
     m_cellMap = PlaneCellMap();
-    m_screen = PlaneScreen();
+    m_screen = ScreenTables();
 
     // One read serves the tables and the builders, so their sizes always agree.
     const CReadPar par(m_parameterFileName);

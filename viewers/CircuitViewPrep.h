@@ -34,7 +34,7 @@ public:
     int m_imax = 0, m_jmax = 0, m_kmax = 0;
     std::vector<float> m_length_i, m_length_j, m_length_k;
     PlaneCellMap m_cellMap;
-    PlaneScreen m_screen; // scale, drawing rectangle, m_ref_H / m_ref_V and the three axes' tables
+    ScreenTables m_screen; // scale, drawing rectangle, m_ref_H / m_ref_V and the three axes' tables
 
 private:
     bool m_prepared = false;

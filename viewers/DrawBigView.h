@@ -15,7 +15,7 @@ public:
     int m_normalDielectricCount = 0; // box dielectrics, corner columns 1 to the count
     // The mesh and window tables of the three axes (m_mesh_j_X ... m_window_end_j_Z), owned by
     // the dialog.
-    const PlaneScreen* m_screen = nullptr;
+    const ScreenTables* m_screen = nullptr;
     int m_planeAxis = 0; // 1 normal to X, 2 normal to Y, 3 normal to Z
     int m_curScrollH = 0, m_curScrollV = 0;
     int m_zoomFactor = 1;

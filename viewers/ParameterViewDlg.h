@@ -147,7 +147,7 @@ public:
 
     // What the pane draws from (for tests and the pane).
     const PlaneCellMap& CellMap() const { return m_cellMap; }
-    const PlaneScreen& Screen() const { return m_screen; }
+    const ScreenTables& Screen() const { return m_screen; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -189,7 +189,7 @@ private:
     void TrackCursor(bool horizontal);
 
     PlaneCellMap m_cellMap;
-    PlaneScreen m_screen; // with the picture offsets per scroll position (m_ref_H, m_ref_V)
+    ScreenTables m_screen; // with the picture offsets per scroll position (m_ref_H, m_ref_V)
     std::vector<PecCorners> m_items;        // PEC item n at n - 1
     std::vector<DielectricBox> m_boxes;     // box dielectric n at n - 1
     bool m_tablesMade = false;

@@ -347,7 +347,7 @@ void BuildPlaneCellMap(int axis, int plane, const PlaneGrid& grid, const std::ve
     }
 }
 
-bool PlaneScreen::Make(const PlaneGrid& grid, const PlaneWindow& window)
+bool ScreenTables::Make(const PlaneGrid& grid, const PlaneWindow& window)
 {
     const int nH = window.scrollMaxH - window.scrollMinH + 1;
     const int nV = window.scrollMaxV - window.scrollMinV + 1;
@@ -366,13 +366,13 @@ bool PlaneScreen::Make(const PlaneGrid& grid, const PlaneWindow& window)
                Resize(s.windowStartV, size_t(nV), 0) && Resize(s.windowEndV, size_t(nV), 0);
     }
     if (!made) {
-        *this = PlaneScreen();
+        *this = ScreenTables();
         return false;
     }
     return true;
 }
 
-void ScalePlaneView(int axis, const PlaneGrid& grid, const PlaneWindow& window, PlaneScreen& screen)
+void ScalePlaneView(int axis, const PlaneGrid& grid, const PlaneWindow& window, ScreenTables& screen)
 {
     if (axis < 1 || axis > 3)
         return;

@@ -99,7 +99,7 @@ struct AxisScreen {
 };
 
 // What ScalePlaneView writes; the tables of the other axes keep what they held.
-struct PlaneScreen {
+struct ScreenTables {
     float scaleH = 0.0f, scaleV = 0.0f; // pixels per metre, zoom included
     int drawLeft = 0, drawRight = 0, drawBottom = 0, drawTop = 0;
     std::vector<int> refH, refV; // picture offset per scroll position
@@ -114,4 +114,4 @@ struct PlaneScreen {
 // Fits the plane normal to `axis` into the window keeping its aspect ratio and fills, for every
 // scroll position a page allows, the picture offset and the pixel of each grid line. A plane of
 // no extent, or a window too small to hold it, leaves every filled entry 0.
-void ScalePlaneView(int axis, const PlaneGrid& grid, const PlaneWindow& window, PlaneScreen& screen);
+void ScalePlaneView(int axis, const PlaneGrid& grid, const PlaneWindow& window, ScreenTables& screen);

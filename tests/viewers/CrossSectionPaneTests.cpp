@@ -144,7 +144,7 @@ TEST_F(Pane, GridDotsMarkTheIntersectionsFromZoomFourOn)
         Zoom(dlg, "4");
         // The client width of about 400 pixels makes one-pixel dots at the intersections: the
         // zoomed positions are the scroll column's, a quarter of the picture in from the corner.
-        const PlaneScreen& screen = dlg.Screen();
+        const ScreenTables& screen = dlg.Screen();
         const AxisScreen& z = screen.axis[2];
         const int h = dlg.m_bigView.m_curScrollH, v = dlg.m_bigView.m_curScrollV;
         ASSERT_EQ(dlg.m_clientWidth / 250, 1);

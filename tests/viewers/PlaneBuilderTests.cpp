@@ -239,7 +239,7 @@ struct Pane {
 TEST(PlaneBuilder, ThePlaneFitsThePaneKeepingItsAspect)
 {
     Pane p(1);
-    PlaneScreen s;
+    ScreenTables s;
     ASSERT_TRUE(s.Make(p.grid, p.window));
     ScalePlaneView(3, p.grid, p.window, s);
     // 460 x 290 usable; 90 % gives 414 x 261, the aspect 1:2 makes the height 207, even 206.
@@ -262,7 +262,7 @@ TEST(PlaneBuilder, ThePlaneFitsThePaneKeepingItsAspect)
 TEST(PlaneBuilder, ZoomedTablesScrollThePictureAcrossItsRectangle)
 {
     Pane p(2);
-    PlaneScreen s;
+    ScreenTables s;
     ASSERT_TRUE(s.Make(p.grid, p.window));
     ScalePlaneView(3, p.grid, p.window, s);
     const AxisScreen& t = s.axis[2];
@@ -296,7 +296,7 @@ TEST(PlaneBuilder, APlaneOfNoExtentLeavesTheTablesEmpty)
     window.clientHeight = 200;
     window.scrollMaxH = window.scrollMaxV = 159;
     window.scrollPageH = window.scrollPageV = 160;
-    PlaneScreen s;
+    ScreenTables s;
     ASSERT_TRUE(s.Make(grid, window));
     for (int axis = 1; axis <= 3; ++axis) {
         ScalePlaneView(axis, grid, window, s);
