@@ -5,16 +5,6 @@
 #include "LayerImpl.h"
 #include "controls/ControlKind.h"
 
-namespace {
-
-LRESULT ToControl(const CWnd* w, UINT message, WPARAM wParam, LPARAM lParam, LRESULT none)
-{
-    LRESULT result = none;
-    return layer::ControlProc(*const_cast<CWnd*>(w), message, wParam, lParam, result) ? result : none;
-}
-
-} // namespace
-
 CImageList::CImageList() = default;
 CImageList::~CImageList() = default;
 
@@ -62,7 +52,7 @@ const QImage* CImageList::Image(int index) const
 CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType)
 {
     return reinterpret_cast<CImageList*>(
-        ToControl(this, LVM_SETIMAGELIST, WPARAM(nImageListType), LPARAM(pImageList), 0));
+        layer::ToControl(this, LVM_SETIMAGELIST, WPARAM(nImageListType), LPARAM(pImageList), 0));
 }
 
 int CListCtrl::InsertItem(int nItem, const char* lpszItem, int nImage)
@@ -71,23 +61,23 @@ int CListCtrl::InsertItem(int nItem, const char* lpszItem, int nImage)
     item.iItem = nItem;
     item.pszText = lpszItem;
     item.iImage = nImage;
-    return int(ToControl(this, LVM_INSERTITEM, 0, LPARAM(&item), -1));
+    return int(layer::ToControl(this, LVM_INSERTITEM, 0, LPARAM(&item), -1));
 }
 
-int CListCtrl::GetItemCount() const { return int(ToControl(this, LVM_GETITEMCOUNT, 0, 0, 0)); }
+int CListCtrl::GetItemCount() const { return int(layer::ToControl(this, LVM_GETITEMCOUNT, 0, 0, 0)); }
 
 CString CListCtrl::GetItemText(int nItem, int) const
 {
     CString text;
-    ToControl(this, LVM_GETITEMTEXT, WPARAM(nItem), LPARAM(&text), 0);
+    layer::ToControl(this, LVM_GETITEMTEXT, WPARAM(nItem), LPARAM(&text), 0);
     return text;
 }
 
-int CListCtrl::GetItemImage(int nItem) const { return int(ToControl(this, LVM_GETITEMIMAGE, WPARAM(nItem), 0, -1)); }
+int CListCtrl::GetItemImage(int nItem) const { return int(layer::ToControl(this, LVM_GETITEMIMAGE, WPARAM(nItem), 0, -1)); }
 
 int CListCtrl::GetNextItem(int nItem, int nFlags) const
 {
-    return int(ToControl(this, LVM_GETNEXTITEM, WPARAM(nItem), LPARAM(nFlags), -1));
+    return int(layer::ToControl(this, LVM_GETNEXTITEM, WPARAM(nItem), LPARAM(nFlags), -1));
 }
 
 BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
@@ -95,5 +85,5 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
     LVITEM item;
     item.iItem = nItem;
     item.state = nState & nMask;
-    return BOOL(ToControl(this, LVM_SETITEMSTATE, WPARAM(nItem), LPARAM(&item), FALSE));
+    return BOOL(layer::ToControl(this, LVM_SETITEMSTATE, WPARAM(nItem), LPARAM(&item), FALSE));
 }

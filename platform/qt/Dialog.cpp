@@ -438,15 +438,6 @@ void RunDefaultModalLoop(CDialog& dlg)
 
 // ---- control wrappers ----
 
-namespace {
-// A wrapper's call reaches its control's unit; `none` when it holds no control of that kind.
-LRESULT ToControl(const CWnd* w, UINT message, WPARAM wParam, LPARAM lParam, LRESULT none)
-{
-    LRESULT result = none;
-    return layer::ControlProc(*const_cast<CWnd*>(w), message, wParam, lParam, result) ? result : none;
-}
-} // namespace
-
 BOOL CButton::Create(const char* lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     if (m_hWnd || !pParentWnd || !State(pParentWnd) || !State(pParentWnd)->widget)
@@ -464,7 +455,7 @@ BOOL CButton::Create(const char* lpszCaption, DWORD dwStyle, const RECT& rect, C
 
 int CButton::GetCheck() const
 {
-    return int(ToControl(this, BM_GETCHECK, 0, 0, BST_UNCHECKED));
+    return int(layer::ToControl(this, BM_GETCHECK, 0, 0, BST_UNCHECKED));
 }
 
 BOOL CFont::CreatePointFont(int nPointSize, const char* lpszFaceName)
@@ -478,41 +469,41 @@ BOOL CFont::CreatePointFont(int nPointSize, const char* lpszFaceName)
 
 void CButton::SetCheck(int nCheck)
 {
-    ToControl(this, BM_SETCHECK, WPARAM(nCheck), 0, 0);
+    layer::ToControl(this, BM_SETCHECK, WPARAM(nCheck), 0, 0);
 }
 
 void CEdit::SetReadOnly(BOOL bReadOnly)
 {
-    ToControl(this, EM_SETREADONLY, bReadOnly != FALSE, 0, 0);
+    layer::ToControl(this, EM_SETREADONLY, bReadOnly != FALSE, 0, 0);
 }
 
 int CComboBox::AddString(const char* lpszString)
 {
-    return int(ToControl(this, CB_ADDSTRING, 0, LPARAM(lpszString ? lpszString : ""), CB_ERR));
+    return int(layer::ToControl(this, CB_ADDSTRING, 0, LPARAM(lpszString ? lpszString : ""), CB_ERR));
 }
 
 int CComboBox::GetCount() const
 {
-    return int(ToControl(this, CB_GETCOUNT, 0, 0, CB_ERR));
+    return int(layer::ToControl(this, CB_GETCOUNT, 0, 0, CB_ERR));
 }
 
 int CComboBox::GetCurSel() const
 {
-    return int(ToControl(this, CB_GETCURSEL, 0, 0, CB_ERR));
+    return int(layer::ToControl(this, CB_GETCURSEL, 0, 0, CB_ERR));
 }
 
 int CComboBox::SetCurSel(int nSelect)
 {
-    return int(ToControl(this, CB_SETCURSEL, WPARAM(nSelect), 0, CB_ERR));
+    return int(layer::ToControl(this, CB_SETCURSEL, WPARAM(nSelect), 0, CB_ERR));
 }
 
 int CComboBox::GetLBText(int nIndex, CString& rString) const
 {
-    const LRESULT length = ToControl(this, CB_GETLBTEXTLEN, WPARAM(nIndex), 0, CB_ERR);
+    const LRESULT length = layer::ToControl(this, CB_GETLBTEXTLEN, WPARAM(nIndex), 0, CB_ERR);
     if (length == CB_ERR)
         return CB_ERR;
     std::string buffer(size_t(length) + 1, '\0');
-    ToControl(this, CB_GETLBTEXT, WPARAM(nIndex), LPARAM(buffer.data()), CB_ERR);
+    layer::ToControl(this, CB_GETLBTEXT, WPARAM(nIndex), LPARAM(buffer.data()), CB_ERR);
     buffer.resize(size_t(length));
     rString = buffer;
     return int(length);
@@ -520,5 +511,5 @@ int CComboBox::GetLBText(int nIndex, CString& rString) const
 
 void CComboBox::ResetContent()
 {
-    ToControl(this, CB_RESETCONTENT, 0, 0, 0);
+    layer::ToControl(this, CB_RESETCONTENT, 0, 0, 0);
 }

@@ -115,4 +115,10 @@ LRESULT CopyToBuffer(const CString& text, char* buffer, size_t size)
     return LRESULT(n);
 }
 
+LRESULT ToControl(const CWnd* control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT none)
+{
+    LRESULT result = none;
+    return ControlProc(*const_cast<CWnd*>(control), message, wParam, lParam, result) ? result : none;
+}
+
 } // namespace layer

@@ -46,6 +46,10 @@ void CreateControl(CWnd& wnd, DlgCtrl kind, const char* text, DWORD style, const
 // window is no live control or its kind does not know the message.
 bool ControlProc(CWnd& control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+// What the wrappers ask of their control: the answer of its kind's unit, or `none` when the
+// window is no live control or its kind does not know the message.
+LRESULT ToControl(const CWnd* control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT none = 0);
+
 // Sends a control's notification to its parent, found again when it is sent (a member wrapper
 // may have taken the control over meanwhile).
 void NotifyParent(HWND control, int code);

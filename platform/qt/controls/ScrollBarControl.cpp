@@ -106,17 +106,9 @@ const ControlKind& ScrollBarKind()
 
 } // namespace layer
 
-namespace {
-LRESULT ToBar(const CWnd* w, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT result = 0;
-    return layer::ControlProc(*const_cast<CWnd*>(w), message, wParam, lParam, result) ? result : 0;
-}
-} // namespace
-
 int CScrollBar::SetScrollInfo(LPSCROLLINFO lpScrollInfo, BOOL bRedraw)
 {
-    return int(ToBar(this, SBM_SETSCROLLINFO, WPARAM(bRedraw != FALSE), LPARAM(lpScrollInfo)));
+    return int(layer::ToControl(this, SBM_SETSCROLLINFO, WPARAM(bRedraw != FALSE), LPARAM(lpScrollInfo)));
 }
 
 BOOL CScrollBar::GetScrollInfo(LPSCROLLINFO lpScrollInfo, UINT nMask)
@@ -124,23 +116,23 @@ BOOL CScrollBar::GetScrollInfo(LPSCROLLINFO lpScrollInfo, UINT nMask)
     if (!lpScrollInfo)
         return FALSE;
     lpScrollInfo->fMask = nMask;
-    return BOOL(ToBar(this, SBM_GETSCROLLINFO, 0, LPARAM(lpScrollInfo)));
+    return BOOL(layer::ToControl(this, SBM_GETSCROLLINFO, 0, LPARAM(lpScrollInfo)));
 }
 
 int CScrollBar::SetScrollPos(int nPos, BOOL bRedraw)
 {
-    return int(ToBar(this, SBM_SETPOS, WPARAM(nPos), LPARAM(bRedraw != FALSE)));
+    return int(layer::ToControl(this, SBM_SETPOS, WPARAM(nPos), LPARAM(bRedraw != FALSE)));
 }
 
 int CScrollBar::GetScrollPos() const
 {
-    return int(ToBar(this, SBM_GETPOS, 0, 0));
+    return int(layer::ToControl(this, SBM_GETPOS, 0, 0));
 }
 
 void CScrollBar::GetScrollRange(int* lpMinPos, int* lpMaxPos) const
 {
     int lo = 0, hi = 0;
-    ToBar(this, SBM_GETRANGE, WPARAM(&lo), LPARAM(&hi));
+    layer::ToControl(this, SBM_GETRANGE, WPARAM(&lo), LPARAM(&hi));
     if (lpMinPos)
         *lpMinPos = lo;
     if (lpMaxPos)

@@ -104,62 +104,54 @@ const ControlKind& TrackbarKind()
 
 } // namespace layer
 
-namespace {
-LRESULT ToTrackbar(const CWnd* w, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT result = 0;
-    return layer::ControlProc(*const_cast<CWnd*>(w), message, wParam, lParam, result) ? result : 0;
-}
-} // namespace
-
 void CSliderCtrl::SetRange(int nMin, int nMax, BOOL bRedraw)
 {
-    ToTrackbar(this, TBM_SETRANGEMIN, FALSE, LPARAM(nMin));
-    ToTrackbar(this, TBM_SETRANGEMAX, WPARAM(bRedraw != FALSE), LPARAM(nMax));
+    layer::ToControl(this, TBM_SETRANGEMIN, FALSE, LPARAM(nMin));
+    layer::ToControl(this, TBM_SETRANGEMAX, WPARAM(bRedraw != FALSE), LPARAM(nMax));
 }
 
 void CSliderCtrl::GetRange(int& nMin, int& nMax) const
 {
-    nMin = int(ToTrackbar(this, TBM_GETRANGEMIN, 0, 0));
-    nMax = int(ToTrackbar(this, TBM_GETRANGEMAX, 0, 0));
+    nMin = int(layer::ToControl(this, TBM_GETRANGEMIN, 0, 0));
+    nMax = int(layer::ToControl(this, TBM_GETRANGEMAX, 0, 0));
 }
 
 int CSliderCtrl::GetRangeMin() const
 {
-    return int(ToTrackbar(this, TBM_GETRANGEMIN, 0, 0));
+    return int(layer::ToControl(this, TBM_GETRANGEMIN, 0, 0));
 }
 
 int CSliderCtrl::GetRangeMax() const
 {
-    return int(ToTrackbar(this, TBM_GETRANGEMAX, 0, 0));
+    return int(layer::ToControl(this, TBM_GETRANGEMAX, 0, 0));
 }
 
 int CSliderCtrl::SetLineSize(int nSize)
 {
-    return int(ToTrackbar(this, TBM_SETLINESIZE, 0, LPARAM(nSize)));
+    return int(layer::ToControl(this, TBM_SETLINESIZE, 0, LPARAM(nSize)));
 }
 
 int CSliderCtrl::GetLineSize() const
 {
-    return int(ToTrackbar(this, TBM_GETLINESIZE, 0, 0));
+    return int(layer::ToControl(this, TBM_GETLINESIZE, 0, 0));
 }
 
 int CSliderCtrl::SetPageSize(int nSize)
 {
-    return int(ToTrackbar(this, TBM_SETPAGESIZE, 0, LPARAM(nSize)));
+    return int(layer::ToControl(this, TBM_SETPAGESIZE, 0, LPARAM(nSize)));
 }
 
 int CSliderCtrl::GetPageSize() const
 {
-    return int(ToTrackbar(this, TBM_GETPAGESIZE, 0, 0));
+    return int(layer::ToControl(this, TBM_GETPAGESIZE, 0, 0));
 }
 
 void CSliderCtrl::SetPos(int nPos)
 {
-    ToTrackbar(this, TBM_SETPOS, TRUE, LPARAM(nPos));
+    layer::ToControl(this, TBM_SETPOS, TRUE, LPARAM(nPos));
 }
 
 int CSliderCtrl::GetPos() const
 {
-    return int(ToTrackbar(this, TBM_GETPOS, 0, 0));
+    return int(layer::ToControl(this, TBM_GETPOS, 0, 0));
 }
