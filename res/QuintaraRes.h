@@ -22,3 +22,8 @@ void RegisterDialogTemplates();
 void RegisterBitmaps();
 // The Post Processing dialog's template (PostProcessingTemplate.cpp).
 const DLGTEMPLATE& PostProcessingTemplate();
+// The Delta page's template, its delete confirmation and its pictures (DeltaTemplates.cpp).
+const DLGTEMPLATE& DeltaTemplate();
+void RegisterDeltaResources();
+// A list page's delete confirmation: the one shape with its id and caption.
+DLGTEMPLATE DeleteConfirmTemplate(UINT id, const char* caption);
