@@ -341,5 +341,8 @@ inline constexpr int kDialogBaseUnitX = 6;
 inline constexpr int kDialogBaseUnitY = 13;
 inline int DialogUnitsToPixelsX(int dlu) { return MulDiv(dlu, kDialogBaseUnitX, 4); }
 inline int DialogUnitsToPixelsY(int dlu) { return MulDiv(dlu, kDialogBaseUnitY, 8); }
-// The base units: width in the low word, height in the high word.
-inline LONG GetDialogBaseUnits() { return LONG(MAKELONG(kDialogBaseUnitX, kDialogBaseUnitY)); }
+// The system font's base units (8 x 16 pixels, the width in the low word), not those of the
+// templates' font: a dialog unit is a quarter of 6 pixels, two thirds of a quarter of 8.
+inline constexpr int kSystemBaseUnitX = 8;
+inline constexpr int kSystemBaseUnitY = 16;
+inline LONG GetDialogBaseUnits() { return LONG(MAKELONG(kSystemBaseUnitX, kSystemBaseUnitY)); }

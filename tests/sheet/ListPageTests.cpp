@@ -64,8 +64,10 @@ TEST(ListTabStops, StopsFollowTheEditsAndNeverDivideByZero)
     const CRect no(100, 0, 140, 20); // offset 40 / 20 = 2
     // A 300 px list with 8 px characters (cw 6): 1200 / 6 = 200 units over 300 px.
     EXPECT_EQ(ListTabStops(300, 8, no, {141, 200, 250}), (std::vector<int>{29, 68, 102}));
-    // Width 0 in the font: the dialog base width (6 - 2 = 4).
-    EXPECT_EQ(ListTabStops(300, 0, no, {250}), (std::vector<int>{(300 * 4 / 4) * 150 / 300 + 2}));
+    // Width 0 in the font: the system font's base width (8 - 2 = 6), so a pixel is 4 / 6 of a
+    // dialog unit and the stop falls under the edit.
+    EXPECT_EQ(ListTabStops(300, 0, no, {250}), (std::vector<int>{102}));
+    EXPECT_EQ(DialogUnitsToPixelsX(102 - 2), 250 - 100);
     // A font of width 2 or less, and a list of no width, are clamped to divisors of 1.
     for (int fontWidth : {1, 2, -5})
         EXPECT_EQ(ListTabStops(300, fontWidth, no, {130}).size(), 1u) << fontWidth;
