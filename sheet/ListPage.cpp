@@ -207,7 +207,15 @@ BOOL CListPage::OnInitDialog()
         int shown = count;
         const int code = *s.errorCode;
         if (code != 0) {
-            const CString text = s.pendingMessage ? s.pendingMessage(code) : CString();
+            CString text;
+            if (s.pendingMessage) {
+                text = s.pendingMessage(code);
+            } else {
+                for (const PendingText& p : s.pendingTexts)
+                    if (p.code == code)
+                        text = p.aboutItem ? "No. " + (s.errorItemNo ? *s.errorItemNo : CString()) + p.text
+                                           : CString(p.text);
+            }
             if (!text.empty())
                 MessageBox(text.c_str(), s.caption, MB_ICONERROR);
             if (s.pendingItem)

@@ -72,6 +72,14 @@ struct ListField {
     float* (*mirrorReals)(CParameter&) = nullptr;
 };
 
+// A pending code's message: "No. " + the item's number + reason for a code about one item
+// (every such reason begins with a line break), the text alone for a code about the list.
+struct PendingText {
+    int code;
+    const char* text;
+    bool aboutItem;
+};
+
 struct ListSpec {
     const char* caption; // the caption of the pending-error messages, the list's name
     int numberEditId, numberChangeId, noEditId, listBoxId, changeId, deleteId;
@@ -87,7 +95,9 @@ struct ListSpec {
 
     // The item check on the texts of the item edits, in field order; all must hold.
     std::function<bool(const std::vector<CString>& texts)> itemCheck;
-    // The message of a pending code; "" shows nothing.
+    // The messages of the pending codes.
+    std::vector<PendingText> pendingTexts;
+    // In place of the table: the message of a pending code; "" shows nothing.
     std::function<CString(int code)> pendingMessage;
     // The item shown after a pending code (default: the last).
     std::function<int(int code)> pendingItem;
