@@ -2,6 +2,8 @@
 // list pages (one shape, each with its id and caption) and the Delta page's axis pictures.
 #include "QuintaraRes.h"
 
+#include <algorithm>
+
 #include "Gdi.h"
 
 namespace {
@@ -9,8 +11,9 @@ namespace {
 struct AxisIds {
     int number, numberChange, no, list, begin, end, size, change, remove;
     const char* group;
-    UINT picture;
-    int dy; // below the X group
+    const char* picture; // the bitmap's id as text
+    int dy;              // below the X group
+    int groupHeight;
     int listWidth;
 };
 
@@ -18,9 +21,8 @@ void AddAxis(std::vector<DLGCONTROL>& c, const AxisIds& a)
 {
     const int y = a.dy;
     const DWORD edit = WS_BORDER | WS_TABSTOP;
-    c.push_back({DlgCtrl::GroupBox, -1, a.group, 7, 13 + y, 349, a.dy == 75 ? 71 : 70});
-    c.push_back({DlgCtrl::Bitmap, -1, a.picture == IDB_DELTA_X ? "186" : a.picture == IDB_DELTA_Y ? "187" : "188", 14,
-                 24 + y, 86, 52});
+    c.push_back({DlgCtrl::GroupBox, -1, a.group, 7, 13 + y, 349, a.groupHeight});
+    c.push_back({DlgCtrl::Bitmap, -1, a.picture, 14, 24 + y, 86, 52});
     c.push_back({DlgCtrl::LText, -1, "Number", 111, 35 + y, 26, 8});
     c.push_back({DlgCtrl::Edit, a.number, "", 113, 44 + y, 21, 12, edit});
     c.push_back({DlgCtrl::PushButton, a.numberChange, "Change", 109, 62 + y, 28, 13, WS_TABSTOP});
@@ -42,13 +44,13 @@ std::vector<DLGCONTROL> DeltaControls()
 {
     std::vector<DLGCONTROL> c;
     AddAxis(c, {IDC_DELTA_X_NUMBER, IDC_DELTA_X_NUMBER_CHANGE, IDC_DELTA_X_NO, IDC_DELTA_X_LIST, IDC_DELTA_X_BEGIN,
-                IDC_DELTA_X_END, IDC_DELTA_X_SIZE, IDC_DELTA_X_CHANGE, IDC_DELTA_X_DELETE, "Delta X", IDB_DELTA_X, 0,
+                IDC_DELTA_X_END, IDC_DELTA_X_SIZE, IDC_DELTA_X_CHANGE, IDC_DELTA_X_DELETE, "Delta X", "186", 0, 70,
                 157});
     AddAxis(c, {IDC_DELTA_Y_NUMBER, IDC_DELTA_Y_NUMBER_CHANGE, IDC_DELTA_Y_NO, IDC_DELTA_Y_LIST, IDC_DELTA_Y_BEGIN,
-                IDC_DELTA_Y_END, IDC_DELTA_Y_SIZE, IDC_DELTA_Y_CHANGE, IDC_DELTA_Y_DELETE, "Delta Y", IDB_DELTA_Y, 75,
+                IDC_DELTA_Y_END, IDC_DELTA_Y_SIZE, IDC_DELTA_Y_CHANGE, IDC_DELTA_Y_DELETE, "Delta Y", "187", 75, 71,
                 158});
     AddAxis(c, {IDC_DELTA_Z_NUMBER, IDC_DELTA_Z_NUMBER_CHANGE, IDC_DELTA_Z_NO, IDC_DELTA_Z_LIST, IDC_DELTA_Z_BEGIN,
-                IDC_DELTA_Z_END, IDC_DELTA_Z_SIZE, IDC_DELTA_Z_CHANGE, IDC_DELTA_Z_DELETE, "Delta Z", IDB_DELTA_Z, 151,
+                IDC_DELTA_Z_END, IDC_DELTA_Z_SIZE, IDC_DELTA_Z_CHANGE, IDC_DELTA_Z_DELETE, "Delta Z", "188", 151, 70,
                 158});
     return c;
 }

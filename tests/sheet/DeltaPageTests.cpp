@@ -47,6 +47,7 @@ protected:
         });
         ui.OnDialog(IDD_DELTA_DELETE, [this](CDialog& dlg) {
             ++confirmations;
+            confirmCaption = dlg.GetWindowText();
             dlg.EndDialog(confirmAnswer);
         });
         result = pass->Sheet().DoModal();
@@ -92,6 +93,7 @@ protected:
     INT_PTR result = 0;
     int confirmations = 0;
     int confirmAnswer = IDOK;
+    CString confirmCaption;
 };
 
 const Segments kThree = {{0, 4}, {4, 8}, {8, 12}};
@@ -250,6 +252,9 @@ TEST_F(DeltaPageTest, HandlersLinesStatesAndMirror)
         EXPECT_EQ(states, c.states);
         EXPECT_EQ(selection, c.selection);
         EXPECT_EQ(confirmations, c.confirmations);
+        if (c.confirmations > 0) {
+            EXPECT_EQ(confirmCaption, "Delta Deleting");
+        }
         EXPECT_TRUE(ui.Boxes().PendingExpectations().empty());
         ui.Boxes().Clear();
     }
