@@ -24,3 +24,8 @@ void RegisterBitmaps();
 const DLGTEMPLATE& PostProcessingTemplate();
 // The Copy Main -> Reference dialog's template (ReferenceCopyTemplate.cpp).
 const DLGTEMPLATE& ReferenceCopyTemplate();
+// The Delta page's template, its delete confirmation and its pictures (DeltaTemplates.cpp).
+const DLGTEMPLATE& DeltaTemplate();
+void RegisterDeltaResources();
+// A list page's delete confirmation: the one shape with its id and caption.
+DLGTEMPLATE DeleteConfirmTemplate(UINT id, const char* caption);

@@ -16,6 +16,11 @@ inline constexpr UINT IDD_SIMULATION_STOP = 212;
 inline constexpr UINT IDD_CIRCUIT_VIEW_CONTROL = 214;
 inline constexpr UINT IDD_LAYER_CHANGE = 219;
 inline constexpr UINT IDD_PARAMETER_VIEW = 164;
+inline constexpr UINT IDD_DELTA = 143;        // parameter sheet: the Delta page
+inline constexpr UINT IDD_DELTA_DELETE = 133; // its delete confirmation
+inline constexpr UINT IDB_DELTA_X = 186;      // the Delta page's pictures of the three axes
+inline constexpr UINT IDB_DELTA_Y = 187;
+inline constexpr UINT IDB_DELTA_Z = 188;
 
 // Controls of the templates. Plain int, as the templates and GetDlgItem take them.
 inline constexpr int IDC_STOP = 1090;            // progress: "Stop"
@@ -37,6 +42,35 @@ inline constexpr int IDC_JMAX = 1050;
 inline constexpr int IDC_KMAX = 1051;
 inline constexpr int IDC_NMAX = 1052;
 inline constexpr int IDC_DEBUG_FLAG = 1053;
+// Delta page, per axis: Number edit and its "Change", No edit, list box, Begin, End and Size
+// edits, item "Change" and "Delete".
+inline constexpr int IDC_DELTA_X_NUMBER = 1019;
+inline constexpr int IDC_DELTA_X_NUMBER_CHANGE = 1020;
+inline constexpr int IDC_DELTA_X_NO = 1022;
+inline constexpr int IDC_DELTA_X_LIST = 1021;
+inline constexpr int IDC_DELTA_X_BEGIN = 1023;
+inline constexpr int IDC_DELTA_X_END = 1012;
+inline constexpr int IDC_DELTA_X_SIZE = 1014;
+inline constexpr int IDC_DELTA_X_CHANGE = 1024;
+inline constexpr int IDC_DELTA_X_DELETE = 1025;
+inline constexpr int IDC_DELTA_Y_NUMBER = 1026;
+inline constexpr int IDC_DELTA_Y_NUMBER_CHANGE = 1027;
+inline constexpr int IDC_DELTA_Y_NO = 1028;
+inline constexpr int IDC_DELTA_Y_LIST = 1029;
+inline constexpr int IDC_DELTA_Y_BEGIN = 1032;
+inline constexpr int IDC_DELTA_Y_END = 1013;
+inline constexpr int IDC_DELTA_Y_SIZE = 1015;
+inline constexpr int IDC_DELTA_Y_CHANGE = 1030;
+inline constexpr int IDC_DELTA_Y_DELETE = 1031;
+inline constexpr int IDC_DELTA_Z_NUMBER = 1033;
+inline constexpr int IDC_DELTA_Z_NUMBER_CHANGE = 1034;
+inline constexpr int IDC_DELTA_Z_NO = 1035;
+inline constexpr int IDC_DELTA_Z_LIST = 1036;
+inline constexpr int IDC_DELTA_Z_BEGIN = 1039;
+inline constexpr int IDC_DELTA_Z_END = 1016;
+inline constexpr int IDC_DELTA_Z_SIZE = 1017;
+inline constexpr int IDC_DELTA_Z_CHANGE = 1037;
+inline constexpr int IDC_DELTA_Z_DELETE = 1038;
 // The parameter sheet's View button; the same number as the S Parameters command, so its click
 // must stay inside the sheet.
 inline constexpr int IDC_SHEET_VIEW = 32774;

@@ -204,4 +204,5 @@ void RegisterResources()
     AfxRegisterToolBar(IDR_QUINTATYPE, MainToolBar());
     RegisterDialogTemplates();
     RegisterBitmaps();
+    RegisterDeltaResources();
 }

@@ -4,6 +4,7 @@
 
 #include "FileUtil.h"
 #include "MessageBox.h"
+#include "PageChecks.h"
 #include "ParameterPages.h"
 #include "ReadPar.h"
 
@@ -29,14 +30,6 @@ bool Unreadable(const CReadPar& set, const std::string& file)
         return true;
     }
     return false;
-}
-
-// The checks after OK of every list, in page order: the page number of the first failing list,
-// or 0. Every list passes until its checks are built.
-int CheckPagesAfterOk(const ParameterSheetPass&, CParameterErrors& errors)
-{
-    errors.ClearCodes();
-    return 0;
 }
 
 // The flags that follow a written main file.

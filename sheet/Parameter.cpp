@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ListPage.h"
 #include "ParameterPages.h"
 #include "ParameterViewDlg.h"
 #include "Resource.h"
@@ -51,11 +52,11 @@ void CParameter::OnView()
             CWnd* edit = domain->GetDlgItem(id);
             return edit ? edit->GetWindowText() : CString();
         };
-        m_imax = LeadingInt(text(IDC_IMAX));
-        m_jmax = LeadingInt(text(IDC_JMAX));
-        m_kmax = LeadingInt(text(IDC_KMAX));
-        m_nmax = LeadingInt(text(IDC_NMAX));
-        m_pmlLayers = LeadingInt(text(IDC_PML_LAYERS));
+        m_imax = ReadIntText(text(IDC_IMAX).c_str());
+        m_jmax = ReadIntText(text(IDC_JMAX).c_str());
+        m_kmax = ReadIntText(text(IDC_KMAX).c_str());
+        m_nmax = ReadIntText(text(IDC_NMAX).c_str());
+        m_pmlLayers = ReadIntText(text(IDC_PML_LAYERS).c_str());
         if (active)
             SetActivePage(active);
     }

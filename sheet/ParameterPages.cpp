@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DeltaDlg.h"
 #include "DomainDlg.h"
 #include "ReadPar.h"
 
@@ -47,13 +48,92 @@ void CopyBackDomain(const CPropertyPage& p, CReadPar& set)
     set.abc_type = page.m_abcRadio == 0 ? 1 : 3;
 }
 
+// ---- Delta ----
+
+std::unique_ptr<CPropertyPage> MakeDeltaPage(const CReadPar& set, const CParameterErrors& errors, int circuitCode)
+{
+    auto page = std::make_unique<CDeltaDlg>();
+    page->m_circuitCode = circuitCode;
+    struct Axis {
+        int& count;
+        int *begin, *end;
+        float* size;
+        int setCount;
+        const int *setBegin, *setEnd;
+        const float* setSize;
+    };
+    const Axis axes[3] = {
+        {page->m_deltaXCount, page->m_deltaXBegin, page->m_deltaXEnd, page->m_deltaXSize, set.deltax_no,
+         set.deltax_is, set.deltax_ie, set.deltax},
+        {page->m_deltaYCount, page->m_deltaYBegin, page->m_deltaYEnd, page->m_deltaYSize, set.deltay_no,
+         set.deltay_js, set.deltay_je, set.deltay},
+        {page->m_deltaZCount, page->m_deltaZBegin, page->m_deltaZEnd, page->m_deltaZSize, set.deltaz_no,
+         set.deltaz_ks, set.deltaz_ke, set.deltaz},
+    };
+    for (const Axis& a : axes) {
+        a.count = Fits(a.setCount, page->m_deltaXBegin);
+        for (int n = 1; n <= a.count; ++n) {
+            a.begin[n] = a.setBegin[n - 1];
+            a.end[n] = a.setEnd[n - 1];
+            a.size[n] = a.setSize[n - 1];
+        }
+    }
+    page->m_errDeltaX = errors.m_errDeltaX;
+    page->m_strDeltaXNo = errors.m_strDeltaXNo;
+    page->m_strDeltaXEndingOf = errors.m_strDeltaXEndingOf;
+    page->m_strDeltaXBeginningOf = errors.m_strDeltaXBeginningOf;
+    page->m_strDeltaXExpectedEnd = errors.m_strDeltaXExpectedEnd;
+    page->m_errDeltaY = errors.m_errDeltaY;
+    page->m_strDeltaYNo = errors.m_strDeltaYNo;
+    page->m_strDeltaYEndingOf = errors.m_strDeltaYEndingOf;
+    page->m_strDeltaYBeginningOf = errors.m_strDeltaYBeginningOf;
+    page->m_strDeltaYExpectedEnd = errors.m_strDeltaYExpectedEnd;
+    page->m_errDeltaZ = errors.m_errDeltaZ;
+    page->m_strDeltaZNo = errors.m_strDeltaZNo;
+    page->m_strDeltaZEndingOf = errors.m_strDeltaZEndingOf;
+    page->m_strDeltaZBeginningOf = errors.m_strDeltaZBeginningOf;
+    page->m_strDeltaZExpectedEnd = errors.m_strDeltaZExpectedEnd;
+    return page;
+}
+
+void CopyBackDelta(const CPropertyPage& p, CReadPar& set)
+{
+    const auto& page = static_cast<const CDeltaDlg&>(p);
+    struct Axis {
+        int count;
+        const int *begin, *end;
+        const float* size;
+        int& setCount;
+        int limit;
+        int *setBegin, *setEnd;
+        float* setSize;
+    };
+    const Axis axes[3] = {
+        {page.m_deltaXCount, page.m_deltaXBegin, page.m_deltaXEnd, page.m_deltaXSize, set.deltax_no,
+         set.deltax_limit, set.deltax_is, set.deltax_ie, set.deltax},
+        {page.m_deltaYCount, page.m_deltaYBegin, page.m_deltaYEnd, page.m_deltaYSize, set.deltay_no,
+         set.deltay_limit, set.deltay_js, set.deltay_je, set.deltay},
+        {page.m_deltaZCount, page.m_deltaZBegin, page.m_deltaZEnd, page.m_deltaZSize, set.deltaz_no,
+         set.deltaz_limit, set.deltaz_ks, set.deltaz_ke, set.deltaz},
+    };
+    for (const Axis& a : axes) {
+        // The set's arrays hold `limit` segments; a count beyond them is never copied past.
+        a.setCount = std::clamp(a.count, 0, std::min(a.limit, int(std::size(page.m_deltaXBegin)) - 1));
+        for (int n = 1; n <= a.setCount; ++n) {
+            a.setBegin[n - 1] = a.begin[n];
+            a.setEnd[n - 1] = a.end[n];
+            a.setSize[n - 1] = a.size[n];
+        }
+    }
+}
+
 } // namespace
 
 const std::vector<ParameterPageRow>& ParameterPageRows()
 {
     static const std::vector<ParameterPageRow> rows = {
         {PAGE_DOMAIN, "Domain", &MakeDomainPage, &CopyBackDomain},
-        {PAGE_DELTA, "Delta", nullptr, nullptr},
+        {PAGE_DELTA, "Delta", &MakeDeltaPage, &CopyBackDelta},
         {PAGE_SOURCE, "Source", nullptr, nullptr},
         {PAGE_NORMAL_DIELECTRIC, "Normal Dielectric", nullptr, nullptr},
         {PAGE_CYLINDRICAL_DIELECTRIC, "Cylindrical Dielectric", nullptr, nullptr},

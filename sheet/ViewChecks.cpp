@@ -1,9 +1,8 @@
 #include "ViewChecks.h"
 
 #include <algorithm>
-#include <cctype>
-#include <climits>
 
+#include "DeltaDlg.h"
 #include "Parameter.h"
 #include "ParameterPages.h"
 #include "ParameterViewDlg.h"
@@ -73,63 +72,14 @@ bool DomainTests(Tests& t, const CParameter& m)
     return true;
 }
 
-struct SegmentList {
-    const char* caption;
-    const char* countText;
-    int& count;
-    int* begin;
-    int* end;
-    float* size;
-    int bound;
-};
-
-bool SegmentTests(Tests& t, const SegmentList& s)
+// One axis's segments: the Delta page's own check, with the View button's texts.
+bool SegmentTests(Tests& t, int axis, int& count, int* begin, int* end, float* size, int bound)
 {
-    const int n = s.count;
-    if (n < 1 || n > 100)
-        return t.Fail(PAGE_DELTA, s.caption, s.countText);
-    for (int q = 1; q <= n; ++q) {
-        if (s.begin[q] == 0 && s.end[q] == 0)
-            return t.FailItem(PAGE_DELTA, s.caption, q, "\nBegin and End can't be both zero !!");
-        if (s.size[q] == 0.0f)
-            return t.FailItem(PAGE_DELTA, s.caption, q, "\nSize can't be zero !!");
-        // A segment must run forward; the chain below then keeps End inside the axis.
-        if (s.begin[q] >= s.end[q])
-            return t.FailItem(PAGE_DELTA, s.caption, q, "\nBegin must be less than End !!");
-    }
-    // Each segment's place by its Begin; a Begin shared by two leaves a place empty.
-    int rank[101] = {};
-    bool taken[102] = {};
-    for (int q = 1; q <= n; ++q) {
-        rank[q] = 1;
-        for (int r = 1; r <= n; ++r)
-            if (s.begin[r] < s.begin[q])
-                ++rank[q];
-        taken[rank[q]] = true;
-    }
-    for (int p = 1; p <= n; ++p)
-        if (!taken[p])
-            return t.Fail(PAGE_DELTA, s.caption, "Overlap in the beginnig !!");
-    int begin[101], end[101];
-    float size[101];
-    for (int q = 1; q <= n; ++q) {
-        begin[rank[q]] = s.begin[q];
-        end[rank[q]] = s.end[q];
-        size[rank[q]] = s.size[q];
-    }
-    std::copy(begin + 1, begin + n + 1, s.begin + 1);
-    std::copy(end + 1, end + n + 1, s.end + 1);
-    std::copy(size + 1, size + n + 1, s.size + 1);
-    for (int q = 1; q < n; ++q)
-        if (s.begin[q + 1] != s.end[q])
-            return t.Fail(PAGE_DELTA, s.caption,
-                          "The beginning of No." + std::to_string(q + 1) + " is not equal to the ending of No." +
-                              std::to_string(q) + " !");
-    if (s.begin[1] != 0)
-        return t.Fail(PAGE_DELTA, s.caption, "The beginning is not 0 !!");
-    if (s.end[n] != s.bound)
-        return t.Fail(PAGE_DELTA, s.caption, "The ending is not " + std::to_string(s.bound) + " !!");
-    return true;
+    static const char* const captions[3] = {"Delta X", "Delta Y", "Delta Z"};
+    const SegmentCheck result = CheckSegments(count, begin, end, size, bound);
+    if (result.code == 0)
+        return true;
+    return t.Fail(PAGE_DELTA, captions[axis], DeltaViewMessage(axis, result, bound));
 }
 
 // The position tests shared by sources, devices and observations: no axis of zero extent at
@@ -418,34 +368,13 @@ void CopyItems(const T (&from)[N], T (&to)[M], int count)
 
 } // namespace
 
-int LeadingInt(const CString& text)
-{
-    size_t p = 0;
-    while (p < text.size() && std::isspace(static_cast<unsigned char>(text[p])))
-        ++p;
-    bool negative = false;
-    if (p < text.size() && (text[p] == '+' || text[p] == '-'))
-        negative = text[p++] == '-';
-    long long value = 0;
-    for (; p < text.size() && std::isdigit(static_cast<unsigned char>(text[p])); ++p)
-        value = std::min<long long>(value * 10 + (text[p] - '0'), (long long)INT_MAX + 1);
-    if (negative)
-        value = -value;
-    return int(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
 ViewFailure CheckForView(CParameter& m)
 {
     Tests t;
-    const SegmentList axes[] = {
-        {"Delta X", "The number of Delta X should be within 1 and 100 !!", m.m_deltaXCount, m.m_deltaXBegin,
-         m.m_deltaXEnd, m.m_deltaXSize, m.m_imax},
-        {"Delta Y", "The number of delta should be within 1 and 100 !!", m.m_deltaYCount, m.m_deltaYBegin,
-         m.m_deltaYEnd, m.m_deltaYSize, m.m_jmax},
-        {"Delta Z", "The number of delta should be within 1 and 100 !!", m.m_deltaZCount, m.m_deltaZBegin,
-         m.m_deltaZEnd, m.m_deltaZSize, m.m_kmax},
-    };
-    if (DomainTests(t, m) && SegmentTests(t, axes[0]) && SegmentTests(t, axes[1]) && SegmentTests(t, axes[2]) &&
+    if (DomainTests(t, m) &&
+        SegmentTests(t, 0, m.m_deltaXCount, m.m_deltaXBegin, m.m_deltaXEnd, m.m_deltaXSize, m.m_imax) &&
+        SegmentTests(t, 1, m.m_deltaYCount, m.m_deltaYBegin, m.m_deltaYEnd, m.m_deltaYSize, m.m_jmax) &&
+        SegmentTests(t, 2, m.m_deltaZCount, m.m_deltaZBegin, m.m_deltaZEnd, m.m_deltaZSize, m.m_kmax) &&
         SourceTests(t, m) && NormalDielectricTests(t, m) && CylindricalDielectricTests(t, m) && NormalPecTests(t, m) &&
         PecStripTests(t, m) && CylindricalPecTests(t, m) && DeviceTests(t, m))
         ObservationTests(t, m);

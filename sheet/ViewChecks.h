@@ -24,8 +24,3 @@ ViewFailure CheckForView(CParameter& mirror);
 
 // The Structural View's data block from the mirror, the segments as they stand now.
 void FillStructuralView(const CParameter& mirror, CParameterViewDlg& dlg);
-
-// A number typed into an edit, read as the C library's decimal conversion reads it (leading
-// blanks, an optional sign, the digits up to the first other character, 0 without digits), but
-// saturated at the int range instead of overflowing.
-int LeadingInt(const CString& text);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <map>
 
 #include "Gdi.h"
@@ -512,4 +513,69 @@ int CComboBox::GetLBText(int nIndex, CString& rString) const
 void CComboBox::ResetContent()
 {
     layer::ToControl(this, CB_RESETCONTENT, 0, 0, 0);
+}
+
+int CFont::GetLogFont(LOGFONT* pLogFont) const
+{
+    if (!pLogFont)
+        return 0;
+    *pLogFont = LOGFONT();
+    // Character height at 96 dpi, negative as a point size gives it.
+    pLogFont->lfHeight = -MulDiv(m_pointSize, 96, 720);
+    pLogFont->lfWidth = 0;
+    const size_t n = std::min(m_faceName.size(), sizeof(pLogFont->lfFaceName) - 1);
+    std::memcpy(pLogFont->lfFaceName, m_faceName.data(), n);
+    return int(sizeof(LOGFONT));
+}
+
+int CListBox::AddString(const char* lpszItem)
+{
+    return int(layer::ToControl(this, LB_ADDSTRING, 0, LPARAM(lpszItem ? lpszItem : ""), LB_ERR));
+}
+
+int CListBox::InsertString(int nIndex, const char* lpszItem)
+{
+    return int(layer::ToControl(this, LB_INSERTSTRING, WPARAM(nIndex), LPARAM(lpszItem ? lpszItem : ""), LB_ERR));
+}
+
+int CListBox::DeleteString(UINT nIndex)
+{
+    return int(layer::ToControl(this, LB_DELETESTRING, WPARAM(nIndex), 0, LB_ERR));
+}
+
+int CListBox::GetCount() const
+{
+    return int(layer::ToControl(this, LB_GETCOUNT, 0, 0, LB_ERR));
+}
+
+int CListBox::GetCurSel() const
+{
+    return int(layer::ToControl(this, LB_GETCURSEL, 0, 0, LB_ERR));
+}
+
+int CListBox::SetCurSel(int nSelect)
+{
+    return int(layer::ToControl(this, LB_SETCURSEL, WPARAM(nSelect), 0, LB_ERR));
+}
+
+int CListBox::GetText(int nIndex, CString& rString) const
+{
+    const LRESULT length = layer::ToControl(this, LB_GETTEXTLEN, WPARAM(nIndex), 0, LB_ERR);
+    if (length == LB_ERR)
+        return LB_ERR;
+    std::string buffer(size_t(length) + 1, '\0');
+    layer::ToControl(this, LB_GETTEXT, WPARAM(nIndex), LPARAM(buffer.data()), LB_ERR);
+    buffer.resize(size_t(length));
+    rString = buffer;
+    return int(length);
+}
+
+void CListBox::ResetContent()
+{
+    layer::ToControl(this, LB_RESETCONTENT, 0, 0, 0);
+}
+
+BOOL CListBox::SetTabStops(int nTabStops, const int* rgTabStops)
+{
+    return BOOL(layer::ToControl(this, LB_SETTABSTOPS, WPARAM(nTabStops), LPARAM(rgTabStops), FALSE));
 }

@@ -157,12 +157,21 @@ public:
 
 class CStatic : public CWnd {};
 
+// A font as its fields: height in pixels, width 0 for the face's own average width.
+struct LOGFONT {
+    LONG lfHeight = 0;
+    LONG lfWidth = 0;
+    char lfFaceName[32] = {};
+};
+
 // The font of dialogs and their controls (every dialog uses the one dialog font; a window can be
 // given another).
 class CFont {
 public:
     // Size in tenths of a point.
     BOOL CreatePointFont(int nPointSize, const char* lpszFaceName);
+    // Fills the fields (height at 96 dpi, width 0); answers the bytes filled.
+    int GetLogFont(LOGFONT* pLogFont) const;
     CString m_faceName = "MS Sans Serif";
     int m_pointSize = 80;
 };
@@ -178,3 +187,21 @@ public:
 };
 
 inline constexpr int CB_ERR = -1;
+
+// An unsorted list box: line n stays at index n. Lines and selections set from code send
+// nothing; a double-click on the list sends LBN_DBLCLK to the parent (also on empty space).
+// A tab in a line moves on to the next tab stop set with SetTabStops (dialog units).
+class CListBox : public CWnd {
+public:
+    int AddString(const char* lpszItem);
+    // nIndex -1 appends; answers the line's index, or LB_ERR beyond the end.
+    int InsertString(int nIndex, const char* lpszItem);
+    // Answers the lines left, or LB_ERR for a bad index.
+    int DeleteString(UINT nIndex);
+    int GetCount() const;
+    int GetCurSel() const;
+    int SetCurSel(int nSelect); // -1 clears; answers LB_ERR for a bad index
+    int GetText(int nIndex, CString& rString) const;
+    void ResetContent();
+    BOOL SetTabStops(int nTabStops, const int* rgTabStops);
+};

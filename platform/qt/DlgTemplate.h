@@ -24,6 +24,7 @@ enum class DlgCtrl {
     Trackbar, // slider (TBS_VERT, TBS_NOTICKS in the style)
     ListView, // list view (LVS_SMALLICON, LVS_SINGLESEL, LVS_SHOWSELALWAYS)
     ScrollBar, // scroll-bar control (SBS_HORZ, SBS_VERT)
+    ListBox,   // unsorted list box (LBS_USETABSTOPS, LBS_NOTIFY, WS_VSCROLL)
 };
 
 struct DLGCONTROL {

@@ -180,6 +180,18 @@ inline constexpr UINT CB_GETLBTEXTLEN = 0x0149;
 inline constexpr UINT CB_RESETCONTENT = 0x014B;
 inline constexpr UINT CB_SELECTSTRING = 0x014D; // wParam: search after (-1: all), lParam: prefix
 inline constexpr UINT CB_SETCURSEL = 0x014E;    // wParam: index, -1 for none
+// List boxes (unsorted): lines by index; the selection set by the program sends nothing.
+inline constexpr UINT LB_ADDSTRING = 0x0180;    // lParam: the text; answers its index
+inline constexpr UINT LB_INSERTSTRING = 0x0181; // wParam: index (-1: at the end), lParam: the text
+inline constexpr UINT LB_DELETESTRING = 0x0182; // wParam: index; answers the lines left
+inline constexpr UINT LB_RESETCONTENT = 0x0184;
+inline constexpr UINT LB_SETCURSEL = 0x0186;    // wParam: index, -1 for none
+inline constexpr UINT LB_GETCURSEL = 0x0188;
+inline constexpr UINT LB_GETTEXT = 0x0189;      // wParam: index, lParam: buffer of GETTEXTLEN + 1
+inline constexpr UINT LB_GETTEXTLEN = 0x018A;
+inline constexpr UINT LB_GETCOUNT = 0x018B;
+inline constexpr UINT LB_SETTABSTOPS = 0x0192;  // wParam: count, lParam: const int* in dialog units
+inline constexpr int LB_ERR = -1;
 // Tab controls. The selection set by the program sends nothing; the user's sends TCN_SELCHANGE.
 inline constexpr UINT TCM_GETITEMCOUNT = 0x1304;
 inline constexpr UINT TCM_INSERTITEM = 0x1307;  // wParam: index, lParam: the tab's text (const char*)
@@ -262,6 +274,9 @@ inline constexpr DWORD ES_CENTER = 0x0001;
 inline constexpr DWORD ES_RIGHT = 0x0002;
 inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 inline constexpr DWORD ES_READONLY = 0x0800;
+inline constexpr DWORD LBS_NOTIFY = 0x0001;
+inline constexpr DWORD LBS_USETABSTOPS = 0x0080;
+inline constexpr DWORD LBS_NOINTEGRALHEIGHT = 0x0100;
 inline constexpr DWORD SS_BLACKFRAME = 0x0007;
 inline constexpr DWORD SS_ETCHEDFRAME = 0x0012;
 inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
@@ -326,3 +341,8 @@ inline constexpr int kDialogBaseUnitX = 6;
 inline constexpr int kDialogBaseUnitY = 13;
 inline int DialogUnitsToPixelsX(int dlu) { return MulDiv(dlu, kDialogBaseUnitX, 4); }
 inline int DialogUnitsToPixelsY(int dlu) { return MulDiv(dlu, kDialogBaseUnitY, 8); }
+// The system font's base units (8 x 16 pixels, the width in the low word), not those of the
+// templates' font: a dialog unit is a quarter of 6 pixels, two thirds of a quarter of 8.
+inline constexpr int kSystemBaseUnitX = 8;
+inline constexpr int kSystemBaseUnitY = 16;
+inline LONG GetDialogBaseUnits() { return LONG(MAKELONG(kSystemBaseUnitX, kSystemBaseUnitY)); }

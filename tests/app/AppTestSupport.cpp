@@ -4,6 +4,8 @@
 
 #include "AfxRes.h"
 #include "Dialog.h"
+#include "Format.h"
+#include "Resource.h"
 #include "Settings.h"
 
 PostRecorder::PostRecorder()
@@ -36,6 +38,46 @@ void AppTest::TearDown()
     for (const auto& [id, answers] : answers_)
         if (!answers.empty())
             ADD_FAILURE() << "dialog " << id << " was not shown";
+}
+
+void EnterGrid(CPropertySheet& sheet, int cells)
+{
+    const std::string size = Fmt("%d", cells);
+    CPropertyPage* domain = sheet.GetActivePage();
+    for (int id : {IDC_IMAX, IDC_JMAX, IDC_KMAX})
+        domain->GetDlgItem(id)->SetWindowText(size);
+    domain->GetDlgItem(IDC_NMAX)->SetWindowText("100");
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    CPropertyPage* delta = sheet.GetActivePage();
+    const int axes[3][5] = {
+        {IDC_DELTA_X_NO, IDC_DELTA_X_BEGIN, IDC_DELTA_X_END, IDC_DELTA_X_SIZE, IDC_DELTA_X_CHANGE},
+        {IDC_DELTA_Y_NO, IDC_DELTA_Y_BEGIN, IDC_DELTA_Y_END, IDC_DELTA_Y_SIZE, IDC_DELTA_Y_CHANGE},
+        {IDC_DELTA_Z_NO, IDC_DELTA_Z_BEGIN, IDC_DELTA_Z_END, IDC_DELTA_Z_SIZE, IDC_DELTA_Z_CHANGE},
+    };
+    for (const auto& a : axes) {
+        delta->GetDlgItem(a[0])->SetWindowText("1");
+        delta->GetDlgItem(a[1])->SetWindowText("0");
+        delta->GetDlgItem(a[2])->SetWindowText(size);
+        delta->GetDlgItem(a[3])->SetWindowText("1e-3");
+        ClickControl(*delta, a[4]);
+    }
+}
+
+void AppTest::AnswerSheetWithGrid(int cells)
+{
+    answers_[IDD_PROPERTY_SHEET].push_back(IDOK);
+    ui.OnDialog(IDD_PROPERTY_SHEET, [this, cells](CDialog& dlg) {
+        dialogsShown.push_back(IDD_PROPERTY_SHEET);
+        std::deque<int>& queue = answers_[IDD_PROPERTY_SHEET];
+        if (queue.empty()) {
+            ADD_FAILURE() << "unexpected parameter sheet";
+            dlg.EndDialog(IDCANCEL);
+            return;
+        }
+        queue.pop_front();
+        EnterGrid(static_cast<CPropertySheet&>(dlg), cells);
+        ClickControl(dlg, IDOK);
+    });
 }
 
 void AppTest::AnswerDialog(UINT templateId, int result)

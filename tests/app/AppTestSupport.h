@@ -15,6 +15,7 @@
 
 #include "MainFrm.h"
 #include "Messages.h"
+#include "PropertySheet.h"
 #include "QuintaraApp.h"
 #include "QuintaraDoc.h"
 #include "WindowTestSupport.h"
@@ -33,6 +34,10 @@ private:
     std::vector<UINT> messages_;
 };
 
+// Enters a grid of `cells` cells on each axis into a shown parameter sheet: the Domain page's
+// sizes and 100 steps, then one segment (0, cells) of 1 mm per axis on the Delta page.
+void EnterGrid(CPropertySheet& sheet, int cells);
+
 class AppTest : public WindowTest {
 protected:
     void SetUp() override;
@@ -48,6 +53,9 @@ protected:
 
     // The next dialog of the template ends with `result`.
     void AnswerDialog(UINT templateId, int result);
+    // The next parameter sheet gets a grid of `cells` cells on each axis (the Domain page's
+    // sizes and one segment per axis on the Delta page) and OK.
+    void AnswerSheetWithGrid(int cells = 10);
     // The next file dialog chooses `path`; std::nullopt cancels it.
     void AnswerFile(std::optional<std::string> path) { ui.ExpectFileDialog(std::move(path)); }
     const std::vector<FileDialogRequest>& fileRequests() { return ui.FileDialogs(); }

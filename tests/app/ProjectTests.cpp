@@ -291,7 +291,7 @@ TEST_F(AppTest, EnabledCommandsFollowTheDocumentsState)
     frame()->ExecuteCommand(ID_FILE_NEW);
     check(1, "new");
     // New opens the project's first parameter sheet.
-    AnswerDialog(IDD_PROPERTY_SHEET, IDOK);
+    AnswerSheetWithGrid();
     Pump();
 
     AnswerDialog(IDD_SAVE_CHANGE, IDCANCEL);
@@ -325,7 +325,7 @@ TEST_F(AppTest, OpenAfterNewAfterOpenFreesEachLayout)
     AnswerDialog(IDD_SAVE_CHANGE, IDCANCEL);
     AnswerFile(dir.file("proj/p.qnt"));
     frame()->ExecuteCommand(ID_FILE_NEW);
-    AnswerDialog(IDD_PROPERTY_SHEET, IDOK);
+    AnswerSheetWithGrid();
     Pump();
     AnswerDialog(IDD_SAVE_CHANGE, IDCANCEL);
     OpenProject(CopyExample("b"));

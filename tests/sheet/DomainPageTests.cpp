@@ -234,7 +234,7 @@ TEST_F(DomainPageTest, SheetLayoutAndTheViewButton)
         ClickControl(sheet, IDCANCEL);
     });
     EXPECT_EQ(caption, "Sheet");
-    EXPECT_EQ(pass->Sheet().GetPageCount(), 1);
+    EXPECT_EQ(pass->Sheet().GetPageCount(), 2);
     EXPECT_FALSE(hasApply);
     EXPECT_EQ(viewText, "View");
     EXPECT_EQ(view.top, ok.top);

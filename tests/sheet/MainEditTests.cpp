@@ -61,8 +61,8 @@ private:
     std::vector<std::function<void(CPropertySheet&, CDomainDlg&)>> scripts_;
 };
 
-// New, then OK on the default set (a domain of no cells until the Delta page exists): the file
-// is written, the layout loaded the first time, and the layout commands enabled.
+// New, then a grid entered on the Domain and Delta pages and OK: the file holds the grid, the
+// layout of its cells is loaded the first time, and the layout commands are enabled.
 TEST_F(MainEditTest, NewThenOkWritesTheFileAndLoadsTheLayout)
 {
     StartApp();
@@ -72,16 +72,23 @@ TEST_F(MainEditTest, NewThenOkWritesTheFileAndLoadsTheLayout)
         caption = sheet.GetWindowText();
         pages = sheet.GetPageCount();
         EXPECT_EQ(page.GetDlgItem(IDC_IMAX)->GetWindowText(), "0");
+        EnterGrid(sheet, 12);
         Ok(sheet, page);
     });
     NewProject();
     EXPECT_EQ(caption, "FDTD Pamaters - Main Circuit");
-    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(pages, 2);
     CReadPar written(dir.file("proj/in_par_m.dat"));
     EXPECT_EQ(written.read_status, CReadPar::READ_WHOLE);
-    EXPECT_EQ(written.imax, 0);
+    EXPECT_EQ(written.imax, 12);
+    EXPECT_EQ(written.kmax, 12);
+    ASSERT_EQ(written.deltaz_no, 1);
+    EXPECT_EQ(written.deltaz_ks[0], 0);
+    EXPECT_EQ(written.deltaz_ke[0], 12);
+    EXPECT_FLOAT_EQ(written.deltaz[0], 1e-3f);
     CQuintaraDoc* d = doc();
     EXPECT_EQ(d->m_geometryLoaded, 1);
+    EXPECT_EQ(d->m_imax, 12);
     EXPECT_EQ(d->m_arraysNotAllocated, 0);
     EXPECT_EQ(d->m_projectOpen, 1);
     EXPECT_EQ(d->m_projectIsNew, 0);

@@ -8,6 +8,7 @@
 
 #include "AppTestSupport.h"
 #include "DomainDlg.h"
+#include "ListPage.h"
 #include "Parameter.h"
 #include "ParameterPages.h"
 #include "ParameterViewDlg.h"
@@ -281,6 +282,7 @@ TEST(ViewButton, TheStructuralViewGetsTheSolidsThenTheStripsOfEachAxisAsCorners)
     EXPECT_EQ(dlg->m_observationJs[1], 8);
 }
 
+// The domain edits are read as the list pages read a typed number.
 TEST(ViewButton, TypedNumbersAreReadAsTheirLeadingDigits)
 {
     struct Case {
@@ -291,7 +293,7 @@ TEST(ViewButton, TypedNumbersAreReadAsTheirLeadingDigits)
                           {"", 0},            {"+3", 3},       {"99999999999999", 2147483647},
                           {"-99999999999", -2147483647 - 1}, {"1e3", 1}};
     for (const Case& c : cases)
-        EXPECT_EQ(LeadingInt(c.text), c.value) << c.text;
+        EXPECT_EQ(ReadIntText(c.text), c.value) << c.text;
 }
 
 // The button in the program's sheet on a copy of the example.

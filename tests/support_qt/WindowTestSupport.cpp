@@ -3,11 +3,14 @@
 #include "Dialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -122,6 +125,62 @@ void ClickControl(CWnd& dialog, int id)
     ASSERT_NE(button, nullptr) << "control " << id << " is no button";
     if (button->isEnabled())
         button->click();
+}
+
+namespace {
+// The widget that takes the mouse for a control: a scroll area's viewport.
+QWidget* MouseTarget(CWnd& dialog, int id)
+{
+    CWnd* control = dialog.GetDlgItem(id);
+    if (!control)
+        return nullptr;
+    QWidget* w = AfxWidget(*control);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+        return area->viewport();
+    return w;
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, int x, int y)
+{
+    const QPointF at(x, y);
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &e);
+}
+} // namespace
+
+void ClickControlAt(CWnd& dialog, int id, int x, int y)
+{
+    QWidget* target = MouseTarget(dialog, id);
+    ASSERT_NE(target, nullptr) << "no control " << id;
+    if (!target->isEnabled())
+        return;
+    SendMouse(target, QEvent::MouseButtonPress, x, y);
+    SendMouse(target, QEvent::MouseButtonRelease, x, y);
+}
+
+void DoubleClickControl(CWnd& dialog, int id, int x, int y)
+{
+    QWidget* target = MouseTarget(dialog, id);
+    ASSERT_NE(target, nullptr) << "no control " << id;
+    if (!target->isEnabled())
+        return;
+    SendMouse(target, QEvent::MouseButtonPress, x, y);
+    SendMouse(target, QEvent::MouseButtonRelease, x, y);
+    SendMouse(target, QEvent::MouseButtonDblClick, x, y);
+    SendMouse(target, QEvent::MouseButtonRelease, x, y);
+}
+
+void TypeText(CWnd& dialog, int id, const char* text)
+{
+    CWnd* control = dialog.GetDlgItem(id);
+    ASSERT_NE(control, nullptr) << "no control " << id;
+    auto* edit = qobject_cast<QLineEdit*>(AfxWidget(*control));
+    ASSERT_NE(edit, nullptr) << "control " << id << " is no edit";
+    if (!edit->isEnabled())
+        return;
+    edit->selectAll();
+    edit->insert(QString::fromUtf8(text));
 }
 
 void ScrollControl(CWnd& dialog, int id, UINT code, int position)

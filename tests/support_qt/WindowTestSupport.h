@@ -64,6 +64,13 @@ protected:
 
 // Clicks a control of the dialog as the user would (nothing happens when it is disabled).
 void ClickControl(CWnd& dialog, int id);
+// A double-click with the left button on a control of the dialog at (x, y) of its client area
+// (a list's lines start at the top), as the user does it: press, release, double-click, release.
+void DoubleClickControl(CWnd& dialog, int id, int x, int y);
+// A click on a control of the dialog at (x, y) of its client area.
+void ClickControlAt(CWnd& dialog, int id, int x, int y);
+// Replaces an edit's text as the user would by typing it (nothing happens when it is disabled).
+void TypeText(CWnd& dialog, int id, const char* text);
 // A scroll-bar control or trackbar of the dialog as the user works it: `code` SB_LINELEFT ...
 // SB_RIGHT is that action, SB_THUMBTRACK drags the thumb to `position`, SB_THUMBPOSITION drags
 // it there and lets go.

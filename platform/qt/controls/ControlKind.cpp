@@ -61,6 +61,7 @@ const ControlKind& ControlKindOf(DlgCtrl kind)
     case DlgCtrl::Trackbar: return TrackbarKind();
     case DlgCtrl::ListView: return ListViewKind();
     case DlgCtrl::ScrollBar: return ScrollBarKind();
+    case DlgCtrl::ListBox: return ListBoxKind();
     }
     return PushButtonKind(); // not reached: every kind has its row above
 }

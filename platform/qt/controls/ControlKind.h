@@ -74,5 +74,6 @@ const ControlKind& TabControlKind();
 const ControlKind& TrackbarKind();
 const ControlKind& ListViewKind();
 const ControlKind& ScrollBarKind();
+const ControlKind& ListBoxKind();
 
 } // namespace layer

@@ -1,0 +1,5 @@
+#include "DeltaDeleteDlg.h"
+
+#include "Resource.h"
+
+CDeltaDeleteDlg::CDeltaDeleteDlg(CWnd* pParent) : CListDeleteDlg(IDD_DELTA_DELETE, pParent) {}

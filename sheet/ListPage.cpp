@@ -1,0 +1,412 @@
+#include "ListPage.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "Format.h"
+#include "MessageBox.h"
+#include "Parameter.h"
+
+namespace {
+constexpr const char* kNotOnList = "The input number is not on the list !!";
+} // namespace
+
+// ---- numbers ----
+
+int ReadIntText(const char* text)
+{
+    if (!text)
+        return 0;
+    errno = 0;
+    char* end = nullptr;
+    const long long v = std::strtoll(text, &end, 10);
+    // strtoll saturates at its own range; the int range is narrower.
+    return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+double ReadRealText(const char* text)
+{
+    if (!text)
+        return 0.0;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text, &end);
+    if (end == text)
+        return 0.0;
+    // An overflowing number comes back as an infinity with ERANGE; text that spells "inf" stays.
+    if (errno == ERANGE && std::isinf(v))
+        return v > 0 ? DBL_MAX : -DBL_MAX;
+    return v;
+}
+
+float ToFloatField(double value)
+{
+    if (!std::isfinite(value))
+        return float(value);
+    return float(std::clamp(value, double(-FLT_MAX), double(FLT_MAX)));
+}
+
+// ---- the list line ----
+
+CListMakeStr::CListMakeStr(std::vector<CString> columns) : m_columns(std::move(columns)) {}
+
+CListMakeStr::~CListMakeStr() = default;
+
+void CListMakeStr::MakeStr(CString& line) const
+{
+    line = m_columns.empty() ? CString() : m_columns.front();
+    for (size_t c = 1; c < m_columns.size(); ++c) {
+        line += '\t';
+        line += m_columns[c];
+    }
+}
+
+// ---- the delete confirmation ----
+
+CListDeleteDlg::CListDeleteDlg(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent) {}
+
+// ---- tab stops ----
+
+std::vector<int> ListTabStops(int listWidth, int fontWidth, const CRect& noEdit, const std::vector<int>& editLefts)
+{
+    const int W = std::max(1, listWidth);
+    int cw = fontWidth != 0 ? fontWidth : int(LOWORD(std::uintptr_t(GetDialogBaseUnits())));
+    cw = std::max(1, cw - 2);
+    const int offset = (noEdit.right - noEdit.left) / 20;
+    std::vector<int> stops;
+    for (int left : editLefts)
+        stops.push_back(((W * 4) / cw) * (left - noEdit.left) / W + offset);
+    return stops;
+}
+
+// ---- the page ----
+
+CListPage::CListPage(UINT nIDTemplate) : CPropertyPage(nIDTemplate) {}
+
+CListPage::~CListPage() = default;
+
+void CListPage::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPage::DoDataExchange(pDX);
+    while (m_controls.size() < m_lists.size()) {
+        auto c = std::make_unique<ListControls>();
+        for (size_t f = 0; f < m_lists[m_controls.size()].fields.size(); ++f)
+            c->edits.push_back(std::make_unique<CEdit>());
+        m_controls.push_back(std::move(c));
+    }
+    for (size_t l = 0; l < m_lists.size(); ++l) {
+        const ListSpec& s = m_lists[l];
+        ListControls& c = *m_controls[l];
+        DDX_Control(pDX, s.numberEditId, c.number);
+        DDX_Control(pDX, s.numberChangeId, c.numberChange);
+        DDX_Control(pDX, s.noEditId, c.no);
+        DDX_Control(pDX, s.listBoxId, c.list);
+        DDX_Control(pDX, s.changeId, c.change);
+        DDX_Control(pDX, s.deleteId, c.remove);
+        for (size_t f = 0; f < s.fields.size(); ++f)
+            DDX_Control(pDX, s.fields[f].editId, *c.edits[f]);
+    }
+}
+
+CString CListPage::FieldText(const ListField& f, int n)
+{
+    return f.ints ? CString(Fmt(f.format, f.ints[n])) : CString(Fmt(f.format, double(f.reals[n])));
+}
+
+CString CListPage::LineOf(const ListSpec& s, int n)
+{
+    std::vector<CString> columns{Fmt("%d", n)};
+    for (const ListField& f : s.fields)
+        columns.push_back(FieldText(f, n));
+    CString line;
+    CListMakeStr(std::move(columns)).MakeStr(line);
+    return line;
+}
+
+void CListPage::ShowItem(int l, int n)
+{
+    const ListSpec& s = m_lists[size_t(l)];
+    ListControls& c = Controls(l);
+    c.no.SetWindowText(Fmt("%d", n));
+    for (size_t f = 0; f < s.fields.size(); ++f)
+        c.edits[f]->SetWindowText(FieldText(s.fields[f], n));
+}
+
+void CListPage::ShowCount(int l)
+{
+    Controls(l).number.SetWindowText(Fmt("%d", *m_lists[size_t(l)].count));
+    Controls(l).numberChange.EnableWindow(FALSE);
+}
+
+void CListPage::EnableItemControls(int l, BOOL enable)
+{
+    ListControls& c = Controls(l);
+    for (auto& e : c.edits)
+        e->EnableWindow(enable);
+    c.change.EnableWindow(enable);
+    c.remove.EnableWindow(enable);
+}
+
+void CListPage::EnableAllListControls(BOOL enable)
+{
+    for (size_t l = 0; l < m_lists.size(); ++l) {
+        ListControls& c = Controls(int(l));
+        c.number.EnableWindow(enable);
+        c.numberChange.EnableWindow(enable);
+        c.no.EnableWindow(enable);
+        c.list.EnableWindow(enable);
+        EnableItemControls(int(l), enable);
+    }
+}
+
+void CListPage::ApplyTabStops()
+{
+    if (m_lists.empty())
+        return;
+    const size_t from = size_t(std::clamp(m_tabStopList, 0, int(m_lists.size()) - 1));
+    ListControls& c = Controls(int(from));
+    CRect list;
+    CRect no;
+    c.list.GetWindowRect(&list);
+    c.no.GetWindowRect(&no);
+    LOGFONT font;
+    c.list.GetFont()->GetLogFont(&font);
+    std::vector<int> lefts;
+    for (auto& e : c.edits) {
+        CRect r;
+        e->GetWindowRect(&r);
+        lefts.push_back(r.left);
+    }
+    std::vector<int> stops = ListTabStops(list.right - list.left, font.lfWidth, no, lefts);
+    if (m_tabStopCount >= 0 && size_t(m_tabStopCount) < stops.size())
+        stops.resize(size_t(m_tabStopCount));
+    for (size_t l = 0; l < m_lists.size(); ++l)
+        Controls(int(l)).list.SetTabStops(int(stops.size()), stops.data());
+}
+
+BOOL CListPage::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    ApplyTabStops();
+
+    for (size_t li = 0; li < m_lists.size(); ++li) {
+        const int l = int(li);
+        const ListSpec& s = m_lists[li];
+        ListControls& c = Controls(l);
+        const int count = std::clamp(*s.count, 0, s.capacity);
+        for (int n = 1; n <= count; ++n) {
+            ShowItem(l, n);
+            c.number.SetWindowText(Fmt("%d", n));
+            c.list.AddString(LineOf(s, n).c_str());
+        }
+
+        int shown = count;
+        const int code = *s.errorCode;
+        if (code != 0) {
+            CString text;
+            if (s.pendingMessage) {
+                text = s.pendingMessage(code);
+            } else {
+                for (const PendingText& p : s.pendingTexts)
+                    if (p.code == code)
+                        text = p.aboutItem ? "No. " + (s.errorItemNo ? *s.errorItemNo : CString()) + p.text
+                                           : CString(p.text);
+            }
+            if (!text.empty())
+                MessageBox(text.c_str(), s.caption, MB_ICONERROR);
+            if (s.pendingItem)
+                shown = s.pendingItem(code);
+            // A pending number that names no item shows the last one.
+            if (shown < 0 || shown > count)
+                shown = count;
+        }
+        if (shown != 0) {
+            ShowItem(l, shown);
+            c.list.SetCurSel(shown - 1);
+        }
+        c.numberChange.EnableWindow(FALSE);
+        EnableItemControls(l, code != 0);
+    }
+    return TRUE;
+}
+
+void CListPage::UpdateNumber(int l)
+{
+    Controls(l).numberChange.EnableWindow(TRUE);
+}
+
+void CListPage::UpdateNo(int l)
+{
+    const ListSpec& s = m_lists[size_t(l)];
+    ListControls& c = Controls(l);
+    c.number.SetWindowText(Fmt("%d", *s.count));
+    c.numberChange.EnableWindow(FALSE);
+    if (s.noEditOpensEditsOnly) {
+        for (auto& e : c.edits)
+            e->EnableWindow(TRUE);
+    } else {
+        EnableItemControls(l, TRUE);
+    }
+}
+
+void CListPage::DblclkList(int l)
+{
+    const ListSpec& s = m_lists[size_t(l)];
+    ListControls& c = Controls(l);
+    EnableItemControls(l, TRUE);
+    const int i = c.list.GetCurSel();
+    if (i != LB_ERR && i + 1 <= *s.count)
+        ShowItem(l, i + 1);
+    c.number.SetWindowText(Fmt("%d", *s.count));
+    c.numberChange.EnableWindow(FALSE);
+    // Writing the No edit opened the item controls its own way; a double-click opens them all.
+    EnableItemControls(l, TRUE);
+}
+
+void CListPage::ChangeNumber(int l)
+{
+    ListSpec& s = m_lists[size_t(l)];
+    ListControls& c = Controls(l);
+    const int n = ReadIntText(c.number.GetWindowText().c_str());
+    if (n < s.numberMin || n > s.numberMax || n > s.capacity) {
+        AfxMessageBox(s.numberRangeMessage);
+        c.number.SetWindowText(Fmt("%d", s.numberRefusalShowsTyped ? n : *s.count));
+        c.numberChange.EnableWindow(FALSE);
+        return;
+    }
+    const int count = *s.count;
+    if (n == count) {
+        ShowCount(l);
+        return;
+    }
+    if (n > count) {
+        for (int i = count + 1; i <= n; ++i) {
+            for (const ListField& f : s.fields) {
+                if (f.ints)
+                    f.ints[i] = 0;
+                else
+                    f.reals[i] = 0.0f;
+            }
+            c.list.AddString(LineOf(s, i).c_str());
+        }
+        ShowItem(l, count + 1);
+        c.list.SetCurSel(count);
+        *s.count = n;
+        EnableItemControls(l, TRUE);
+    } else {
+        const INT_PTR answer = s.confirmDelete ? s.confirmDelete() : IDOK;
+        if (answer == IDOK) {
+            for (int line = count - 1; line >= n; --line)
+                c.list.DeleteString(UINT(line));
+            ShowItem(l, n);
+            c.list.SetCurSel(n - 1);
+            *s.count = n;
+            EnableItemControls(l, TRUE);
+        }
+    }
+    ShowCount(l);
+    WriteMirror(s);
+}
+
+void CListPage::ChangeItem(int l)
+{
+    ListSpec& s = m_lists[size_t(l)];
+    ListControls& c = Controls(l);
+    const CString noText = c.no.GetWindowText();
+    std::vector<CString> texts;
+    for (auto& e : c.edits)
+        texts.push_back(e->GetWindowText());
+    const int n = ReadIntText(noText.c_str());
+    if (n < 1 || n > *s.count) {
+        AfxMessageBox(kNotOnList);
+        ShowCount(l);
+        return;
+    }
+    if (s.itemCheck && !s.itemCheck(texts)) {
+        AfxMessageBox(s.itemMessage);
+        ShowCount(l);
+        return;
+    }
+    for (size_t f = 0; f < s.fields.size(); ++f) {
+        if (s.fields[f].ints)
+            s.fields[f].ints[n] = ReadIntText(texts[f].c_str());
+        else
+            s.fields[f].reals[n] = ToFloatField(ReadRealText(texts[f].c_str()));
+    }
+    if (s.fixedFields)
+        s.fixedFields(n);
+    // The line shows the values as stored ("07" becomes "7").
+    c.list.DeleteString(UINT(n - 1));
+    c.list.InsertString(n - 1, LineOf(s, n).c_str());
+    ShowCount(l);
+    c.list.SetCurSel(n - 1);
+    EnableItemControls(l, FALSE);
+    WriteMirror(s);
+}
+
+void CListPage::DeleteItem(int l)
+{
+    ListSpec& s = m_lists[size_t(l)];
+    ListControls& c = Controls(l);
+    const INT_PTR answer = s.confirmDelete ? s.confirmDelete() : IDOK;
+    if (answer != IDOK) {
+        ShowCount(l);
+        return;
+    }
+    int n = ReadIntText(c.no.GetWindowText().c_str());
+    const int count = *s.count;
+    if (n < 1 || n > count) {
+        AfxMessageBox(kNotOnList);
+        ShowCount(l);
+        return;
+    }
+    for (int k = n; k <= count; ++k)
+        c.list.DeleteString(UINT(n - 1));
+    for (int i = n; i <= count - 1; ++i) {
+        for (const ListField& f : s.fields) {
+            if (f.ints)
+                f.ints[i] = f.ints[i + 1];
+            else
+                f.reals[i] = f.reals[i + 1];
+        }
+        c.list.AddString(LineOf(s, i).c_str());
+    }
+    if (n == count)
+        n = count - 1;
+    *s.count = count - 1;
+
+    c.number.SetWindowText(Fmt("%d", *s.count));
+    if (n != 0) {
+        ShowItem(l, n);
+    } else {
+        c.no.SetWindowText(s.noTextWhenEmpty ? s.noTextWhenEmpty() : CString());
+        for (auto& e : c.edits)
+            e->SetWindowText("");
+    }
+    c.list.SetCurSel(n - 1);
+    c.numberChange.EnableWindow(FALSE);
+    EnableItemControls(l, FALSE);
+    WriteMirror(s);
+}
+
+void CListPage::WriteMirror(const ListSpec& s)
+{
+    auto* sheet = dynamic_cast<CParameter*>(GetTopLevelParent());
+    if (!sheet || !s.mirrorCount)
+        return;
+    const int count = std::clamp(*s.count, 0, s.capacity);
+    *s.mirrorCount(*sheet) = count;
+    for (const ListField& f : s.fields) {
+        if (f.ints && f.mirrorInts) {
+            int* to = f.mirrorInts(*sheet);
+            std::copy(f.ints + 1, f.ints + count + 1, to + 1);
+        } else if (f.reals && f.mirrorReals) {
+            float* to = f.mirrorReals(*sheet);
+            std::copy(f.reals + 1, f.reals + count + 1, to + 1);
+        }
+    }
+}

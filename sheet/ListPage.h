@@ -1,0 +1,167 @@
+// The list pages of the parameter sheet: one engine for every page that edits numbered lists.
+// A page describes each of its lists in a ListSpec (its controls, fields and formats, capacity,
+// messages, item check and pending-error texts) and forwards the six notifications of each list
+// to the engine; what a page does differently are the hooks of its spec.
+//
+// Per list: a count, 1-based item arrays (item n at index n), a Number edit with its "Change"
+// button, a No edit, the list box (line n - 1 shows item n), one edit per field, and the item
+// "Change" and "Delete" buttons. Values move between the controls and the arrays only through
+// the handlers; every committed change rewrites the list's block of the sheet's mirror.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Dialog.h"
+#include "PropertySheet.h"
+
+class CParameter;
+
+// ---- numbers typed into edits ----
+
+// The integer at the start of the text as atoi reads it (blanks, a sign, digits; anything else
+// ends it, no digit reads 0), saturated at the int range instead of overflowing.
+int ReadIntText(const char* text);
+// The real at the start of the text as atof reads it (also "inf", "nan" and hex forms), 0 when
+// there is none. A magnitude beyond double saturates at the largest finite double.
+double ReadRealText(const char* text);
+// A real kept in a float field: saturated at the float range; non-finite stays so.
+float ToFloatField(double value);
+
+// ---- the list line ----
+
+// A line of a list box: the column texts joined by single tabs, no tab at the end.
+class CListMakeStr {
+public:
+    explicit CListMakeStr(std::vector<CString> columns);
+    virtual ~CListMakeStr();
+    void MakeStr(CString& line) const;
+
+private:
+    std::vector<CString> m_columns;
+};
+
+// ---- the delete confirmation ----
+
+// A modal "Warning !! You are deleting ..." dialog of the template; only IDOK proceeds. The
+// pages' own confirmations are thin types of this one.
+class CListDeleteDlg : public CDialog {
+public:
+    explicit CListDeleteDlg(UINT nIDTemplate, CWnd* pParent = nullptr);
+};
+
+// ---- tab stops ----
+
+// The tab stops (dialog units) under the item edits: W = the list box's width, cw = the font's
+// character width (the dialog base width when 0) less 2, offset = the No edit's width / 20, and
+// stop k = ((W * 4) / cw) * (left of edit k - left of the No edit) / W + offset. Both divisors
+// are at least 1, so a narrow list box or a font without width cannot divide by zero.
+std::vector<int> ListTabStops(int listWidth, int fontWidth, const CRect& noEdit, const std::vector<int>& editLefts);
+
+// ---- one list ----
+
+struct ListField {
+    int editId;
+    const char* format; // "%d" for an int field, a real format otherwise
+    int* ints;          // the page's array of an int field (1-based), or null
+    float* reals;       // the page's array of a real field, or null
+    // The field's array in the sheet's mirror.
+    int* (*mirrorInts)(CParameter&) = nullptr;
+    float* (*mirrorReals)(CParameter&) = nullptr;
+};
+
+// A pending code's message: "No. " + the item's number + reason for a code about one item
+// (every such reason begins with a line break), the text alone for a code about the list.
+struct PendingText {
+    int code;
+    const char* text;
+    bool aboutItem;
+};
+
+struct ListSpec {
+    const char* caption; // the caption of the pending-error messages, the list's name
+    int numberEditId, numberChangeId, noEditId, listBoxId, changeId, deleteId;
+    int capacity;                   // the arrays hold capacity + 1 entries
+    int numberMin, numberMax;       // what Number "Change" accepts
+    const char* numberRangeMessage; // "Must be between 1 and 100"
+    const char* itemMessage;        // the item check's refusal
+    int* count;
+    int* errorCode;       // the pending code, 0 = none
+    CString* errorItemNo; // the pending item's number as text
+    std::vector<ListField> fields;
+    int* (*mirrorCount)(CParameter&) = nullptr;
+
+    // The item check on the texts of the item edits, in field order; all must hold.
+    std::function<bool(const std::vector<CString>& texts)> itemCheck;
+    // The messages of the pending codes.
+    std::vector<PendingText> pendingTexts;
+    // In place of the table: the message of a pending code; "" shows nothing.
+    std::function<CString(int code)> pendingMessage;
+    // The item shown after a pending code (default: the last).
+    std::function<int(int code)> pendingItem;
+    // The delete confirmation; IDOK proceeds.
+    std::function<INT_PTR()> confirmDelete;
+    // Fields an item "Change" sets itself, after the typed ones are stored (item n).
+    std::function<void(int n)> fixedFields;
+    // Typing into the No edit enables the item edits only, not the item buttons.
+    bool noEditOpensEditsOnly = false;
+    // A refused Number "Change" writes back the number it read instead of the count.
+    bool numberRefusalShowsTyped = false;
+    // What the No edit shows when the last item was deleted (default: empty).
+    std::function<CString()> noTextWhenEmpty;
+};
+
+// ---- the page ----
+
+class CListPage : public CPropertyPage {
+public:
+    explicit CListPage(UINT nIDTemplate);
+    ~CListPage() override;
+
+protected:
+    // The lists, page order; set by the page's constructor.
+    std::vector<ListSpec> m_lists;
+    // The list whose controls give the tab stops (default the first) and how many stops are set
+    // (default one per field; 1 sets a single stop from the first field).
+    int m_tabStopList = 0;
+    int m_tabStopCount = -1;
+
+    // Binds the controls of every list (DoDataExchange of the page).
+    void DoDataExchange(CDataExchange* pDX) override;
+    // Tab stops, then each list filled with its pending error and enable states.
+    BOOL OnInitDialog() override;
+
+    // The six handlers of list `l`.
+    void UpdateNumber(int l);
+    void UpdateNo(int l);
+    void DblclkList(int l);
+    void ChangeNumber(int l);
+    void ChangeItem(int l);
+    void DeleteItem(int l);
+
+    // The wrappers of one list's controls, bound by DoDataExchange.
+    struct ListControls {
+        CEdit number, no;
+        CButton numberChange, change, remove;
+        CListBox list;
+        std::vector<std::unique_ptr<CEdit>> edits;
+    };
+    ListControls& Controls(int l) { return *m_controls[size_t(l)]; }
+    // Enables or disables every control of every list (a page lock).
+    void EnableAllListControls(BOOL enable);
+
+private:
+    std::vector<std::unique_ptr<ListControls>> m_controls;
+
+    void EnableItemControls(int l, BOOL enable);
+    static CString FieldText(const ListField& f, int n);
+    static CString LineOf(const ListSpec& s, int n);
+    // Writes "%d" of n into the No edit and item n's fields into the item edits.
+    void ShowItem(int l, int n);
+    // The count into the Number edit, Number "Change" disabled.
+    void ShowCount(int l);
+    void WriteMirror(const ListSpec& s);
+    void ApplyTabStops();
+};

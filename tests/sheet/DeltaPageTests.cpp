@@ -1,0 +1,433 @@
+// The Delta page on a sheet filled from a parameter set: its handlers as short scripts of typed
+// text and clicks, the pending errors it shows when it opens, the Reference circuit's lock, and
+// the segment check after OK with what it leaves on the page and in the set.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "DeltaDlg.h"
+#include "Format.h"
+#include "LayerAccess.h"
+#include "PageChecks.h"
+#include "ParamFileBuilder.h"
+#include "ParameterPages.h"
+#include "ReadPar.h"
+#include "Resource.h"
+#include "WindowTestSupport.h"
+
+namespace {
+
+using Segments = std::vector<std::array<int, 2>>; // Begin, End; 1 mm each
+
+// The X list's controls.
+constexpr int kNumber = IDC_DELTA_X_NUMBER, kNumberChange = IDC_DELTA_X_NUMBER_CHANGE, kNo = IDC_DELTA_X_NO,
+              kList = IDC_DELTA_X_LIST, kBegin = IDC_DELTA_X_BEGIN, kEnd = IDC_DELTA_X_END, kSize = IDC_DELTA_X_SIZE,
+              kChange = IDC_DELTA_X_CHANGE, kDelete = IDC_DELTA_X_DELETE;
+
+class DeltaPageTest : public WindowTest {
+protected:
+    // Shows the sheet at the Delta page for a file with these X segments; the script drives it.
+    void Show(const Segments& x, const std::function<void(CPropertySheet&, CDeltaDlg&)>& script, int circuitCode = 1,
+              int cells = 12)
+    {
+        ParamFileBuilder b;
+        b.imax = cells;
+        for (const auto& s : x)
+            b.dx.push_back({s[0], s[1], 1e-3f});
+        ASSERT_TRUE(b.Write("in_par_m.dat"));
+        set = std::make_unique<CReadPar>("in_par_m.dat");
+        pass = std::make_unique<ParameterSheetPass>("Sheet", *set, errors, circuitCode, kMainSheetPages, PAGE_DELTA);
+        ui.OnDialog(IDD_PROPERTY_SHEET, [&, script](CDialog& dlg) {
+            auto& sheet = static_cast<CPropertySheet&>(dlg);
+            script(sheet, static_cast<CDeltaDlg&>(*sheet.GetActivePage()));
+        });
+        ui.OnDialog(IDD_DELTA_DELETE, [this](CDialog& dlg) {
+            ++confirmations;
+            confirmCaption = dlg.GetWindowText();
+            dlg.EndDialog(confirmAnswer);
+        });
+        result = pass->Sheet().DoModal();
+    }
+    static QListWidget& List(CDeltaDlg& page, int id = kList)
+    {
+        return *qobject_cast<QListWidget*>(AfxWidget(*page.GetDlgItem(id)));
+    }
+    static std::vector<std::string> Lines(CDeltaDlg& page, int id = kList)
+    {
+        std::vector<std::string> lines;
+        auto* box = static_cast<CListBox*>(page.GetDlgItem(id));
+        for (int i = 0; i < box->GetCount(); ++i) {
+            CString line;
+            box->GetText(i, line);
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    // The X block of the mirror as list lines.
+    std::vector<std::string> MirrorLines()
+    {
+        std::vector<std::string> lines;
+        const CParameter& m = pass->Sheet();
+        for (int n = 1; n <= m.m_deltaXCount; ++n)
+            lines.push_back(Fmt("%d\t%d\t%d\t%6.3e", n, m.m_deltaXBegin[n], m.m_deltaXEnd[n], double(m.m_deltaXSize[n])));
+        return lines;
+    }
+    // "1" or "0" for Number "Change", the item edits, item "Change" and "Delete".
+    static std::string States(CDeltaDlg& page, const std::array<int, 6>& ids = {kNumberChange, kBegin, kEnd, kSize,
+                                                                                 kChange, kDelete})
+    {
+        const auto on = [&](int id) { return page.GetDlgItem(id)->IsWindowEnabled() ? '1' : '0'; };
+        const bool edits = on(ids[1]) == '1' && on(ids[2]) == '1' && on(ids[3]) == '1';
+        const bool someEdit = on(ids[1]) == '1' || on(ids[2]) == '1' || on(ids[3]) == '1';
+        return std::string{on(ids[0]), edits ? '1' : someEdit ? '?' : '0', on(ids[4]), on(ids[5])};
+    }
+    static CString Text(CDeltaDlg& page, int id) { return page.GetDlgItem(id)->GetWindowText(); }
+
+    CParameterErrors errors;
+    std::unique_ptr<CReadPar> set;
+    std::unique_ptr<ParameterSheetPass> pass;
+    INT_PTR result = 0;
+    int confirmations = 0;
+    int confirmAnswer = IDOK;
+    CString confirmCaption;
+};
+
+const Segments kThree = {{0, 4}, {4, 8}, {8, 12}};
+const Segments kOne = {{0, 12}};
+
+struct Step {
+    enum Kind { Type, Click, DoubleClickLine, DoubleClickBelow, Unselect } kind;
+    int id = 0;
+    const char* text = "";
+    int line = 0;
+};
+Step Type(int id, const char* text) { return {Step::Type, id, text}; }
+Step Click(int id) { return {Step::Click, id}; }
+Step DoubleClick(int line) { return {Step::DoubleClickLine, kList, "", line}; }
+
+struct HandlerCase {
+    const char* name;
+    Segments file;
+    std::vector<Step> steps;
+    std::vector<const char*> boxes; // the messages, in order
+    int confirmations;              // delete confirmations shown
+    int confirmAnswer;
+    std::vector<std::string> lines;
+    const char* number;
+    const char* no;
+    const char* begin;
+    const char* states;
+    int selection;
+};
+
+const char* const kLine1 = "1\t0\t4\t1.000e-03";
+const char* const kLine2 = "2\t4\t8\t1.000e-03";
+const char* const kLine3 = "3\t8\t12\t1.000e-03";
+const char* const kRange = "Must be between 1 and 100";
+const char* const kNotOnList = "The input number is not on the list !!";
+const char* const kBad = "The input parameters contain errors !!";
+
+// Items open on item 2 and its fields typed, then "Change".
+std::vector<Step> Store(const char* begin, const char* end, const char* size)
+{
+    return {Type(kNo, "2"), Type(kBegin, begin), Type(kEnd, end), Type(kSize, size), Click(kChange)};
+}
+
+const HandlerCase kHandlerCases[] = {
+    {"opened", kThree, {}, {}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "3", "8", "0000", 2},
+    {"typing a count", kThree, {Type(kNumber, "5")}, {}, 0, IDOK, {kLine1, kLine2, kLine3}, "5", "3", "8", "1000", 2},
+    {"grow", kOne, {Type(kNumber, "3"), Click(kNumberChange)}, {}, 0, IDOK,
+     {"1\t0\t12\t1.000e-03", "2\t0\t0\t0.000e+00", "3\t0\t0\t0.000e+00"}, "3", "2", "0", "0111", 1},
+    {"same count", kThree, {Type(kNumber, "3"), Click(kNumberChange)}, {}, 0, IDOK, {kLine1, kLine2, kLine3}, "3",
+     "3", "8", "0000", 2},
+    {"shrink confirmed", kThree, {Type(kNumber, "1"), Click(kNumberChange)}, {}, 1, IDOK, {kLine1}, "1", "1", "0",
+     "0111", 0},
+    {"shrink cancelled", kThree, {Type(kNumber, "1"), Click(kNumberChange)}, {}, 1, IDCANCEL, {kLine1, kLine2, kLine3},
+     "3", "3", "8", "0000", 2},
+    {"shrink then grow gives zero items", kThree,
+     {Type(kNumber, "1"), Click(kNumberChange), Type(kNumber, "2"), Click(kNumberChange)}, {}, 1, IDOK,
+     {kLine1, "2\t0\t0\t0.000e+00"}, "2", "2", "0", "0111", 1},
+    {"count above the range", kThree, {Type(kNumber, "101"), Click(kNumberChange)}, {kRange}, 0, IDOK,
+     {kLine1, kLine2, kLine3}, "3", "3", "8", "0000", 2},
+    {"count 0", kThree, {Type(kNumber, "0"), Click(kNumberChange)}, {kRange}, 0, IDOK, {kLine1, kLine2, kLine3}, "3",
+     "3", "8", "0000", 2},
+    {"count beyond int", kThree, {Type(kNumber, "99999999999"), Click(kNumberChange)}, {kRange}, 0, IDOK,
+     {kLine1, kLine2, kLine3}, "3", "3", "8", "0000", 2},
+    {"count below int", kThree, {Type(kNumber, "-99999999999"), Click(kNumberChange)}, {kRange}, 0, IDOK,
+     {kLine1, kLine2, kLine3}, "3", "3", "8", "0000", 2},
+    {"typing No opens the item with its texts", kThree, {Type(kNo, "2")}, {}, 0, IDOK, {kLine1, kLine2, kLine3}, "3",
+     "2", "8", "0111", 2},
+    {"store", kThree, Store("04", "7", "2e-3"), {}, 0, IDOK, {kLine1, "2\t4\t7\t2.000e-03", kLine3}, "3", "2", "04",
+     "0000", 1},
+    {"store the largest size", kThree, Store("4", "8", "1e10"), {}, 0, IDOK, {kLine1, "2\t4\t8\t1.000e+10", kLine3},
+     "3", "2", "4", "0000", 1},
+    {"store Begin = End", kThree, Store("7", "7", "1e-3"), {kBad}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2", "7",
+     "0111", 2},
+    {"store Begin 1000", kThree, Store("1000", "1001", "1e-3"), {kBad}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2",
+     "1000", "0111", 2},
+    {"store End -1", kThree, Store("-2", "-1", "1e-3"), {kBad}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2", "-2",
+     "0111", 2},
+    {"store size 0", kThree, Store("4", "8", "0"), {kBad}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2", "4", "0111",
+     2},
+    {"store size -1", kThree, Store("4", "8", "-1"), {kBad}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2", "4", "0111",
+     2},
+    {"store size 2e10", kThree, Store("4", "8", "2e10"), {kBad}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2", "4",
+     "0111", 2},
+    {"store size nan", kThree, Store("4", "8", "nan"), {kBad}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2", "4",
+     "0111", 2},
+    {"store size inf", kThree, Store("4", "8", "inf"), {kBad}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2", "4",
+     "0111", 2},
+    {"store size 1e999", kThree, Store("4", "8", "1e999"), {kBad}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2", "4",
+     "0111", 2},
+    {"store item 0", kThree, {Type(kNo, "0"), Click(kChange)}, {kNotOnList}, 0, IDOK, {kLine1, kLine2, kLine3}, "3",
+     "0", "8", "0111", 2},
+    {"store item 4", kThree, {Type(kNo, "4"), Click(kChange)}, {kNotOnList}, 0, IDOK, {kLine1, kLine2, kLine3}, "3",
+     "4", "8", "0111", 2},
+    {"delete the first", kThree, {Type(kNo, "1"), Click(kDelete)}, {}, 1, IDOK,
+     {"1\t4\t8\t1.000e-03", "2\t8\t12\t1.000e-03"}, "2", "1", "4", "0000", 0},
+    {"delete a middle one", kThree, {Type(kNo, "2"), Click(kDelete)}, {}, 1, IDOK, {kLine1, "2\t8\t12\t1.000e-03"}, "2",
+     "2", "8", "0000", 1},
+    {"delete the last", kThree, {Type(kNo, "3"), Click(kDelete)}, {}, 1, IDOK, {kLine1, kLine2}, "2", "2", "4", "0000",
+     1},
+    {"delete the only one", kOne, {Type(kNo, "1"), Click(kDelete)}, {}, 1, IDOK, {}, "0", "", "", "0000", -1},
+    {"delete cancelled", kThree, {Type(kNo, "2"), Click(kDelete)}, {}, 1, IDCANCEL, {kLine1, kLine2, kLine3}, "3", "2",
+     "8", "0111", 2},
+    {"delete asks before it looks at No", kThree, {Type(kNo, "5"), Click(kDelete)}, {kNotOnList}, 1, IDOK,
+     {kLine1, kLine2, kLine3}, "3", "5", "8", "0111", 2},
+    {"double-click on a line", kThree, {Type(kNumber, "7"), DoubleClick(0)}, {}, 0, IDOK, {kLine1, kLine2, kLine3}, "3",
+     "1", "0", "0111", 0},
+    {"double-click below the lines, none selected", kOne,
+     {{Step::Unselect}, {Step::DoubleClickBelow, kList}}, {}, 0, IDOK, {"1\t0\t12\t1.000e-03"}, "1", "1", "0", "0111",
+     -1},
+};
+
+TEST_F(DeltaPageTest, HandlersLinesStatesAndMirror)
+{
+    for (const HandlerCase& c : kHandlerCases) {
+        SCOPED_TRACE(c.name);
+        for (const char* box : c.boxes)
+            ui.Expect(box);
+        confirmations = 0;
+        confirmAnswer = c.confirmAnswer;
+        std::vector<std::string> lines, mirror;
+        CString number, no, begin;
+        std::string states;
+        int selection = -2;
+        Show(c.file, [&](CPropertySheet& sheet, CDeltaDlg& page) {
+            for (const Step& s : c.steps) {
+                switch (s.kind) {
+                case Step::Type: TypeText(page, s.id, s.text); break;
+                case Step::Click: ClickControl(page, s.id); break;
+                case Step::DoubleClickLine: {
+                    const QPoint at = List(page).visualItemRect(List(page).item(s.line)).center();
+                    DoubleClickControl(page, s.id, at.x(), at.y());
+                    break;
+                }
+                case Step::DoubleClickBelow: {
+                    QListWidget& l = List(page);
+                    DoubleClickControl(page, s.id, 5, l.viewport()->height() - 2);
+                    break;
+                }
+                case Step::Unselect: static_cast<CListBox*>(page.GetDlgItem(kList))->SetCurSel(-1); break;
+                }
+            }
+            lines = Lines(page);
+            mirror = MirrorLines();
+            number = Text(page, kNumber);
+            no = Text(page, kNo);
+            begin = Text(page, kBegin);
+            states = States(page);
+            selection = static_cast<CListBox*>(page.GetDlgItem(kList))->GetCurSel();
+            ClickControl(sheet, IDCANCEL);
+        });
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(mirror, c.lines) << "the mirror follows every committed change";
+        EXPECT_EQ(number, c.number);
+        EXPECT_EQ(no, c.no);
+        EXPECT_EQ(begin, c.begin);
+        EXPECT_EQ(states, c.states);
+        EXPECT_EQ(selection, c.selection);
+        EXPECT_EQ(confirmations, c.confirmations);
+        if (c.confirmations > 0) {
+            EXPECT_EQ(confirmCaption, "Delta Deleting");
+        }
+        EXPECT_TRUE(ui.Boxes().PendingExpectations().empty());
+        ui.Boxes().Clear();
+    }
+}
+
+struct PendingCase {
+    int axis; // 0 X, 1 Y, 2 Z
+    int code;
+    const char* no;
+    const char* endingOf;
+    const char* beginningOf;
+    const char* expectedEnd;
+    const char* message;
+    int shown; // the item shown and selected, 0 for none
+};
+
+const PendingCase kPendingCases[] = {
+    {0, 1, "", "", "", "", "The number of delta should be within 1 and 100 !!", 3},
+    {0, 2, "2", "", "", "", "No. 2\nBegin and End can't be both zero !!", 2},
+    {1, 3, "1", "", "", "", "No. 1\nSize can't be zero !!", 1},
+    {0, 4, "", "", "", "", "Overlap in the beginnig !!", 3},
+    {2, 5, "", "1", "2", "", "The beginning of No.2 is not equal to the ending of No.1 !", 2},
+    {0, 6, "", "", "", "", "The beginning is not 0 !!", 1},
+    {0, 7, "", "", "", "12", "The ending is not 12 !!", 3},
+    {1, 8, "2", "", "", "", "No. 2\nBegin must be less than End !!", 2},
+    // A number that names no segment shows the last one.
+    {0, 2, "9", "", "", "", "No. 9\nBegin and End can't be both zero !!", 3},
+};
+
+TEST_F(DeltaPageTest, PendingErrorsShowWhenThePageOpens)
+{
+    const char* const captions[3] = {"Delta X", "Delta Y", "Delta Z"};
+    const int ids[3][8] = {
+        {IDC_DELTA_X_NO, IDC_DELTA_X_LIST, IDC_DELTA_X_NUMBER_CHANGE, IDC_DELTA_X_BEGIN, IDC_DELTA_X_END,
+         IDC_DELTA_X_SIZE, IDC_DELTA_X_CHANGE, IDC_DELTA_X_DELETE},
+        {IDC_DELTA_Y_NO, IDC_DELTA_Y_LIST, IDC_DELTA_Y_NUMBER_CHANGE, IDC_DELTA_Y_BEGIN, IDC_DELTA_Y_END,
+         IDC_DELTA_Y_SIZE, IDC_DELTA_Y_CHANGE, IDC_DELTA_Y_DELETE},
+        {IDC_DELTA_Z_NO, IDC_DELTA_Z_LIST, IDC_DELTA_Z_NUMBER_CHANGE, IDC_DELTA_Z_BEGIN, IDC_DELTA_Z_END,
+         IDC_DELTA_Z_SIZE, IDC_DELTA_Z_CHANGE, IDC_DELTA_Z_DELETE},
+    };
+    for (const PendingCase& p : kPendingCases) {
+        SCOPED_TRACE(p.message);
+        errors = CParameterErrors();
+        int* codes[3] = {&errors.m_errDeltaX, &errors.m_errDeltaY, &errors.m_errDeltaZ};
+        CString* texts[3][4] = {
+            {&errors.m_strDeltaXNo, &errors.m_strDeltaXEndingOf, &errors.m_strDeltaXBeginningOf,
+             &errors.m_strDeltaXExpectedEnd},
+            {&errors.m_strDeltaYNo, &errors.m_strDeltaYEndingOf, &errors.m_strDeltaYBeginningOf,
+             &errors.m_strDeltaYExpectedEnd},
+            {&errors.m_strDeltaZNo, &errors.m_strDeltaZEndingOf, &errors.m_strDeltaZBeginningOf,
+             &errors.m_strDeltaZExpectedEnd},
+        };
+        *codes[p.axis] = p.code;
+        *texts[p.axis][0] = p.no;
+        *texts[p.axis][1] = p.endingOf;
+        *texts[p.axis][2] = p.beginningOf;
+        *texts[p.axis][3] = p.expectedEnd;
+        ui.Expect(p.message);
+        CString no;
+        int selection = -2;
+        std::string states, otherStates;
+        // Every axis gets the three X segments (the builder repeats them on Y and Z below).
+        ParamFileBuilder b;
+        b.imax = b.jmax = b.kmax = 12;
+        for (const auto& s : kThree) {
+            b.dx.push_back({s[0], s[1], 1e-3f});
+            b.dy.push_back({s[0], s[1], 1e-3f});
+            b.dz.push_back({s[0], s[1], 1e-3f});
+        }
+        ASSERT_TRUE(b.Write("in_par_m.dat"));
+        set = std::make_unique<CReadPar>("in_par_m.dat");
+        pass = std::make_unique<ParameterSheetPass>("Sheet", *set, errors, 1, kMainSheetPages, PAGE_DELTA);
+        ui.OnDialog(IDD_PROPERTY_SHEET, [&](CDialog& dlg) {
+            auto& page = static_cast<CDeltaDlg&>(*static_cast<CPropertySheet&>(dlg).GetActivePage());
+            const int* a = ids[p.axis];
+            no = Text(page, a[0]);
+            selection = static_cast<CListBox*>(page.GetDlgItem(a[1]))->GetCurSel();
+            states = States(page, {a[2], a[3], a[4], a[5], a[6], a[7]});
+            const int* other = ids[(p.axis + 1) % 3];
+            otherStates = States(page, {other[2], other[3], other[4], other[5], other[6], other[7]});
+            ClickControl(dlg, IDCANCEL);
+        });
+        pass->Sheet().DoModal();
+        const auto boxes = ui.Boxes().Boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, captions[p.axis]);
+        EXPECT_EQ(boxes[0].flags & MB_ICONMASK, MB_ICONERROR);
+        EXPECT_EQ(no, Fmt("%d", p.shown));
+        EXPECT_EQ(selection, p.shown - 1);
+        EXPECT_EQ(states, "0111") << "the failing list opens";
+        EXPECT_EQ(otherStates, "0000");
+        ui.Boxes().Clear();
+    }
+}
+
+TEST_F(DeltaPageTest, TheReferenceCircuitsPageIsLocked)
+{
+    errors.m_errDeltaX = 6;
+    ui.Expect("The beginning is not 0 !!");
+    int enabled = -1;
+    std::vector<std::string> lines;
+    Show(kThree, [&](CPropertySheet& sheet, CDeltaDlg& page) {
+        enabled = 0;
+        for (int id = IDC_DELTA_X_END; id <= IDC_DELTA_Z_BEGIN; ++id)
+            if (CWnd* c = page.GetDlgItem(id); c && c->IsWindowEnabled())
+                ++enabled;
+        lines = Lines(page);
+        ClickControl(sheet, IDCANCEL);
+    }, 2);
+    EXPECT_EQ(enabled, 0) << "all 27 controls, the list boxes too";
+    EXPECT_EQ(lines, (std::vector<std::string>{kLine1, kLine2, kLine3})) << "shown, not edited";
+}
+
+// OK through the checks after OK: a list entered out of order passes and is saved sorted; a
+// failing list leaves its code and texts, and the next pass opens at the page with the failing
+// segment shown.
+TEST_F(DeltaPageTest, TheChecksAfterOkSortPassAndReopen)
+{
+    const struct {
+        const char* name;
+        Segments file;
+        std::vector<Step> steps;
+        int page;
+        int code;
+        const char* message;
+        Segments saved;
+        int shown;
+    } rows[] = {
+        {"out of order", {{4, 8}, {0, 4}, {8, 12}}, {}, 0, 0, "", {{0, 4}, {4, 8}, {8, 12}}, 0},
+        {"gap", {{0, 4}, {5, 12}}, {}, PAGE_DELTA, 5, "The beginning of No.2 is not equal to the ending of No.1 !",
+         {{0, 4}, {5, 12}}, 2},
+        {"same begin, kept in list order", {{0, 12}, {0, 4}}, {}, PAGE_DELTA, 4, "Overlap in the beginnig !!",
+         {{0, 12}, {0, 4}}, 2},
+        {"grown and not edited", kOne, {Type(kNumber, "3"), Click(kNumberChange)}, PAGE_DELTA, 2,
+         "No. 2\nBegin and End can't be both zero !!", {{0, 12}, {0, 0}, {0, 0}}, 2},
+        {"end short of imax", {{0, 11}}, {}, PAGE_DELTA, 7, "The ending is not 12 !!", {{0, 11}}, 1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        errors = CParameterErrors();
+        Show(r.file, [&](CPropertySheet& sheet, CDeltaDlg& page) {
+            for (const Step& s : r.steps) {
+                if (s.kind == Step::Type)
+                    TypeText(page, s.id, s.text);
+                else
+                    ClickControl(page, s.id);
+            }
+            ClickControl(sheet, IDOK);
+        });
+        ASSERT_EQ(result, IDOK);
+        EXPECT_EQ(CheckPagesAfterOk(*pass, errors), r.page);
+        EXPECT_EQ(errors.m_errDeltaX, r.code);
+        pass->CopyBack(*set);
+        ASSERT_EQ(set->deltax_no, int(r.saved.size()));
+        for (size_t n = 0; n < r.saved.size(); ++n) {
+            EXPECT_EQ(set->deltax_is[n], r.saved[n][0]) << n;
+            EXPECT_EQ(set->deltax_ie[n], r.saved[n][1]) << n;
+        }
+        if (r.page == 0)
+            continue;
+        // The next pass, from the copied values and the pending errors.
+        ui.Expect(r.message);
+        CString no;
+        ParameterSheetPass next("Sheet", *set, errors, 1, kMainSheetPages, r.page);
+        ui.OnDialog(IDD_PROPERTY_SHEET, [&](CDialog& dlg) {
+            no = Text(static_cast<CDeltaDlg&>(*static_cast<CPropertySheet&>(dlg).GetActivePage()), kNo);
+            ClickControl(dlg, IDCANCEL);
+        });
+        next.Sheet().DoModal();
+        EXPECT_EQ(no, Fmt("%d", r.shown));
+        EXPECT_TRUE(ui.Boxes().PendingExpectations().empty());
+        ui.Boxes().Clear();
+    }
+}
+
+} // namespace

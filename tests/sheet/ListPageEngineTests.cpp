@@ -1,0 +1,218 @@
+// The list-page engine's hooks on a page of two small lists: the first list as the engine does
+// it by default, the second with the variants later pages need (the item edits alone opened by
+// the No edit, the typed number written back after a refused count, a No text after the last
+// delete, a field the page sets itself) and the pending texts given as a table.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "LayerAccess.h"
+#include "ListPage.h"
+#include "MsgMap.h"
+#include "Resources.h"
+#include "WindowTestSupport.h"
+
+namespace {
+
+// Per list: Number, its Change, No, list box, int edit, real edit, Change, Delete.
+constexpr int kA = 9110, kB = 9130;
+constexpr int kNumber = 0, kNumberChange = 1, kNo = 2, kListBox = 3, kInt = 4, kReal = 5, kChange = 6, kDelete = 7;
+
+std::vector<DLGCONTROL> ListControls(int base, int y)
+{
+    const DWORD edit = WS_BORDER | WS_TABSTOP;
+    return {
+        {DlgCtrl::Edit, base + kNumber, "", 5, y + 10, 20, 12, edit},
+        {DlgCtrl::PushButton, base + kNumberChange, "Change", 5, y + 25, 28, 12, WS_TABSTOP},
+        {DlgCtrl::Edit, base + kNo, "", 40, y, 20, 12, edit},
+        {DlgCtrl::ListBox, base + kListBox, "", 40, y + 13, 120, 26, LBS_NOTIFY | LBS_USETABSTOPS | WS_BORDER},
+        {DlgCtrl::Edit, base + kInt, "", 61, y, 30, 12, edit},
+        {DlgCtrl::Edit, base + kReal, "", 92, y, 30, 12, edit},
+        {DlgCtrl::PushButton, base + kChange, "Change", 165, y, 28, 12, WS_TABSTOP},
+        {DlgCtrl::PushButton, base + kDelete, "Delete", 165, y + 14, 28, 12, WS_TABSTOP},
+    };
+}
+
+const DLGTEMPLATE& PageTemplate()
+{
+    static const DLGTEMPLATE t = [] {
+        DLGTEMPLATE p{9100, "Lists", 200, 100, WS_CHILD | WS_CAPTION, "MS Sans Serif", 8, ListControls(kA, 5)};
+        for (const DLGCONTROL& c : ListControls(kB, 50))
+            p.controls.push_back(c);
+        return p;
+    }();
+    return t;
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    AfxRegisterDialogTemplate(PageTemplate());
+    return true;
+}();
+
+class TwoListPage : public CListPage {
+public:
+    TwoListPage() : CListPage(PageTemplate().id)
+    {
+        for (int l = 0; l < 2; ++l) {
+            const int base = l == 0 ? kA : kB;
+            ListSpec s;
+            s.caption = l == 0 ? "List A" : "List B";
+            s.numberEditId = base + kNumber;
+            s.numberChangeId = base + kNumberChange;
+            s.noEditId = base + kNo;
+            s.listBoxId = base + kListBox;
+            s.changeId = base + kChange;
+            s.deleteId = base + kDelete;
+            s.capacity = 5;
+            s.numberMin = 0;
+            s.numberMax = 5;
+            s.numberRangeMessage = "Must be between 0 and 5";
+            s.itemMessage = "The input parameters contain errors !!";
+            s.count = &count[l];
+            s.errorCode = &err[l];
+            s.errorItemNo = &strNo[l];
+            s.fields = {{base + kInt, "%d", ints[l], nullptr}, {base + kReal, "%5.2f", nullptr, reals[l]}};
+            s.itemCheck = [](const std::vector<CString>& t) { return ReadIntText(t[0].c_str()) >= 0; };
+            s.pendingTexts = {{1, "The number is out of range !!", false}, {2, "\nThe value is negative !!", true}};
+            s.confirmDelete = [] { return INT_PTR(IDOK); };
+            if (l == 1) {
+                s.noEditOpensEditsOnly = true;
+                s.numberRefusalShowsTyped = true;
+                s.noTextWhenEmpty = [] { return CString("0"); };
+                s.fixedFields = [this](int n) { reals[1][n] = 9.5f; };
+            }
+            m_lists.push_back(std::move(s));
+        }
+    }
+    int count[2] = {};
+    int err[2] = {};
+    CString strNo[2];
+    int ints[2][6] = {};
+    float reals[2][6] = {};
+
+protected:
+    void OnUpdateANumber() { UpdateNumber(0); }
+    void OnChangeANumber() { ChangeNumber(0); }
+    void OnUpdateANo() { UpdateNo(0); }
+    void OnChangeA() { ChangeItem(0); }
+    void OnDeleteA() { DeleteItem(0); }
+    void OnUpdateBNumber() { UpdateNumber(1); }
+    void OnChangeBNumber() { ChangeNumber(1); }
+    void OnUpdateBNo() { UpdateNo(1); }
+    void OnChangeB() { ChangeItem(1); }
+    void OnDeleteB() { DeleteItem(1); }
+    void OnDblclkBList() { DblclkList(1); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(TwoListPage, CListPage)
+    ON_EN_UPDATE(kA + kNumber, OnUpdateANumber)
+    ON_BN_CLICKED(kA + kNumberChange, OnChangeANumber)
+    ON_EN_UPDATE(kA + kNo, OnUpdateANo)
+    ON_BN_CLICKED(kA + kChange, OnChangeA)
+    ON_BN_CLICKED(kA + kDelete, OnDeleteA)
+    ON_EN_UPDATE(kB + kNumber, OnUpdateBNumber)
+    ON_BN_CLICKED(kB + kNumberChange, OnChangeBNumber)
+    ON_EN_UPDATE(kB + kNo, OnUpdateBNo)
+    ON_BN_CLICKED(kB + kChange, OnChangeB)
+    ON_BN_CLICKED(kB + kDelete, OnDeleteB)
+    ON_LBN_DBLCLK(kB + kListBox, OnDblclkBList)
+END_MESSAGE_MAP()
+
+struct EngineCase {
+    const char* name;
+    int list;
+    int pendingCode;
+    std::vector<std::pair<int, const char*>> typed; // control offset, text; kChange etc. clicks
+    std::vector<const char*> boxes;
+    std::vector<std::string> lines;
+    const char* number;
+    const char* no;
+    const char* states; // Number Change, item edits, item Change, item Delete
+};
+
+constexpr int kClick = 100; // offset + kClick: a click on that button; on the list box, a
+                            // double-click on its first line
+
+const EngineCase kEngineCases[] = {
+    {"No opens everything", 0, 0, {{kNo, "1"}}, {}, {"1\t3\t 1.50"}, "1", "1", "0111"},
+    {"No opens the edits only", 1, 0, {{kNo, "1"}}, {}, {"1\t3\t 1.50"}, "1", "1", "0100"},
+    {"refused count shows the count", 0, 0, {{kNumber, "9"}, {kClick + kNumberChange, ""}}, {"Must be between 0 and 5"},
+     {"1\t3\t 1.50"}, "1", "1", "0000"},
+    {"refused count shows the number read", 1, 0, {{kNumber, "9x"}, {kClick + kNumberChange, ""}},
+     {"Must be between 0 and 5"}, {"1\t3\t 1.50"}, "9", "1", "0000"},
+    {"last delete leaves No empty", 0, 0, {{kNo, "1"}, {kClick + kDelete, ""}}, {}, {}, "0", "", "0000"},
+    {"double-click opens everything", 1, 0, {{kClick + kListBox, ""}}, {}, {"1\t3\t 1.50"}, "1", "1", "0111"},
+    {"last delete leaves the page's No text", 1, 0, {{kClick + kListBox, ""}, {kClick + kDelete, ""}}, {}, {}, "0", "0", "0000"},
+    {"store", 0, 0, {{kNo, "1"}, {kInt, "4"}, {kReal, "2"}, {kClick + kChange, ""}}, {}, {"1\t4\t 2.00"}, "1", "1",
+     "0000"},
+    {"store with a fixed field", 1, 0, {{kClick + kListBox, ""}, {kInt, "4"}, {kReal, "2"}, {kClick + kChange, ""}}, {},
+     {"1\t4\t 9.50"}, "1", "1", "0000"},
+    {"refused store", 0, 0, {{kNo, "1"}, {kInt, "-4"}, {kClick + kChange, ""}},
+     {"The input parameters contain errors !!"}, {"1\t3\t 1.50"}, "1", "1", "0111"},
+    {"pending list text", 0, 1, {}, {"The number is out of range !!"}, {"1\t3\t 1.50"}, "1", "1", "0111"},
+    {"pending item text", 1, 2, {}, {"No. 1\nThe value is negative !!"}, {"1\t3\t 1.50"}, "1", "1", "0111"},
+};
+
+class ListPageEngineTest : public WindowTest {};
+
+TEST_F(ListPageEngineTest, DefaultsAndVariants)
+{
+    for (const EngineCase& c : kEngineCases) {
+        SCOPED_TRACE(c.name);
+        for (const char* box : c.boxes)
+            ui.Expect(box);
+        TwoListPage page;
+        for (int l = 0; l < 2; ++l) {
+            page.count[l] = 1;
+            page.ints[l][1] = 3;
+            page.reals[l][1] = 1.5f;
+        }
+        page.err[c.list] = c.pendingCode;
+        page.strNo[c.list] = "1";
+        CPropertySheet sheet("Sheet");
+        sheet.AddPage(&page);
+        std::vector<std::string> lines;
+        CString number, no;
+        std::string states;
+        ui.OnDialog(IDD_PROPERTY_SHEET, [&](CDialog& dlg) {
+            const int base = c.list == 0 ? kA : kB;
+            for (const auto& [control, text] : c.typed) {
+                if (control == kClick + kListBox) {
+                    auto* w = qobject_cast<QListWidget*>(AfxWidget(*page.GetDlgItem(base + kListBox)));
+                    const QPoint at = w->visualItemRect(w->item(0)).center();
+                    DoubleClickControl(page, base + kListBox, at.x(), at.y());
+                } else if (control >= kClick) {
+                    ClickControl(page, base + control - kClick);
+                }
+                else
+                    TypeText(page, base + control, text);
+            }
+            auto* box = static_cast<CListBox*>(page.GetDlgItem(base + kListBox));
+            for (int i = 0; i < box->GetCount(); ++i) {
+                CString line;
+                box->GetText(i, line);
+                lines.push_back(line);
+            }
+            number = page.GetDlgItem(base + kNumber)->GetWindowText();
+            no = page.GetDlgItem(base + kNo)->GetWindowText();
+            const auto on = [&](int id) { return page.GetDlgItem(base + id)->IsWindowEnabled() ? '1' : '0'; };
+            states = {on(kNumberChange), on(kInt) == '1' && on(kReal) == '1' ? '1' : on(kInt), on(kChange),
+                      on(kDelete)};
+            ClickControl(dlg, IDCANCEL);
+        });
+        sheet.DoModal();
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(number, c.number);
+        EXPECT_EQ(no, c.no);
+        EXPECT_EQ(states, c.states);
+        EXPECT_TRUE(ui.Boxes().PendingExpectations().empty());
+        ui.Boxes().Clear();
+    }
+}
+
+} // namespace
