@@ -46,7 +46,12 @@ BEGIN_MESSAGE_MAP(CQuintaraView, CView)
 END_MESSAGE_MAP()
 
 CQuintaraView::CQuintaraView() = default;
-CQuintaraView::~CQuintaraView() = default;
+CQuintaraView::~CQuintaraView()
+{
+    // The dialog reaches the document through this view: it goes first.
+    if (m_pCircuitViewControl && m_pCircuitViewControl->GetSafeHwnd())
+        m_pCircuitViewControl->DestroyWindow();
+}
 
 CQuintaraDoc* CQuintaraView::GetDocument() const
 {

@@ -280,3 +280,18 @@ TEST_F(CircuitViewControl, CloseAndEscEndTheDialogAndTheViewForgetsIt)
 }
 
 } // namespace
+
+namespace {
+
+// The program ends with the dialog open: the dialog goes with the view it reaches the document
+// through, so nothing is left pointing at either.
+TEST_F(CircuitViewControl, TheDialogGoesWithTheView)
+{
+    const HWND dialog = Open().GetSafeHwnd();
+    StopApp();
+    app.reset();
+    Pump();
+    EXPECT_EQ(CWnd::FromHandle(dialog), nullptr) << "no dialog left behind the view";
+}
+
+} // namespace
