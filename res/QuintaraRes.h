@@ -29,3 +29,5 @@ const DLGTEMPLATE& DeltaTemplate();
 void RegisterDeltaResources();
 // A list page's delete confirmation: the one shape with its id and caption.
 DLGTEMPLATE DeleteConfirmTemplate(UINT id, const char* caption);
+// The Source page's template and its delete confirmation (SourceTemplates.cpp).
+void RegisterSourceResources();

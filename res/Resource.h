@@ -21,6 +21,8 @@ inline constexpr UINT IDD_DELTA_DELETE = 133; // its delete confirmation
 inline constexpr UINT IDB_DELTA_X = 186;      // the Delta page's pictures of the three axes
 inline constexpr UINT IDB_DELTA_Y = 187;
 inline constexpr UINT IDB_DELTA_Z = 188;
+inline constexpr UINT IDD_SOURCE = 163;        // parameter sheet: the Source page
+inline constexpr UINT IDD_SOURCE_DELETE = 161; // its delete confirmation
 
 // Controls of the templates. Plain int, as the templates and GetDlgItem take them.
 inline constexpr int IDC_STOP = 1090;            // progress: "Stop"
@@ -71,6 +73,25 @@ inline constexpr int IDC_DELTA_Z_END = 1016;
 inline constexpr int IDC_DELTA_Z_SIZE = 1017;
 inline constexpr int IDC_DELTA_Z_CHANGE = 1037;
 inline constexpr int IDC_DELTA_Z_DELETE = 1038;
+// Source page: the selector lists Type, PO and Waveform, the six index edits, the band edits,
+// the No and Number edits, the list box and the buttons.
+inline constexpr int IDC_SOURCE_PO = 1019;
+inline constexpr int IDC_SOURCE_WAVEFORM = 1020;
+inline constexpr int IDC_SOURCE_START = 1021;
+inline constexpr int IDC_SOURCE_STOP = 1022;
+inline constexpr int IDC_SOURCE_NUMBER = 1107;
+inline constexpr int IDC_SOURCE_NUMBER_CHANGE = 1108;
+inline constexpr int IDC_SOURCE_CHANGE = 1109;
+inline constexpr int IDC_SOURCE_DELETE = 1110;
+inline constexpr int IDC_SOURCE_LIST = 1111;
+inline constexpr int IDC_SOURCE_NO = 1112;
+inline constexpr int IDC_SOURCE_TYPE = 1113;
+inline constexpr int IDC_SOURCE_IS = 1114;
+inline constexpr int IDC_SOURCE_IE = 1115;
+inline constexpr int IDC_SOURCE_JS = 1116;
+inline constexpr int IDC_SOURCE_JE = 1117;
+inline constexpr int IDC_SOURCE_KS = 1118;
+inline constexpr int IDC_SOURCE_KE = 1119;
 // The parameter sheet's View button; the same number as the S Parameters command, so its click
 // must stay inside the sheet.
 inline constexpr int IDC_SHEET_VIEW = 32774;

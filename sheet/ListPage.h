@@ -62,14 +62,30 @@ std::vector<int> ListTabStops(int listWidth, int fontWidth, const CRect& noEdit,
 
 // ---- one list ----
 
+// A field shown in a one-line list box whose entries the user steps through: item n's entry
+// index (-1 for none) and what storing a selection (-1 for none) does to the item.
+struct ListChoice {
+    std::vector<const char*> texts; // the entries, list order
+    std::function<int(int n)> indexOf;
+    std::function<void(int n, int index)> store;
+    // The column text of an item that no entry shows (default empty).
+    std::function<CString(int n)> textWithout;
+};
+
 struct ListField {
-    int editId;
+    int editId; // the field's edit or selector list; 0 for a value the page keeps unshown
     const char* format; // "%d" for an int field, a real format otherwise
     int* ints;          // the page's array of an int field (1-based), or null
     float* reals;       // the page's array of a real field, or null
     // The field's array in the sheet's mirror.
     int* (*mirrorInts)(CParameter&) = nullptr;
     float* (*mirrorReals)(CParameter&) = nullptr;
+    // A selector field (editId is then a one-line list box); its arrays are reached through it.
+    std::shared_ptr<const ListChoice> choice = nullptr;
+    // The arrays beyond the first that the field's value lives in (a selector's second array),
+    // shifted on a delete and mirrored with it.
+    std::vector<int*> moreInts = {};
+    std::vector<int* (*)(CParameter&)> moreMirrorInts = {};
 };
 
 // A pending code's message: "No. " + the item's number + reason for a code about one item
@@ -95,6 +111,11 @@ struct ListSpec {
 
     // The item check on the texts of the item edits, in field order; all must hold.
     std::function<bool(const std::vector<CString>& texts)> itemCheck;
+    // In place of itemCheck: the refusal of the texts (a selector's text is its entry, "" for
+    // none), null when they pass.
+    std::function<const char*(const std::vector<CString>& texts)> itemRefusal;
+    // What an item made by growing the count holds, after every field is set to 0 (item n).
+    std::function<void(int n)> newItem;
     // The messages of the pending codes.
     std::vector<PendingText> pendingTexts;
     // In place of the table: the message of a pending code; "" shows nothing.
@@ -146,7 +167,8 @@ protected:
         CEdit number, no;
         CButton numberChange, change, remove;
         CListBox list;
-        std::vector<std::unique_ptr<CEdit>> edits;
+        std::vector<std::unique_ptr<CEdit>> edits;   // null for a selector or an unshown field
+        std::vector<std::unique_ptr<CListBox>> selectors; // null unless a selector field
     };
     ListControls& Controls(int l) { return *m_controls[size_t(l)]; }
     // Enables or disables every control of every list (a page lock).
@@ -163,5 +185,7 @@ private:
     // The count into the Number edit, Number "Change" disabled.
     void ShowCount(int l);
     void WriteMirror(const ListSpec& s);
+    // Empties the item edits and leaves the selectors without selection.
+    void ClearItemControls(int l);
     void ApplyTabStops();
 };

@@ -5,6 +5,7 @@
 
 #include "DeltaDlg.h"
 #include "DomainDlg.h"
+#include "OutputPageRows.h"
 #include "ReadPar.h"
 
 namespace {
@@ -134,7 +135,7 @@ const std::vector<ParameterPageRow>& ParameterPageRows()
     static const std::vector<ParameterPageRow> rows = {
         {PAGE_DOMAIN, "Domain", &MakeDomainPage, &CopyBackDomain},
         {PAGE_DELTA, "Delta", &MakeDeltaPage, &CopyBackDelta},
-        {PAGE_SOURCE, "Source", nullptr, nullptr},
+        {PAGE_SOURCE, "Source", &MakeSourcePage, &CopyBackSource},
         {PAGE_NORMAL_DIELECTRIC, "Normal Dielectric", nullptr, nullptr},
         {PAGE_CYLINDRICAL_DIELECTRIC, "Cylindrical Dielectric", nullptr, nullptr},
         {PAGE_NORMAL_PEC, "Normal PEC", nullptr, nullptr},

@@ -1,0 +1,13 @@
+// The sheet's rows of the source, device and output pages: each page made and filled from a
+// parameter set and the pending errors, and copied back into the set after OK.
+#pragma once
+
+#include <memory>
+
+#include "ParameterErrors.h"
+#include "PropertySheet.h"
+
+class CReadPar;
+
+std::unique_ptr<CPropertyPage> MakeSourcePage(const CReadPar& set, const CParameterErrors& errors, int circuitCode);
+void CopyBackSource(const CPropertyPage& page, CReadPar& set);
