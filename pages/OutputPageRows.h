@@ -11,3 +11,6 @@ class CReadPar;
 
 std::unique_ptr<CPropertyPage> MakeSourcePage(const CReadPar& set, const CParameterErrors& errors, int circuitCode);
 void CopyBackSource(const CPropertyPage& page, CReadPar& set);
+std::unique_ptr<CPropertyPage> MakeObservationPage(const CReadPar& set, const CParameterErrors& errors,
+                                                   int circuitCode);
+void CopyBackObservation(const CPropertyPage& page, CReadPar& set);

@@ -130,7 +130,7 @@ CSourceDlg::CSourceDlg() : CListPage(IDD_SOURCE)
         {0, "", nullptr, m_sourcePulseDelay, nullptr, [](CParameter& m) { return m.m_sourcePulseDelay; }},
         {0, "", nullptr, m_sourceCenterFreq, nullptr, [](CParameter& m) { return m.m_sourceCenterFreq; }},
     };
-    s.itemRefusal = &SourceRefusal;
+    s.itemRefusal = [](int, const std::vector<CString>& texts) { return SourceRefusal(texts); };
     s.fixedFields = [this](int n) {
         SourcePulse(m_sourceStartFreq[n], m_sourceStopFreq[n], m_sourcePulseWidth[n], m_sourcePulseDelay[n],
                     m_sourceCenterFreq[n]);

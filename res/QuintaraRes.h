@@ -29,5 +29,6 @@ const DLGTEMPLATE& DeltaTemplate();
 void RegisterDeltaResources();
 // A list page's delete confirmation: the one shape with its id and caption.
 DLGTEMPLATE DeleteConfirmTemplate(UINT id, const char* caption);
-// The Source page's template and its delete confirmation (SourceTemplates.cpp).
+// The templates of the Source and Observation pages with their delete confirmations
+// (SourceTemplates.cpp).
 void RegisterSourceResources();

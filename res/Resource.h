@@ -23,6 +23,8 @@ inline constexpr UINT IDB_DELTA_Y = 187;
 inline constexpr UINT IDB_DELTA_Z = 188;
 inline constexpr UINT IDD_SOURCE = 163;        // parameter sheet: the Source page
 inline constexpr UINT IDD_SOURCE_DELETE = 161; // its delete confirmation
+inline constexpr UINT IDD_OBSERVATION = 154;        // parameter sheet: the Observation page
+inline constexpr UINT IDD_OBSERVATION_DELETE = 150; // its delete confirmation
 
 // Controls of the templates. Plain int, as the templates and GetDlgItem take them.
 inline constexpr int IDC_STOP = 1090;            // progress: "Stop"
@@ -92,6 +94,22 @@ inline constexpr int IDC_SOURCE_JS = 1116;
 inline constexpr int IDC_SOURCE_JE = 1117;
 inline constexpr int IDC_SOURCE_KS = 1118;
 inline constexpr int IDC_SOURCE_KE = 1119;
+// Observation page: the Progress check box, Number edit and its "Change", the list box, the No
+// edit, the component list, the six index edits, item "Change" and "Delete".
+inline constexpr int IDC_OBSERVATION_PROGRESS = 1057;
+inline constexpr int IDC_OBSERVATION_NUMBER = 1058;
+inline constexpr int IDC_OBSERVATION_NUMBER_CHANGE = 1059;
+inline constexpr int IDC_OBSERVATION_LIST = 1060;
+inline constexpr int IDC_OBSERVATION_NO = 1061;
+inline constexpr int IDC_OBSERVATION_PO = 1062;
+inline constexpr int IDC_OBSERVATION_IS = 1063;
+inline constexpr int IDC_OBSERVATION_IE = 1064;
+inline constexpr int IDC_OBSERVATION_JS = 1065;
+inline constexpr int IDC_OBSERVATION_JE = 1066;
+inline constexpr int IDC_OBSERVATION_KS = 1067;
+inline constexpr int IDC_OBSERVATION_KE = 1068;
+inline constexpr int IDC_OBSERVATION_CHANGE = 1069;
+inline constexpr int IDC_OBSERVATION_DELETE = 1070;
 // The parameter sheet's View button; the same number as the S Parameters command, so its click
 // must stay inside the sheet.
 inline constexpr int IDC_SHEET_VIEW = 32774;

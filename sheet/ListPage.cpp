@@ -96,8 +96,10 @@ void CListPage::DoDataExchange(CDataExchange* pDX)
         auto c = std::make_unique<ListControls>();
         for (const ListField& f : m_lists[m_controls.size()].fields) {
             const bool shown = f.editId != 0;
+            const bool check = shown && f.choice && f.choice->checkBox;
             c->edits.push_back(shown && !f.choice ? std::make_unique<CEdit>() : nullptr);
-            c->selectors.push_back(shown && f.choice ? std::make_unique<CListBox>() : nullptr);
+            c->selectors.push_back(shown && f.choice && !check ? std::make_unique<CListBox>() : nullptr);
+            c->checks.push_back(check ? std::make_unique<CButton>() : nullptr);
         }
         m_controls.push_back(std::move(c));
     }
@@ -115,6 +117,8 @@ void CListPage::DoDataExchange(CDataExchange* pDX)
                 DDX_Control(pDX, s.fields[f].editId, *c.edits[f]);
             else if (c.selectors[f])
                 DDX_Control(pDX, s.fields[f].editId, *c.selectors[f]);
+            else if (c.checks[f])
+                DDX_Control(pDX, s.fields[f].editId, *c.checks[f]);
         }
     }
 }
@@ -152,6 +156,8 @@ void CListPage::ShowItem(int l, int n)
         } else if (c.selectors[f]) {
             const int i = s.fields[f].choice->indexOf(n);
             c.selectors[f]->SetCurSel(i >= 0 && size_t(i) < s.fields[f].choice->texts.size() ? i : -1);
+        } else if (c.checks[f]) {
+            c.checks[f]->SetCheck(s.fields[f].choice->indexOf(n) == 1 ? BST_CHECKED : BST_UNCHECKED);
         }
     }
 }
@@ -165,6 +171,9 @@ void CListPage::ClearItemControls(int l)
     for (auto& b : c.selectors)
         if (b)
             b->SetCurSel(-1);
+    for (auto& b : c.checks)
+        if (b)
+            b->SetCheck(BST_UNCHECKED);
 }
 
 void CListPage::ShowCount(int l)
@@ -180,6 +189,9 @@ void CListPage::EnableItemControls(int l, BOOL enable)
         if (e)
             e->EnableWindow(enable);
     for (auto& b : c.selectors)
+        if (b)
+            b->EnableWindow(enable);
+    for (auto& b : c.checks)
         if (b)
             b->EnableWindow(enable);
     c.change.EnableWindow(enable);
@@ -212,7 +224,9 @@ void CListPage::ApplyTabStops()
     c.list.GetFont()->GetLogFont(&font);
     std::vector<int> lefts;
     for (size_t f = 0; f < c.edits.size(); ++f) {
-        CWnd* w = c.edits[f] ? static_cast<CWnd*>(c.edits[f].get()) : c.selectors[f].get();
+        CWnd* w = c.edits[f]       ? static_cast<CWnd*>(c.edits[f].get())
+                  : c.selectors[f] ? static_cast<CWnd*>(c.selectors[f].get())
+                                   : static_cast<CWnd*>(c.checks[f].get());
         if (!w)
             continue;
         CRect r;
@@ -246,6 +260,8 @@ BOOL CListPage::OnInitDialog()
             c.number.SetWindowText(Fmt("%d", n));
             c.list.AddString(LineOf(s, n).c_str());
         }
+        if (s.filled)
+            s.filled();
 
         int shown = count;
         const int code = *s.errorCode;
@@ -357,6 +373,8 @@ void CListPage::ChangeNumber(int l)
         }
     }
     ShowCount(l);
+    if (s.committed)
+        s.committed();
     WriteMirror(s);
 }
 
@@ -372,6 +390,10 @@ void CListPage::ChangeItem(int l)
         CString text;
         if (c.edits[f]) {
             text = c.edits[f]->GetWindowText();
+        } else if (c.checks[f]) {
+            sel = c.checks[f]->GetCheck() == BST_CHECKED ? 1 : 0;
+            if (size_t(sel) < s.fields[f].choice->texts.size())
+                text = s.fields[f].choice->texts[size_t(sel)];
         } else if (c.selectors[f]) {
             sel = c.selectors[f]->GetCurSel();
             if (sel < 0 || size_t(sel) >= s.fields[f].choice->texts.size())
@@ -394,7 +416,7 @@ void CListPage::ChangeItem(int l)
         return;
     }
     if (s.itemRefusal) {
-        if (const char* refusal = s.itemRefusal(texts)) {
+        if (const char* refusal = s.itemRefusal(n, texts)) {
             AfxMessageBox(refusal);
             ShowCount(l);
             return;
@@ -418,6 +440,8 @@ void CListPage::ChangeItem(int l)
     ShowCount(l);
     c.list.SetCurSel(n - 1);
     EnableItemControls(l, FALSE);
+    if (s.committed)
+        s.committed();
     WriteMirror(s);
 }
 
@@ -464,6 +488,8 @@ void CListPage::DeleteItem(int l)
     c.list.SetCurSel(n - 1);
     c.numberChange.EnableWindow(FALSE);
     EnableItemControls(l, FALSE);
+    if (s.committed)
+        s.committed();
     WriteMirror(s);
 }
 

@@ -70,6 +70,8 @@ struct ListChoice {
     std::function<void(int n, int index)> store;
     // The column text of an item that no entry shows (default empty).
     std::function<CString(int n)> textWithout;
+    // A check box in place of the list: entry 1 ticked, 0 not.
+    bool checkBox = false;
 };
 
 struct ListField {
@@ -111,9 +113,13 @@ struct ListSpec {
 
     // The item check on the texts of the item edits, in field order; all must hold.
     std::function<bool(const std::vector<CString>& texts)> itemCheck;
-    // In place of itemCheck: the refusal of the texts (a selector's text is its entry, "" for
-    // none), null when they pass.
-    std::function<const char*(const std::vector<CString>& texts)> itemRefusal;
+    // In place of itemCheck: the refusal of the texts for item n (a selector's text is its
+    // entry, "" for none), null when they pass.
+    std::function<const char*(int n, const std::vector<CString>& texts)> itemRefusal;
+    // After every committed change, before the mirror is written.
+    std::function<void()> committed;
+    // In OnInitDialog, after the lines are filled and before a pending error is shown.
+    std::function<void()> filled;
     // What an item made by growing the count holds, after every field is set to 0 (item n).
     std::function<void(int n)> newItem;
     // The messages of the pending codes.
@@ -169,6 +175,7 @@ protected:
         CListBox list;
         std::vector<std::unique_ptr<CEdit>> edits;   // null for a selector or an unshown field
         std::vector<std::unique_ptr<CListBox>> selectors; // null unless a selector field
+        std::vector<std::unique_ptr<CButton>> checks;     // null unless a check-box field
     };
     ListControls& Controls(int l) { return *m_controls[size_t(l)]; }
     // Enables or disables every control of every list (a page lock).

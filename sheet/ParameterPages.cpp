@@ -142,7 +142,7 @@ const std::vector<ParameterPageRow>& ParameterPageRows()
         {PAGE_PEC_STRIP, "PEC strip", nullptr, nullptr},
         {PAGE_CYLINDRICAL_PEC, "Cylindrical PEC", nullptr, nullptr},
         {PAGE_DEVICE, "Device", nullptr, nullptr},
-        {PAGE_OBSERVATION, "Observation", nullptr, nullptr},
+        {PAGE_OBSERVATION, "Observation", &MakeObservationPage, &CopyBackObservation},
         {PAGE_RADIATION_PATTERN, "Radiation Pattern", nullptr, nullptr},
         {PAGE_FIELD_PLOT, "Field Plot", nullptr, nullptr},
     };
