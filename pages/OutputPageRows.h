@@ -14,3 +14,5 @@ void CopyBackSource(const CPropertyPage& page, CReadPar& set);
 std::unique_ptr<CPropertyPage> MakeObservationPage(const CReadPar& set, const CParameterErrors& errors,
                                                    int circuitCode);
 void CopyBackObservation(const CPropertyPage& page, CReadPar& set);
+std::unique_ptr<CPropertyPage> MakeDevicePage(const CReadPar& set, const CParameterErrors& errors, int circuitCode);
+void CopyBackDevice(const CPropertyPage& page, CReadPar& set);

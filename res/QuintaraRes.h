@@ -32,3 +32,5 @@ DLGTEMPLATE DeleteConfirmTemplate(UINT id, const char* caption);
 // The templates of the Source and Observation pages with their delete confirmations
 // (SourceTemplates.cpp).
 void RegisterSourceResources();
+// The Device page's template, its delete confirmations and symbols (DeviceTemplates.cpp).
+void RegisterDeviceResources();

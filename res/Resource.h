@@ -25,6 +25,11 @@ inline constexpr UINT IDD_SOURCE = 163;        // parameter sheet: the Source pa
 inline constexpr UINT IDD_SOURCE_DELETE = 161; // its delete confirmation
 inline constexpr UINT IDD_OBSERVATION = 154;        // parameter sheet: the Observation page
 inline constexpr UINT IDD_OBSERVATION_DELETE = 150; // its delete confirmation
+inline constexpr UINT IDD_DEVICE = 192;           // parameter sheet: the Device page
+inline constexpr UINT IDD_RESISTOR_DELETE = 160;  // its delete confirmations
+inline constexpr UINT IDD_CAPACITOR_DELETE = 131;
+inline constexpr UINT IDB_RESISTOR = 193; // the Device page's element symbols
+inline constexpr UINT IDB_CAPACITOR = 194;
 
 // Controls of the templates. Plain int, as the templates and GetDlgItem take them.
 inline constexpr int IDC_STOP = 1090;            // progress: "Stop"
@@ -110,6 +115,36 @@ inline constexpr int IDC_OBSERVATION_KS = 1067;
 inline constexpr int IDC_OBSERVATION_KE = 1068;
 inline constexpr int IDC_OBSERVATION_CHANGE = 1069;
 inline constexpr int IDC_OBSERVATION_DELETE = 1070;
+// Device page, per list: Number edit and its "Change", No edit, list box, direction list,
+// value edit, the six index edits, item "Change" and "Delete".
+inline constexpr int IDC_RESISTOR_NUMBER = 1093;
+inline constexpr int IDC_RESISTOR_NUMBER_CHANGE = 1094;
+inline constexpr int IDC_RESISTOR_NO = 1096;
+inline constexpr int IDC_RESISTOR_LIST = 1095;
+inline constexpr int IDC_RESISTOR_PO = 1097;
+inline constexpr int IDC_RESISTOR_VALUE = 1098;
+inline constexpr int IDC_RESISTOR_IS = 1099;
+inline constexpr int IDC_RESISTOR_IE = 1100;
+inline constexpr int IDC_RESISTOR_JS = 1101;
+inline constexpr int IDC_RESISTOR_JE = 1102;
+inline constexpr int IDC_RESISTOR_KS = 1103;
+inline constexpr int IDC_RESISTOR_KE = 1104;
+inline constexpr int IDC_RESISTOR_CHANGE = 1105;
+inline constexpr int IDC_RESISTOR_DELETE = 1106;
+inline constexpr int IDC_CAPACITOR_NUMBER = 1004;
+inline constexpr int IDC_CAPACITOR_NUMBER_CHANGE = 1005;
+inline constexpr int IDC_CAPACITOR_NO = 1006;
+inline constexpr int IDC_CAPACITOR_LIST = 1007;
+inline constexpr int IDC_CAPACITOR_PO = 1010;
+inline constexpr int IDC_CAPACITOR_VALUE = 1011;
+inline constexpr int IDC_CAPACITOR_IS = 1012;
+inline constexpr int IDC_CAPACITOR_IE = 1013;
+inline constexpr int IDC_CAPACITOR_JS = 1014;
+inline constexpr int IDC_CAPACITOR_JE = 1015;
+inline constexpr int IDC_CAPACITOR_KS = 1016;
+inline constexpr int IDC_CAPACITOR_KE = 1017;
+inline constexpr int IDC_CAPACITOR_CHANGE = 1008;
+inline constexpr int IDC_CAPACITOR_DELETE = 1009;
 // The parameter sheet's View button; the same number as the S Parameters command, so its click
 // must stay inside the sheet.
 inline constexpr int IDC_SHEET_VIEW = 32774;

@@ -206,4 +206,5 @@ void RegisterResources()
     RegisterBitmaps();
     RegisterDeltaResources();
     RegisterSourceResources();
+    RegisterDeviceResources();
 }
