@@ -114,6 +114,7 @@ CDeviceDlg::CDeviceDlg() : CListPage(IDD_DEVICE)
         s.errorCode = d.err;
         s.errorItemNo = d.no;
         s.mirrorCount = d.mirrorCount;
+        s.numberEmptyWhenEmpty = true;
 
         auto direction = std::make_shared<ListChoice>();
         int* dir = d.direction;

@@ -117,6 +117,7 @@ CObservationDlg::CObservationDlg() : CListPage(IDD_OBSERVATION)
         {6, "\nThe input position is not valid !!", true},
     };
     s.confirmDelete = [] { return CObservationDeleteDlg().DoModal(); };
+    s.numberEmptyWhenEmpty = true;
     m_lists.push_back(std::move(s));
 }
 

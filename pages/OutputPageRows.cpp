@@ -5,6 +5,7 @@
 #include "ParameterPages.h"
 #include "DeviceDlg.h"
 #include "ObservationDlg.h"
+#include "RadiationPatternDlg.h"
 #include "ReadPar.h"
 #include "SourceDlg.h"
 
@@ -166,5 +167,62 @@ void CopyBackDevice(const CPropertyPage& page, CReadPar& set)
                 l.setProp[n - 1][c] = l.page.columns[c][n];
             l.setProp[n - 1][0] = DeviceDirectionToFile(l.page.columns[0][n]);
         }
+    }
+}
+
+std::unique_ptr<CPropertyPage> MakeRadiationPatternPage(const CReadPar& set, const CParameterErrors& errors,
+                                                        int circuitCode)
+{
+    auto page = std::make_unique<CRadiationPatternDlg>();
+    CRadiationPatternDlg& p = *page;
+    p.m_circuitCode = circuitCode;
+    p.m_calculateRadiationPattern = set.radiation_pattern_flag;
+    // Counts beyond the page's ten items are cut to ten.
+    p.m_radiationFrequencyCount =
+        set.radiation_pattern_freq ? ItemsThatFit(set.radiation_pattern_freq_no, int(std::size(p.m_radiationFrequency)),
+                                                  set.radiation_pattern_freq_limit)
+                                   : 0;
+    p.m_radiationCutCount =
+        set.radiation_pattern_cut ? ItemsThatFit(set.radiation_pattern_cut_no, int(std::size(p.m_radiationCutPhi)),
+                                                 set.radiation_pattern_cut_limit)
+                                  : 0;
+    p.m_virtualBoxImin = set.virtual_box_is;
+    p.m_virtualBoxImax = set.virtual_box_ie;
+    p.m_virtualBoxJmin = set.virtual_box_js;
+    p.m_virtualBoxJmax = set.virtual_box_je;
+    p.m_virtualBoxKmin = set.virtual_box_ks;
+    p.m_virtualBoxKmax = set.virtual_box_ke;
+    for (int n = 1; n <= p.m_radiationFrequencyCount; ++n)
+        p.m_radiationFrequency[n] = set.radiation_pattern_freq[n - 1];
+    for (int n = 1; n <= p.m_radiationCutCount; ++n)
+        p.m_radiationCutPhi[n] = set.radiation_pattern_cut[n - 1];
+    p.m_errRadiationFrequency = errors.m_errRadiationFrequency;
+    p.m_strRadiationFrequencyNo = errors.m_strRadiationFrequencyNo;
+    p.m_errRadiationCut = errors.m_errRadiationCut;
+    p.m_strRadiationCutNo = errors.m_strRadiationCutNo;
+    return page;
+}
+
+void CopyBackRadiationPattern(const CPropertyPage& page, CReadPar& set)
+{
+    const auto& p = static_cast<const CRadiationPatternDlg&>(page);
+    set.radiation_pattern_flag = p.m_calculateRadiationPattern;
+    set.virtual_box_is = p.m_virtualBoxImin;
+    set.virtual_box_ie = p.m_virtualBoxImax;
+    set.virtual_box_js = p.m_virtualBoxJmin;
+    set.virtual_box_je = p.m_virtualBoxJmax;
+    set.virtual_box_ks = p.m_virtualBoxKmin;
+    set.virtual_box_ke = p.m_virtualBoxKmax;
+    if (set.radiation_pattern_freq) {
+        set.radiation_pattern_freq_no = ItemsThatFit(p.m_radiationFrequencyCount, int(std::size(p.m_radiationFrequency)),
+                                                     set.radiation_pattern_freq_limit);
+        for (int n = 1; n <= set.radiation_pattern_freq_no; ++n)
+            set.radiation_pattern_freq[n - 1] = p.m_radiationFrequency[n];
+    }
+    if (set.radiation_pattern_cut) {
+        set.radiation_pattern_cut_no = ItemsThatFit(p.m_radiationCutCount, int(std::size(p.m_radiationCutPhi)),
+                                                    set.radiation_pattern_cut_limit);
+        for (int n = 1; n <= set.radiation_pattern_cut_no; ++n)
+            set.radiation_pattern_cut[n - 1] = p.m_radiationCutPhi[n];
     }
 }

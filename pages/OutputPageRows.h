@@ -16,3 +16,6 @@ std::unique_ptr<CPropertyPage> MakeObservationPage(const CReadPar& set, const CP
 void CopyBackObservation(const CPropertyPage& page, CReadPar& set);
 std::unique_ptr<CPropertyPage> MakeDevicePage(const CReadPar& set, const CParameterErrors& errors, int circuitCode);
 void CopyBackDevice(const CPropertyPage& page, CReadPar& set);
+std::unique_ptr<CPropertyPage> MakeRadiationPatternPage(const CReadPar& set, const CParameterErrors& errors,
+                                                        int circuitCode);
+void CopyBackRadiationPattern(const CPropertyPage& page, CReadPar& set);

@@ -152,6 +152,7 @@ CSourceDlg::CSourceDlg() : CListPage(IDD_SOURCE)
         {8, "\nThe start freq must be the same as stop freq for SIN wave !!", true},
     };
     s.confirmDelete = [] { return CSourceDeleteDlg().DoModal(); };
+    s.noTextWhenEmpty = [] { return CString("0"); };
     m_lists.push_back(std::move(s));
 }
 

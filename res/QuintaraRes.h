@@ -34,3 +34,5 @@ DLGTEMPLATE DeleteConfirmTemplate(UINT id, const char* caption);
 void RegisterSourceResources();
 // The Device page's template, its delete confirmations and symbols (DeviceTemplates.cpp).
 void RegisterDeviceResources();
+// The Radiation Pattern page's template, confirmation and picture (RadiationPatternTemplates.cpp).
+void RegisterRadiationPatternResources();

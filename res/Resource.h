@@ -30,6 +30,9 @@ inline constexpr UINT IDD_RESISTOR_DELETE = 160;  // its delete confirmations
 inline constexpr UINT IDD_CAPACITOR_DELETE = 131;
 inline constexpr UINT IDB_RESISTOR = 193; // the Device page's element symbols
 inline constexpr UINT IDB_CAPACITOR = 194;
+inline constexpr UINT IDD_RADIATION_PATTERN = 211;        // parameter sheet: the Radiation Pattern page
+inline constexpr UINT IDD_RADIATION_PATTERN_DELETE = 216; // its delete confirmation
+inline constexpr UINT IDB_RADIATION_PATTERN = 215;        // its picture of the box and of phi
 
 // Controls of the templates. Plain int, as the templates and GetDlgItem take them.
 inline constexpr int IDC_STOP = 1090;            // progress: "Stop"
@@ -145,6 +148,29 @@ inline constexpr int IDC_CAPACITOR_KS = 1016;
 inline constexpr int IDC_CAPACITOR_KE = 1017;
 inline constexpr int IDC_CAPACITOR_CHANGE = 1008;
 inline constexpr int IDC_CAPACITOR_DELETE = 1009;
+// Radiation Pattern page: the flag, the Virtual Box edits, and per list (frequencies, cuts) the
+// list box, No edit, value edit, item "Change" and "Delete", Number edit and its "Change".
+inline constexpr int IDC_CALCULATE_RADIATION_PATTERN = 1324;
+inline constexpr int IDC_VIRTUAL_BOX_IMIN = 1072;
+inline constexpr int IDC_VIRTUAL_BOX_IMAX = 1073;
+inline constexpr int IDC_VIRTUAL_BOX_JMIN = 1074;
+inline constexpr int IDC_VIRTUAL_BOX_JMAX = 1075;
+inline constexpr int IDC_VIRTUAL_BOX_KMIN = 1076;
+inline constexpr int IDC_VIRTUAL_BOX_KMAX = 1077;
+inline constexpr int IDC_FREQUENCY_LIST = 1313;
+inline constexpr int IDC_FREQUENCY_NO = 1312;
+inline constexpr int IDC_FREQUENCY_VALUE = 1078;
+inline constexpr int IDC_FREQUENCY_CHANGE = 1314;
+inline constexpr int IDC_FREQUENCY_DELETE = 1315;
+inline constexpr int IDC_FREQUENCY_NUMBER = 1316;
+inline constexpr int IDC_FREQUENCY_NUMBER_CHANGE = 1322;
+inline constexpr int IDC_CUT_LIST = 1317;
+inline constexpr int IDC_CUT_NO = 1319;
+inline constexpr int IDC_CUT_PHI = 1079;
+inline constexpr int IDC_CUT_CHANGE = 1320;
+inline constexpr int IDC_CUT_DELETE = 1321;
+inline constexpr int IDC_CUT_NUMBER = 1318;
+inline constexpr int IDC_CUT_NUMBER_CHANGE = 1323;
 // The parameter sheet's View button; the same number as the S Parameters command, so its click
 // must stay inside the sheet.
 inline constexpr int IDC_SHEET_VIEW = 32774;

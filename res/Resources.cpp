@@ -207,4 +207,5 @@ void RegisterResources()
     RegisterDeltaResources();
     RegisterSourceResources();
     RegisterDeviceResources();
+    RegisterRadiationPatternResources();
 }

@@ -131,6 +131,8 @@ CString CListPage::FieldText(const ListField& f, int n)
             return f.choice->texts[size_t(i)];
         return f.choice->textWithout ? f.choice->textWithout(n) : CString();
     }
+    if (f.textOf)
+        return f.textOf(n);
     return f.ints ? CString(Fmt(f.format, f.ints[n])) : CString(Fmt(f.format, double(f.reals[n])));
 }
 
@@ -367,6 +369,8 @@ void CListPage::ChangeNumber(int l)
             for (int line = count - 1; line >= n; --line)
                 c.list.DeleteString(UINT(line));
             ShowItem(l, n);
+            if (s.shrunk)
+                s.shrunk(n);
             c.list.SetCurSel(n - 1);
             *s.count = n;
             EnableItemControls(l, TRUE);
@@ -483,6 +487,8 @@ void CListPage::DeleteItem(int l)
         ShowItem(l, n);
     } else {
         c.no.SetWindowText(s.noTextWhenEmpty ? s.noTextWhenEmpty() : CString());
+        if (s.numberEmptyWhenEmpty)
+            c.number.SetWindowText("");
         ClearItemControls(l);
     }
     c.list.SetCurSel(n - 1);

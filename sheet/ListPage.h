@@ -88,6 +88,8 @@ struct ListField {
     // shifted on a delete and mirrored with it.
     std::vector<int*> moreInts = {};
     std::vector<int* (*)(CParameter&)> moreMirrorInts = {};
+    // In place of the format: the text of item n's value in the line and the edit.
+    std::function<CString(int n)> textOf = nullptr;
 };
 
 // A pending code's message: "No. " + the item's number + reason for a code about one item
@@ -138,6 +140,10 @@ struct ListSpec {
     bool numberRefusalShowsTyped = false;
     // What the No edit shows when the last item was deleted (default: empty).
     std::function<CString()> noTextWhenEmpty;
+    // The Number edit is emptied too when the last item was deleted (default: it shows 0).
+    bool numberEmptyWhenEmpty = false;
+    // After a confirmed shrink has shown item n.
+    std::function<void(int n)> shrunk;
 };
 
 // ---- the page ----

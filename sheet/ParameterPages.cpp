@@ -144,7 +144,7 @@ const std::vector<ParameterPageRow>& ParameterPageRows()
         {PAGE_CYLINDRICAL_PEC, "Cylindrical PEC", nullptr, nullptr},
         {PAGE_DEVICE, "Device", &MakeDevicePage, &CopyBackDevice},
         {PAGE_OBSERVATION, "Observation", &MakeObservationPage, &CopyBackObservation},
-        {PAGE_RADIATION_PATTERN, "Radiation Pattern", nullptr, nullptr},
+        {PAGE_RADIATION_PATTERN, "Radiation Pattern", &MakeRadiationPatternPage, &CopyBackRadiationPattern},
         {PAGE_FIELD_PLOT, "Field Plot", nullptr, nullptr},
     };
     return rows;
