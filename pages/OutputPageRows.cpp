@@ -4,6 +4,7 @@
 
 #include "ParameterPages.h"
 #include "DeviceDlg.h"
+#include "FieldPlotDlg.h"
 #include "ObservationDlg.h"
 #include "RadiationPatternDlg.h"
 #include "ReadPar.h"
@@ -224,5 +225,38 @@ void CopyBackRadiationPattern(const CPropertyPage& page, CReadPar& set)
                                                     set.radiation_pattern_cut_limit);
         for (int n = 1; n <= set.radiation_pattern_cut_no; ++n)
             set.radiation_pattern_cut[n - 1] = p.m_radiationCutPhi[n];
+    }
+}
+
+std::unique_ptr<CPropertyPage> MakeFieldPlotPage(const CReadPar& set, const CParameterErrors& errors, int circuitCode)
+{
+    auto page = std::make_unique<CFieldPlotDlg>();
+    CFieldPlotDlg& p = *page;
+    p.m_circuitCode = circuitCode;
+    p.m_performFieldPlot = set.field_plot_flag;
+    p.m_fieldPlotCount = set.field_plot_prop && set.field_plot_freq
+                             ? ItemsThatFit(set.field_plot_no, int(std::size(p.m_fieldPlotFreq)), set.field_plot_limit)
+                             : 0;
+    for (int n = 1; n <= p.m_fieldPlotCount; ++n) {
+        p.m_fieldPlotPlane[n][0] = set.field_plot_prop[n - 1][0];
+        p.m_fieldPlotPlane[n][1] = set.field_plot_prop[n - 1][1];
+        p.m_fieldPlotFreq[n] = set.field_plot_freq[n - 1];
+    }
+    p.m_errFieldPlot = errors.m_errFieldPlot;
+    p.m_strFieldPlotNo = errors.m_strFieldPlotNo;
+    return page;
+}
+
+void CopyBackFieldPlot(const CPropertyPage& page, CReadPar& set)
+{
+    const auto& p = static_cast<const CFieldPlotDlg&>(page);
+    set.field_plot_flag = p.m_performFieldPlot;
+    if (!set.field_plot_prop || !set.field_plot_freq)
+        return;
+    set.field_plot_no = ItemsThatFit(p.m_fieldPlotCount, int(std::size(p.m_fieldPlotFreq)), set.field_plot_limit);
+    for (int n = 1; n <= set.field_plot_no; ++n) {
+        set.field_plot_prop[n - 1][0] = p.m_fieldPlotPlane[n][0];
+        set.field_plot_prop[n - 1][1] = p.m_fieldPlotPlane[n][1];
+        set.field_plot_freq[n - 1] = p.m_fieldPlotFreq[n];
     }
 }

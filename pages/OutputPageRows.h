@@ -19,3 +19,5 @@ void CopyBackDevice(const CPropertyPage& page, CReadPar& set);
 std::unique_ptr<CPropertyPage> MakeRadiationPatternPage(const CReadPar& set, const CParameterErrors& errors,
                                                         int circuitCode);
 void CopyBackRadiationPattern(const CPropertyPage& page, CReadPar& set);
+std::unique_ptr<CPropertyPage> MakeFieldPlotPage(const CReadPar& set, const CParameterErrors& errors, int circuitCode);
+void CopyBackFieldPlot(const CPropertyPage& page, CReadPar& set);

@@ -34,5 +34,6 @@ DLGTEMPLATE DeleteConfirmTemplate(UINT id, const char* caption);
 void RegisterSourceResources();
 // The Device page's template, its delete confirmations and symbols (DeviceTemplates.cpp).
 void RegisterDeviceResources();
-// The Radiation Pattern page's template, confirmation and picture (RadiationPatternTemplates.cpp).
+// The templates of the Radiation Pattern page (with its picture) and the Field Plot page, each
+// with its delete confirmation (RadiationPatternTemplates.cpp).
 void RegisterRadiationPatternResources();

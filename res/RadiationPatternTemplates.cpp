@@ -1,5 +1,6 @@
 // The Radiation Pattern page's template (211) with the Virtual Box, the Frequency and Cut groups
-// and its picture (215), and its delete confirmation (216).
+// and its picture (215), and its delete confirmation (216); the Field Plot page's template (218)
+// and its delete confirmation (217).
 #include "QuintaraRes.h"
 
 #include "Gdi.h"
@@ -90,6 +91,30 @@ void DrawPatternBox(CDC& dc, int width, int height)
     dc.TextOut(x0 + w / 3, y0 - h / 3, "phi");
 }
 
+std::vector<DLGCONTROL> FieldPlotControls()
+{
+    const DWORD edit = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+    const DWORD list = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
+    return {
+        {DlgCtrl::GroupBox, -1, "", 7, 1, 264, 213},
+        {DlgCtrl::AutoCheckBox, IDC_PERFORM_FIELD_PLOT, "Perform Field Plot", 174, 28, 71, 10, WS_TABSTOP},
+        {DlgCtrl::LText, -1, "Number", 48, 86, 25, 8},
+        {DlgCtrl::Edit, IDC_FIELD_PLOT_NUMBER, "", 50, 96, 21, 12, edit},
+        {DlgCtrl::PushButton, IDC_FIELD_PLOT_NUMBER_CHANGE, "Change", 46, 112, 27, 14, WS_TABSTOP},
+        {DlgCtrl::LText, -1, "No", 85, 65, 10, 8},
+        {DlgCtrl::Edit, IDC_FIELD_PLOT_NO, "", 82, 75, 16, 12, edit},
+        {DlgCtrl::LText, -1, "PO", 105, 65, 11, 8},
+        {DlgCtrl::ListBox, IDC_FIELD_PLOT_PO, "", 100, 75, 21, 12, list},
+        {DlgCtrl::LText, -1, "At", 133, 65, 8, 8},
+        {DlgCtrl::Edit, IDC_FIELD_PLOT_AT, "", 126, 75, 19, 12, edit},
+        {DlgCtrl::LText, -1, "Freq (GHz)", 154, 65, 35, 8},
+        {DlgCtrl::Edit, IDC_FIELD_PLOT_FREQ, "", 150, 75, 40, 12, edit},
+        {DlgCtrl::ListBox, IDC_FIELD_PLOT_LIST, "", 82, 91, 121, 96, list | LBS_USETABSTOPS},
+        {DlgCtrl::PushButton, IDC_FIELD_PLOT_CHANGE, "Change", 209, 75, 27, 14, WS_TABSTOP},
+        {DlgCtrl::PushButton, IDC_FIELD_PLOT_DELETE, "Delete", 209, 91, 27, 14, WS_TABSTOP},
+    };
+}
+
 } // namespace
 
 void RegisterRadiationPatternResources()
@@ -100,4 +125,12 @@ void RegisterRadiationPatternResources()
     AfxRegisterDialogTemplate(page);
     AfxRegisterDialogTemplate(confirm);
     AfxRegisterBitmap(IDB_RADIATION_PATTERN, &DrawPatternBox);
+    static const DLGTEMPLATE fieldPlot = {IDD_FIELD_PLOT, "Field Plot", 291, 221, WS_CHILD | WS_CAPTION,
+                                          "MS Sans Serif", 8, FieldPlotControls()};
+    DLGTEMPLATE fieldPlotDelete = DeleteConfirmTemplate(IDD_FIELD_PLOT_DELETE, "Field Plot Deleting !!");
+    fieldPlotDelete.cx = 186;
+    fieldPlotDelete.cy = 95;
+    static const DLGTEMPLATE fieldPlotConfirm = fieldPlotDelete;
+    AfxRegisterDialogTemplate(fieldPlot);
+    AfxRegisterDialogTemplate(fieldPlotConfirm);
 }

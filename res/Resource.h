@@ -33,6 +33,8 @@ inline constexpr UINT IDB_CAPACITOR = 194;
 inline constexpr UINT IDD_RADIATION_PATTERN = 211;        // parameter sheet: the Radiation Pattern page
 inline constexpr UINT IDD_RADIATION_PATTERN_DELETE = 216; // its delete confirmation
 inline constexpr UINT IDB_RADIATION_PATTERN = 215;        // its picture of the box and of phi
+inline constexpr UINT IDD_FIELD_PLOT = 218;        // parameter sheet: the Field Plot page
+inline constexpr UINT IDD_FIELD_PLOT_DELETE = 217; // its delete confirmation
 
 // Controls of the templates. Plain int, as the templates and GetDlgItem take them.
 inline constexpr int IDC_STOP = 1090;            // progress: "Stop"
@@ -171,6 +173,18 @@ inline constexpr int IDC_CUT_CHANGE = 1320;
 inline constexpr int IDC_CUT_DELETE = 1321;
 inline constexpr int IDC_CUT_NUMBER = 1318;
 inline constexpr int IDC_CUT_NUMBER_CHANGE = 1323;
+// Field Plot page: the flag, Number edit and its "Change", No edit, axis list, At and Freq
+// edits, the list box, item "Change" and "Delete".
+inline constexpr int IDC_PERFORM_FIELD_PLOT = 1325;
+inline constexpr int IDC_FIELD_PLOT_NUMBER = 1326;
+inline constexpr int IDC_FIELD_PLOT_NUMBER_CHANGE = 1327;
+inline constexpr int IDC_FIELD_PLOT_NO = 1328;
+inline constexpr int IDC_FIELD_PLOT_PO = 1329;
+inline constexpr int IDC_FIELD_PLOT_AT = 1330;
+inline constexpr int IDC_FIELD_PLOT_LIST = 1331;
+inline constexpr int IDC_FIELD_PLOT_CHANGE = 1332;
+inline constexpr int IDC_FIELD_PLOT_DELETE = 1333;
+inline constexpr int IDC_FIELD_PLOT_FREQ = 1334;
 // The parameter sheet's View button; the same number as the S Parameters command, so its click
 // must stay inside the sheet.
 inline constexpr int IDC_SHEET_VIEW = 32774;

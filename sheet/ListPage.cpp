@@ -133,7 +133,16 @@ CString CListPage::FieldText(const ListField& f, int n)
     }
     if (f.textOf)
         return f.textOf(n);
-    return f.ints ? CString(Fmt(f.format, f.ints[n])) : CString(Fmt(f.format, double(f.reals[n])));
+    if (const int* v = IntSlot(f, n))
+        return Fmt(f.format, *v);
+    return f.reals ? CString(Fmt(f.format, double(f.reals[n]))) : CString();
+}
+
+int* CListPage::IntSlot(const ListField& f, int n)
+{
+    if (f.intAt)
+        return &f.intAt(n);
+    return f.ints ? &f.ints[n] : nullptr;
 }
 
 CString CListPage::LineOf(const ListSpec& s, int n)
@@ -348,8 +357,8 @@ void CListPage::ChangeNumber(int l)
     if (n > count) {
         for (int i = count + 1; i <= n; ++i) {
             for (const ListField& f : s.fields) {
-                if (f.ints)
-                    f.ints[i] = 0;
+                if (int* v = IntSlot(f, i))
+                    *v = 0;
                 else if (f.reals)
                     f.reals[i] = 0.0f;
                 for (int* more : f.moreInts)
@@ -410,7 +419,7 @@ void CListPage::ChangeItem(int l)
     }
     const int n = ReadIntText(noText.c_str());
     if (n < 1 || n > *s.count) {
-        AfxMessageBox(kNotOnList);
+        AfxMessageBox(s.notOnListMessage ? s.notOnListMessage : kNotOnList);
         ShowCount(l);
         return;
     }
@@ -431,8 +440,8 @@ void CListPage::ChangeItem(int l)
             continue;
         if (s.fields[f].choice)
             s.fields[f].choice->store(n, selected[f]);
-        else if (s.fields[f].ints)
-            s.fields[f].ints[n] = ReadIntText(texts[f].c_str());
+        else if (int* v = IntSlot(s.fields[f], n))
+            *v = ReadIntText(texts[f].c_str());
         else
             s.fields[f].reals[n] = ToFloatField(ReadRealText(texts[f].c_str()));
     }
@@ -461,7 +470,7 @@ void CListPage::DeleteItem(int l)
     int n = ReadIntText(c.no.GetWindowText().c_str());
     const int count = *s.count;
     if (n < 1 || n > count) {
-        AfxMessageBox(kNotOnList);
+        AfxMessageBox(s.notOnListMessage ? s.notOnListMessage : kNotOnList);
         ShowCount(l);
         return;
     }
@@ -469,8 +478,8 @@ void CListPage::DeleteItem(int l)
         c.list.DeleteString(UINT(n - 1));
     for (int i = n; i <= count - 1; ++i) {
         for (const ListField& f : s.fields) {
-            if (f.ints)
-                f.ints[i] = f.ints[i + 1];
+            if (int* v = IntSlot(f, i))
+                *v = *IntSlot(f, i + 1);
             else if (f.reals)
                 f.reals[i] = f.reals[i + 1];
             for (int* more : f.moreInts)
@@ -514,6 +523,9 @@ void CListPage::WriteMirror(const ListSpec& s)
             float* to = f.mirrorReals(*sheet);
             std::copy(f.reals + 1, f.reals + count + 1, to + 1);
         }
+        if (f.intAt && f.mirrorIntAt)
+            for (int n = 1; n <= count; ++n)
+                f.mirrorIntAt(*sheet, n) = f.intAt(n);
         for (size_t m = 0; m < f.moreInts.size() && m < f.moreMirrorInts.size(); ++m)
             std::copy(f.moreInts[m] + 1, f.moreInts[m] + count + 1, f.moreMirrorInts[m](*sheet) + 1);
     }

@@ -90,6 +90,10 @@ struct ListField {
     std::vector<int* (*)(CParameter&)> moreMirrorInts = {};
     // In place of the format: the text of item n's value in the line and the edit.
     std::function<CString(int n)> textOf = nullptr;
+    // In place of `ints`: item n's int where the page keeps it (a column of a table), and its
+    // place in the mirror.
+    std::function<int&(int n)> intAt = nullptr;
+    std::function<int&(CParameter&, int n)> mirrorIntAt = nullptr;
 };
 
 // A pending code's message: "No. " + the item's number + reason for a code about one item
@@ -144,6 +148,8 @@ struct ListSpec {
     bool numberEmptyWhenEmpty = false;
     // After a confirmed shrink has shown item n.
     std::function<void(int n)> shrunk;
+    // In place of "The input number is not on the list !!".
+    const char* notOnListMessage = nullptr;
 };
 
 // ---- the page ----
@@ -192,6 +198,8 @@ private:
 
     void EnableItemControls(int l, BOOL enable);
     static CString FieldText(const ListField& f, int n);
+    // Item n's int of the field, null for a field without one.
+    static int* IntSlot(const ListField& f, int n);
     static CString LineOf(const ListSpec& s, int n);
     // Writes "%d" of n into the No edit and item n's fields into the item edits.
     void ShowItem(int l, int n);

@@ -145,7 +145,7 @@ const std::vector<ParameterPageRow>& ParameterPageRows()
         {PAGE_DEVICE, "Device", &MakeDevicePage, &CopyBackDevice},
         {PAGE_OBSERVATION, "Observation", &MakeObservationPage, &CopyBackObservation},
         {PAGE_RADIATION_PATTERN, "Radiation Pattern", &MakeRadiationPatternPage, &CopyBackRadiationPattern},
-        {PAGE_FIELD_PLOT, "Field Plot", nullptr, nullptr},
+        {PAGE_FIELD_PLOT, "Field Plot", &MakeFieldPlotPage, &CopyBackFieldPlot},
     };
     return rows;
 }
