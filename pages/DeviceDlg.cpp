@@ -151,6 +151,7 @@ CDeviceDlg::CDeviceDlg() : CListPage(IDD_DEVICE)
             {6, d.zeroMessage, true},
             {7, "\nThe input position is not valid !!", true},
             {8, d.pendingValueMessage, true},
+            {9, "\nThe input position is beyond the domain !!", true},
         };
         if (d.deleteTemplate == IDD_RESISTOR_DELETE)
             s.confirmDelete = [] { return CResistorDeleteDlg().DoModal(); };

@@ -99,6 +99,8 @@ CFieldPlotDlg::CFieldPlotDlg() : CListPage(IDD_FIELD_PLOT)
         {1, "The number of field_plots should be within 1 and 20 !!", false},
         {2, "\nThe input position not valid !!", true},
         {3, "\nThe input frequency not valid !!", true},
+        {4, "\nThe input position is beyond the domain !!", true},
+        {5, "\nThe input axis is not valid !!", true},
     };
     s.confirmDelete = [] { return CFieldPlotDeleteDlg().DoModal(); };
     m_lists.push_back(std::move(s));

@@ -131,6 +131,8 @@ BOOL CRadiationPatternDlg::OnInitDialog()
         Controls(0).numberChange.EnableWindow(TRUE);
     if (m_errRadiationCut != 0)
         Controls(1).numberChange.EnableWindow(TRUE);
+    if (m_errVirtualBox == 1)
+        MessageBox("The Virtual Box must lie inside the grid !!", "Radiation Pattern", MB_ICONERROR);
     if (m_circuitCode == 2 || m_calculateRadiationPattern == 0) {
         EnableAllListControls(FALSE);
         EnableBoxAndLists(FALSE);

@@ -23,6 +23,7 @@ public:
     CString m_strRadiationFrequencyNo;
     int m_errRadiationCut = 0;
     CString m_strRadiationCutNo;
+    int m_errVirtualBox = 0; // 1: the box is not inside the grid
 
 protected:
     BOOL OnInitDialog() override;

@@ -280,8 +280,9 @@ TEST_F(DevicePageTest, PendingTextsOfTheResistorList)
                                  "No. 2\nX-, Y- and Z-direction can not be all the same !!",
                                  "No. 2\nresistance is zero !!",
                                  "No. 2\nThe input position is not valid !!",
-                                 "No. 2\nThe input resistance is not valid !!"};
-    for (int code = 1; code <= 8; ++code) {
+                                 "No. 2\nThe input resistance is not valid !!",
+                                 "No. 2\nThe input position is beyond the domain !!"};
+    for (int code = 1; code <= 9; ++code) {
         SCOPED_TRACE(code);
         errors.m_errResistor = code;
         errors.m_strResistorNo = code == 1 ? "" : "2";

@@ -244,8 +244,10 @@ TEST_F(FieldPlotPageTest, TheCheckBoxGatesTheListControls)
 TEST_F(FieldPlotPageTest, PendingErrorsAndOddAxisCodes)
 {
     const char* const texts[] = {"The number of field_plots should be within 1 and 20 !!",
-                                 "No. 2\nThe input position not valid !!", "No. 2\nThe input frequency not valid !!"};
-    for (int code = 1; code <= 3; ++code) {
+                                 "No. 2\nThe input position not valid !!", "No. 2\nThe input frequency not valid !!",
+                                 "No. 2\nThe input position is beyond the domain !!",
+                                 "No. 2\nThe input axis is not valid !!"};
+    for (int code = 1; code <= 5; ++code) {
         SCOPED_TRACE(code);
         errors.m_errFieldPlot = code;
         errors.m_strFieldPlotNo = code == 1 ? "" : "2";

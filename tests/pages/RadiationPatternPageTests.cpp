@@ -280,4 +280,15 @@ TEST_F(RadiationPatternPageTest, PendingErrorsOpenTheirListWithoutAnItemNumber)
     }
 }
 
+TEST_F(RadiationPatternPageTest, APendingVirtualBoxErrorIsShown)
+{
+    errors.m_errVirtualBox = 1;
+    ui.Expect("The Virtual Box must lie inside the grid !!");
+    Show(1, [&](CPropertySheet& sheet, CRadiationPatternDlg&) { ClickControl(sheet, IDCANCEL); });
+    const auto boxes = ui.Boxes().Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Radiation Pattern");
+    EXPECT_EQ(boxes[0].flags & MB_ICONMASK, MB_ICONERROR);
+}
+
 } // namespace
