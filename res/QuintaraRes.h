@@ -29,3 +29,11 @@ const DLGTEMPLATE& DeltaTemplate();
 void RegisterDeltaResources();
 // A list page's delete confirmation: the one shape with its id and caption.
 DLGTEMPLATE DeleteConfirmTemplate(UINT id, const char* caption);
+// The templates of the Source and Observation pages with their delete confirmations
+// (SourceTemplates.cpp).
+void RegisterSourceResources();
+// The Device page's template, its delete confirmations and symbols (DeviceTemplates.cpp).
+void RegisterDeviceResources();
+// The templates of the Radiation Pattern page (with its picture) and the Field Plot page, each
+// with its delete confirmation (RadiationPatternTemplates.cpp).
+void RegisterRadiationPatternResources();

@@ -21,6 +21,20 @@ inline constexpr UINT IDD_DELTA_DELETE = 133; // its delete confirmation
 inline constexpr UINT IDB_DELTA_X = 186;      // the Delta page's pictures of the three axes
 inline constexpr UINT IDB_DELTA_Y = 187;
 inline constexpr UINT IDB_DELTA_Z = 188;
+inline constexpr UINT IDD_SOURCE = 163;        // parameter sheet: the Source page
+inline constexpr UINT IDD_SOURCE_DELETE = 161; // its delete confirmation
+inline constexpr UINT IDD_OBSERVATION = 154;        // parameter sheet: the Observation page
+inline constexpr UINT IDD_OBSERVATION_DELETE = 150; // its delete confirmation
+inline constexpr UINT IDD_DEVICE = 192;           // parameter sheet: the Device page
+inline constexpr UINT IDD_RESISTOR_DELETE = 160;  // its delete confirmations
+inline constexpr UINT IDD_CAPACITOR_DELETE = 131;
+inline constexpr UINT IDB_RESISTOR = 193; // the Device page's element symbols
+inline constexpr UINT IDB_CAPACITOR = 194;
+inline constexpr UINT IDD_RADIATION_PATTERN = 211;        // parameter sheet: the Radiation Pattern page
+inline constexpr UINT IDD_RADIATION_PATTERN_DELETE = 216; // its delete confirmation
+inline constexpr UINT IDB_RADIATION_PATTERN = 215;        // its picture of the box and of phi
+inline constexpr UINT IDD_FIELD_PLOT = 218;        // parameter sheet: the Field Plot page
+inline constexpr UINT IDD_FIELD_PLOT_DELETE = 217; // its delete confirmation
 
 // Controls of the templates. Plain int, as the templates and GetDlgItem take them.
 inline constexpr int IDC_STOP = 1090;            // progress: "Stop"
@@ -71,6 +85,106 @@ inline constexpr int IDC_DELTA_Z_END = 1016;
 inline constexpr int IDC_DELTA_Z_SIZE = 1017;
 inline constexpr int IDC_DELTA_Z_CHANGE = 1037;
 inline constexpr int IDC_DELTA_Z_DELETE = 1038;
+// Source page: the selector lists Type, PO and Waveform, the six index edits, the band edits,
+// the No and Number edits, the list box and the buttons.
+inline constexpr int IDC_SOURCE_PO = 1019;
+inline constexpr int IDC_SOURCE_WAVEFORM = 1020;
+inline constexpr int IDC_SOURCE_START = 1021;
+inline constexpr int IDC_SOURCE_STOP = 1022;
+inline constexpr int IDC_SOURCE_NUMBER = 1107;
+inline constexpr int IDC_SOURCE_NUMBER_CHANGE = 1108;
+inline constexpr int IDC_SOURCE_CHANGE = 1109;
+inline constexpr int IDC_SOURCE_DELETE = 1110;
+inline constexpr int IDC_SOURCE_LIST = 1111;
+inline constexpr int IDC_SOURCE_NO = 1112;
+inline constexpr int IDC_SOURCE_TYPE = 1113;
+inline constexpr int IDC_SOURCE_IS = 1114;
+inline constexpr int IDC_SOURCE_IE = 1115;
+inline constexpr int IDC_SOURCE_JS = 1116;
+inline constexpr int IDC_SOURCE_JE = 1117;
+inline constexpr int IDC_SOURCE_KS = 1118;
+inline constexpr int IDC_SOURCE_KE = 1119;
+// Observation page: the Progress check box, Number edit and its "Change", the list box, the No
+// edit, the component list, the six index edits, item "Change" and "Delete".
+inline constexpr int IDC_OBSERVATION_PROGRESS = 1057;
+inline constexpr int IDC_OBSERVATION_NUMBER = 1058;
+inline constexpr int IDC_OBSERVATION_NUMBER_CHANGE = 1059;
+inline constexpr int IDC_OBSERVATION_LIST = 1060;
+inline constexpr int IDC_OBSERVATION_NO = 1061;
+inline constexpr int IDC_OBSERVATION_PO = 1062;
+inline constexpr int IDC_OBSERVATION_IS = 1063;
+inline constexpr int IDC_OBSERVATION_IE = 1064;
+inline constexpr int IDC_OBSERVATION_JS = 1065;
+inline constexpr int IDC_OBSERVATION_JE = 1066;
+inline constexpr int IDC_OBSERVATION_KS = 1067;
+inline constexpr int IDC_OBSERVATION_KE = 1068;
+inline constexpr int IDC_OBSERVATION_CHANGE = 1069;
+inline constexpr int IDC_OBSERVATION_DELETE = 1070;
+// Device page, per list: Number edit and its "Change", No edit, list box, direction list,
+// value edit, the six index edits, item "Change" and "Delete".
+inline constexpr int IDC_RESISTOR_NUMBER = 1093;
+inline constexpr int IDC_RESISTOR_NUMBER_CHANGE = 1094;
+inline constexpr int IDC_RESISTOR_NO = 1096;
+inline constexpr int IDC_RESISTOR_LIST = 1095;
+inline constexpr int IDC_RESISTOR_PO = 1097;
+inline constexpr int IDC_RESISTOR_VALUE = 1098;
+inline constexpr int IDC_RESISTOR_IS = 1099;
+inline constexpr int IDC_RESISTOR_IE = 1100;
+inline constexpr int IDC_RESISTOR_JS = 1101;
+inline constexpr int IDC_RESISTOR_JE = 1102;
+inline constexpr int IDC_RESISTOR_KS = 1103;
+inline constexpr int IDC_RESISTOR_KE = 1104;
+inline constexpr int IDC_RESISTOR_CHANGE = 1105;
+inline constexpr int IDC_RESISTOR_DELETE = 1106;
+inline constexpr int IDC_CAPACITOR_NUMBER = 1004;
+inline constexpr int IDC_CAPACITOR_NUMBER_CHANGE = 1005;
+inline constexpr int IDC_CAPACITOR_NO = 1006;
+inline constexpr int IDC_CAPACITOR_LIST = 1007;
+inline constexpr int IDC_CAPACITOR_PO = 1010;
+inline constexpr int IDC_CAPACITOR_VALUE = 1011;
+inline constexpr int IDC_CAPACITOR_IS = 1012;
+inline constexpr int IDC_CAPACITOR_IE = 1013;
+inline constexpr int IDC_CAPACITOR_JS = 1014;
+inline constexpr int IDC_CAPACITOR_JE = 1015;
+inline constexpr int IDC_CAPACITOR_KS = 1016;
+inline constexpr int IDC_CAPACITOR_KE = 1017;
+inline constexpr int IDC_CAPACITOR_CHANGE = 1008;
+inline constexpr int IDC_CAPACITOR_DELETE = 1009;
+// Radiation Pattern page: the flag, the Virtual Box edits, and per list (frequencies, cuts) the
+// list box, No edit, value edit, item "Change" and "Delete", Number edit and its "Change".
+inline constexpr int IDC_CALCULATE_RADIATION_PATTERN = 1324;
+inline constexpr int IDC_VIRTUAL_BOX_IMIN = 1072;
+inline constexpr int IDC_VIRTUAL_BOX_IMAX = 1073;
+inline constexpr int IDC_VIRTUAL_BOX_JMIN = 1074;
+inline constexpr int IDC_VIRTUAL_BOX_JMAX = 1075;
+inline constexpr int IDC_VIRTUAL_BOX_KMIN = 1076;
+inline constexpr int IDC_VIRTUAL_BOX_KMAX = 1077;
+inline constexpr int IDC_FREQUENCY_LIST = 1313;
+inline constexpr int IDC_FREQUENCY_NO = 1312;
+inline constexpr int IDC_FREQUENCY_VALUE = 1078;
+inline constexpr int IDC_FREQUENCY_CHANGE = 1314;
+inline constexpr int IDC_FREQUENCY_DELETE = 1315;
+inline constexpr int IDC_FREQUENCY_NUMBER = 1316;
+inline constexpr int IDC_FREQUENCY_NUMBER_CHANGE = 1322;
+inline constexpr int IDC_CUT_LIST = 1317;
+inline constexpr int IDC_CUT_NO = 1319;
+inline constexpr int IDC_CUT_PHI = 1079;
+inline constexpr int IDC_CUT_CHANGE = 1320;
+inline constexpr int IDC_CUT_DELETE = 1321;
+inline constexpr int IDC_CUT_NUMBER = 1318;
+inline constexpr int IDC_CUT_NUMBER_CHANGE = 1323;
+// Field Plot page: the flag, Number edit and its "Change", No edit, axis list, At and Freq
+// edits, the list box, item "Change" and "Delete".
+inline constexpr int IDC_PERFORM_FIELD_PLOT = 1325;
+inline constexpr int IDC_FIELD_PLOT_NUMBER = 1326;
+inline constexpr int IDC_FIELD_PLOT_NUMBER_CHANGE = 1327;
+inline constexpr int IDC_FIELD_PLOT_NO = 1328;
+inline constexpr int IDC_FIELD_PLOT_PO = 1329;
+inline constexpr int IDC_FIELD_PLOT_AT = 1330;
+inline constexpr int IDC_FIELD_PLOT_LIST = 1331;
+inline constexpr int IDC_FIELD_PLOT_CHANGE = 1332;
+inline constexpr int IDC_FIELD_PLOT_DELETE = 1333;
+inline constexpr int IDC_FIELD_PLOT_FREQ = 1334;
 // The parameter sheet's View button; the same number as the S Parameters command, so its click
 // must stay inside the sheet.
 inline constexpr int IDC_SHEET_VIEW = 32774;

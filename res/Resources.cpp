@@ -205,4 +205,7 @@ void RegisterResources()
     RegisterDialogTemplates();
     RegisterBitmaps();
     RegisterDeltaResources();
+    RegisterSourceResources();
+    RegisterDeviceResources();
+    RegisterRadiationPatternResources();
 }

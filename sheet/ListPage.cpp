@@ -94,8 +94,13 @@ void CListPage::DoDataExchange(CDataExchange* pDX)
     CPropertyPage::DoDataExchange(pDX);
     while (m_controls.size() < m_lists.size()) {
         auto c = std::make_unique<ListControls>();
-        for (size_t f = 0; f < m_lists[m_controls.size()].fields.size(); ++f)
-            c->edits.push_back(std::make_unique<CEdit>());
+        for (const ListField& f : m_lists[m_controls.size()].fields) {
+            const bool shown = f.editId != 0;
+            const bool check = shown && f.choice && f.choice->checkBox;
+            c->edits.push_back(shown && !f.choice ? std::make_unique<CEdit>() : nullptr);
+            c->selectors.push_back(shown && f.choice && !check ? std::make_unique<CListBox>() : nullptr);
+            c->checks.push_back(check ? std::make_unique<CButton>() : nullptr);
+        }
         m_controls.push_back(std::move(c));
     }
     for (size_t l = 0; l < m_lists.size(); ++l) {
@@ -107,21 +112,45 @@ void CListPage::DoDataExchange(CDataExchange* pDX)
         DDX_Control(pDX, s.listBoxId, c.list);
         DDX_Control(pDX, s.changeId, c.change);
         DDX_Control(pDX, s.deleteId, c.remove);
-        for (size_t f = 0; f < s.fields.size(); ++f)
-            DDX_Control(pDX, s.fields[f].editId, *c.edits[f]);
+        for (size_t f = 0; f < s.fields.size(); ++f) {
+            if (c.edits[f])
+                DDX_Control(pDX, s.fields[f].editId, *c.edits[f]);
+            else if (c.selectors[f])
+                DDX_Control(pDX, s.fields[f].editId, *c.selectors[f]);
+            else if (c.checks[f])
+                DDX_Control(pDX, s.fields[f].editId, *c.checks[f]);
+        }
     }
 }
 
 CString CListPage::FieldText(const ListField& f, int n)
 {
-    return f.ints ? CString(Fmt(f.format, f.ints[n])) : CString(Fmt(f.format, double(f.reals[n])));
+    if (f.choice) {
+        const int i = f.choice->indexOf(n);
+        if (i >= 0 && size_t(i) < f.choice->texts.size())
+            return f.choice->texts[size_t(i)];
+        return f.choice->textWithout ? f.choice->textWithout(n) : CString();
+    }
+    if (f.textOf)
+        return f.textOf(n);
+    if (const int* v = IntSlot(f, n))
+        return Fmt(f.format, *v);
+    return f.reals ? CString(Fmt(f.format, double(f.reals[n]))) : CString();
+}
+
+int* CListPage::IntSlot(const ListField& f, int n)
+{
+    if (f.intAt)
+        return &f.intAt(n);
+    return f.ints ? &f.ints[n] : nullptr;
 }
 
 CString CListPage::LineOf(const ListSpec& s, int n)
 {
     std::vector<CString> columns{Fmt("%d", n)};
     for (const ListField& f : s.fields)
-        columns.push_back(FieldText(f, n));
+        if (f.editId != 0)
+            columns.push_back(FieldText(f, n));
     CString line;
     CListMakeStr(std::move(columns)).MakeStr(line);
     return line;
@@ -132,8 +161,30 @@ void CListPage::ShowItem(int l, int n)
     const ListSpec& s = m_lists[size_t(l)];
     ListControls& c = Controls(l);
     c.no.SetWindowText(Fmt("%d", n));
-    for (size_t f = 0; f < s.fields.size(); ++f)
-        c.edits[f]->SetWindowText(FieldText(s.fields[f], n));
+    for (size_t f = 0; f < s.fields.size(); ++f) {
+        if (c.edits[f]) {
+            c.edits[f]->SetWindowText(FieldText(s.fields[f], n));
+        } else if (c.selectors[f]) {
+            const int i = s.fields[f].choice->indexOf(n);
+            c.selectors[f]->SetCurSel(i >= 0 && size_t(i) < s.fields[f].choice->texts.size() ? i : -1);
+        } else if (c.checks[f]) {
+            c.checks[f]->SetCheck(s.fields[f].choice->indexOf(n) == 1 ? BST_CHECKED : BST_UNCHECKED);
+        }
+    }
+}
+
+void CListPage::ClearItemControls(int l)
+{
+    ListControls& c = Controls(l);
+    for (auto& e : c.edits)
+        if (e)
+            e->SetWindowText("");
+    for (auto& b : c.selectors)
+        if (b)
+            b->SetCurSel(-1);
+    for (auto& b : c.checks)
+        if (b)
+            b->SetCheck(BST_UNCHECKED);
 }
 
 void CListPage::ShowCount(int l)
@@ -146,7 +197,14 @@ void CListPage::EnableItemControls(int l, BOOL enable)
 {
     ListControls& c = Controls(l);
     for (auto& e : c.edits)
-        e->EnableWindow(enable);
+        if (e)
+            e->EnableWindow(enable);
+    for (auto& b : c.selectors)
+        if (b)
+            b->EnableWindow(enable);
+    for (auto& b : c.checks)
+        if (b)
+            b->EnableWindow(enable);
     c.change.EnableWindow(enable);
     c.remove.EnableWindow(enable);
 }
@@ -176,9 +234,14 @@ void CListPage::ApplyTabStops()
     LOGFONT font;
     c.list.GetFont()->GetLogFont(&font);
     std::vector<int> lefts;
-    for (auto& e : c.edits) {
+    for (size_t f = 0; f < c.edits.size(); ++f) {
+        CWnd* w = c.edits[f]       ? static_cast<CWnd*>(c.edits[f].get())
+                  : c.selectors[f] ? static_cast<CWnd*>(c.selectors[f].get())
+                                   : static_cast<CWnd*>(c.checks[f].get());
+        if (!w)
+            continue;
         CRect r;
-        e->GetWindowRect(&r);
+        w->GetWindowRect(&r);
         lefts.push_back(r.left);
     }
     std::vector<int> stops = ListTabStops(list.right - list.left, font.lfWidth, no, lefts);
@@ -192,6 +255,11 @@ BOOL CListPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     ApplyTabStops();
+    for (size_t l = 0; l < m_lists.size(); ++l)
+        for (size_t f = 0; f < m_lists[l].fields.size(); ++f)
+            if (CListBox* b = Controls(int(l)).selectors[f].get())
+                for (const char* t : m_lists[l].fields[f].choice->texts)
+                    b->AddString(t);
 
     for (size_t li = 0; li < m_lists.size(); ++li) {
         const int l = int(li);
@@ -203,6 +271,8 @@ BOOL CListPage::OnInitDialog()
             c.number.SetWindowText(Fmt("%d", n));
             c.list.AddString(LineOf(s, n).c_str());
         }
+        if (s.filled)
+            s.filled();
 
         int shown = count;
         const int code = *s.errorCode;
@@ -247,7 +317,8 @@ void CListPage::UpdateNo(int l)
     c.numberChange.EnableWindow(FALSE);
     if (s.noEditOpensEditsOnly) {
         for (auto& e : c.edits)
-            e->EnableWindow(TRUE);
+            if (e)
+                e->EnableWindow(TRUE);
     } else {
         EnableItemControls(l, TRUE);
     }
@@ -286,11 +357,15 @@ void CListPage::ChangeNumber(int l)
     if (n > count) {
         for (int i = count + 1; i <= n; ++i) {
             for (const ListField& f : s.fields) {
-                if (f.ints)
-                    f.ints[i] = 0;
-                else
+                if (int* v = IntSlot(f, i))
+                    *v = 0;
+                else if (f.reals)
                     f.reals[i] = 0.0f;
+                for (int* more : f.moreInts)
+                    more[i] = 0;
             }
+            if (s.newItem)
+                s.newItem(i);
             c.list.AddString(LineOf(s, i).c_str());
         }
         ShowItem(l, count + 1);
@@ -303,12 +378,16 @@ void CListPage::ChangeNumber(int l)
             for (int line = count - 1; line >= n; --line)
                 c.list.DeleteString(UINT(line));
             ShowItem(l, n);
+            if (s.shrunk)
+                s.shrunk(n);
             c.list.SetCurSel(n - 1);
             *s.count = n;
             EnableItemControls(l, TRUE);
         }
     }
     ShowCount(l);
+    if (s.committed)
+        s.committed();
     WriteMirror(s);
 }
 
@@ -318,11 +397,29 @@ void CListPage::ChangeItem(int l)
     ListControls& c = Controls(l);
     const CString noText = c.no.GetWindowText();
     std::vector<CString> texts;
-    for (auto& e : c.edits)
-        texts.push_back(e->GetWindowText());
+    std::vector<int> selected;
+    for (size_t f = 0; f < s.fields.size(); ++f) {
+        int sel = -1;
+        CString text;
+        if (c.edits[f]) {
+            text = c.edits[f]->GetWindowText();
+        } else if (c.checks[f]) {
+            sel = c.checks[f]->GetCheck() == BST_CHECKED ? 1 : 0;
+            if (size_t(sel) < s.fields[f].choice->texts.size())
+                text = s.fields[f].choice->texts[size_t(sel)];
+        } else if (c.selectors[f]) {
+            sel = c.selectors[f]->GetCurSel();
+            if (sel < 0 || size_t(sel) >= s.fields[f].choice->texts.size())
+                sel = -1;
+            else
+                text = s.fields[f].choice->texts[size_t(sel)];
+        }
+        texts.push_back(text);
+        selected.push_back(sel);
+    }
     const int n = ReadIntText(noText.c_str());
     if (n < 1 || n > *s.count) {
-        AfxMessageBox(kNotOnList);
+        AfxMessageBox(s.notOnListMessage ? s.notOnListMessage : kNotOnList);
         ShowCount(l);
         return;
     }
@@ -331,9 +428,20 @@ void CListPage::ChangeItem(int l)
         ShowCount(l);
         return;
     }
+    if (s.itemRefusal) {
+        if (const char* refusal = s.itemRefusal(n, texts)) {
+            AfxMessageBox(refusal);
+            ShowCount(l);
+            return;
+        }
+    }
     for (size_t f = 0; f < s.fields.size(); ++f) {
-        if (s.fields[f].ints)
-            s.fields[f].ints[n] = ReadIntText(texts[f].c_str());
+        if (s.fields[f].editId == 0)
+            continue;
+        if (s.fields[f].choice)
+            s.fields[f].choice->store(n, selected[f]);
+        else if (int* v = IntSlot(s.fields[f], n))
+            *v = ReadIntText(texts[f].c_str());
         else
             s.fields[f].reals[n] = ToFloatField(ReadRealText(texts[f].c_str()));
     }
@@ -345,6 +453,8 @@ void CListPage::ChangeItem(int l)
     ShowCount(l);
     c.list.SetCurSel(n - 1);
     EnableItemControls(l, FALSE);
+    if (s.committed)
+        s.committed();
     WriteMirror(s);
 }
 
@@ -360,7 +470,7 @@ void CListPage::DeleteItem(int l)
     int n = ReadIntText(c.no.GetWindowText().c_str());
     const int count = *s.count;
     if (n < 1 || n > count) {
-        AfxMessageBox(kNotOnList);
+        AfxMessageBox(s.notOnListMessage ? s.notOnListMessage : kNotOnList);
         ShowCount(l);
         return;
     }
@@ -368,10 +478,12 @@ void CListPage::DeleteItem(int l)
         c.list.DeleteString(UINT(n - 1));
     for (int i = n; i <= count - 1; ++i) {
         for (const ListField& f : s.fields) {
-            if (f.ints)
-                f.ints[i] = f.ints[i + 1];
-            else
+            if (int* v = IntSlot(f, i))
+                *v = *IntSlot(f, i + 1);
+            else if (f.reals)
                 f.reals[i] = f.reals[i + 1];
+            for (int* more : f.moreInts)
+                more[i] = more[i + 1];
         }
         c.list.AddString(LineOf(s, i).c_str());
     }
@@ -384,12 +496,15 @@ void CListPage::DeleteItem(int l)
         ShowItem(l, n);
     } else {
         c.no.SetWindowText(s.noTextWhenEmpty ? s.noTextWhenEmpty() : CString());
-        for (auto& e : c.edits)
-            e->SetWindowText("");
+        if (s.numberEmptyWhenEmpty)
+            c.number.SetWindowText("");
+        ClearItemControls(l);
     }
     c.list.SetCurSel(n - 1);
     c.numberChange.EnableWindow(FALSE);
     EnableItemControls(l, FALSE);
+    if (s.committed)
+        s.committed();
     WriteMirror(s);
 }
 
@@ -408,5 +523,10 @@ void CListPage::WriteMirror(const ListSpec& s)
             float* to = f.mirrorReals(*sheet);
             std::copy(f.reals + 1, f.reals + count + 1, to + 1);
         }
+        if (f.intAt && f.mirrorIntAt)
+            for (int n = 1; n <= count; ++n)
+                f.mirrorIntAt(*sheet, n) = f.intAt(n);
+        for (size_t m = 0; m < f.moreInts.size() && m < f.moreMirrorInts.size(); ++m)
+            std::copy(f.moreInts[m] + 1, f.moreInts[m] + count + 1, f.moreMirrorInts[m](*sheet) + 1);
     }
 }

@@ -62,14 +62,38 @@ std::vector<int> ListTabStops(int listWidth, int fontWidth, const CRect& noEdit,
 
 // ---- one list ----
 
+// A field shown in a one-line list box whose entries the user steps through: item n's entry
+// index (-1 for none) and what storing a selection (-1 for none) does to the item.
+struct ListChoice {
+    std::vector<const char*> texts; // the entries, list order
+    std::function<int(int n)> indexOf;
+    std::function<void(int n, int index)> store;
+    // The column text of an item that no entry shows (default empty).
+    std::function<CString(int n)> textWithout;
+    // A check box in place of the list: entry 1 ticked, 0 not.
+    bool checkBox = false;
+};
+
 struct ListField {
-    int editId;
+    int editId; // the field's edit or selector list; 0 for a value the page keeps unshown
     const char* format; // "%d" for an int field, a real format otherwise
     int* ints;          // the page's array of an int field (1-based), or null
     float* reals;       // the page's array of a real field, or null
     // The field's array in the sheet's mirror.
     int* (*mirrorInts)(CParameter&) = nullptr;
     float* (*mirrorReals)(CParameter&) = nullptr;
+    // A selector field (editId is then a one-line list box); its arrays are reached through it.
+    std::shared_ptr<const ListChoice> choice = nullptr;
+    // The arrays beyond the first that the field's value lives in (a selector's second array),
+    // shifted on a delete and mirrored with it.
+    std::vector<int*> moreInts = {};
+    std::vector<int* (*)(CParameter&)> moreMirrorInts = {};
+    // In place of the format: the text of item n's value in the line and the edit.
+    std::function<CString(int n)> textOf = nullptr;
+    // In place of `ints`: item n's int where the page keeps it (a column of a table), and its
+    // place in the mirror.
+    std::function<int&(int n)> intAt = nullptr;
+    std::function<int&(CParameter&, int n)> mirrorIntAt = nullptr;
 };
 
 // A pending code's message: "No. " + the item's number + reason for a code about one item
@@ -95,6 +119,15 @@ struct ListSpec {
 
     // The item check on the texts of the item edits, in field order; all must hold.
     std::function<bool(const std::vector<CString>& texts)> itemCheck;
+    // In place of itemCheck: the refusal of the texts for item n (a selector's text is its
+    // entry, "" for none), null when they pass.
+    std::function<const char*(int n, const std::vector<CString>& texts)> itemRefusal;
+    // After every committed change, before the mirror is written.
+    std::function<void()> committed;
+    // In OnInitDialog, after the lines are filled and before a pending error is shown.
+    std::function<void()> filled;
+    // What an item made by growing the count holds, after every field is set to 0 (item n).
+    std::function<void(int n)> newItem;
     // The messages of the pending codes.
     std::vector<PendingText> pendingTexts;
     // In place of the table: the message of a pending code; "" shows nothing.
@@ -111,6 +144,12 @@ struct ListSpec {
     bool numberRefusalShowsTyped = false;
     // What the No edit shows when the last item was deleted (default: empty).
     std::function<CString()> noTextWhenEmpty;
+    // The Number edit is emptied too when the last item was deleted (default: it shows 0).
+    bool numberEmptyWhenEmpty = false;
+    // After a confirmed shrink has shown item n.
+    std::function<void(int n)> shrunk;
+    // In place of "The input number is not on the list !!".
+    const char* notOnListMessage = nullptr;
 };
 
 // ---- the page ----
@@ -146,7 +185,9 @@ protected:
         CEdit number, no;
         CButton numberChange, change, remove;
         CListBox list;
-        std::vector<std::unique_ptr<CEdit>> edits;
+        std::vector<std::unique_ptr<CEdit>> edits;   // null for a selector or an unshown field
+        std::vector<std::unique_ptr<CListBox>> selectors; // null unless a selector field
+        std::vector<std::unique_ptr<CButton>> checks;     // null unless a check-box field
     };
     ListControls& Controls(int l) { return *m_controls[size_t(l)]; }
     // Enables or disables every control of every list (a page lock).
@@ -157,11 +198,15 @@ private:
 
     void EnableItemControls(int l, BOOL enable);
     static CString FieldText(const ListField& f, int n);
+    // Item n's int of the field, null for a field without one.
+    static int* IntSlot(const ListField& f, int n);
     static CString LineOf(const ListSpec& s, int n);
     // Writes "%d" of n into the No edit and item n's fields into the item edits.
     void ShowItem(int l, int n);
     // The count into the Number edit, Number "Change" disabled.
     void ShowCount(int l);
     void WriteMirror(const ListSpec& s);
+    // Empties the item edits and leaves the selectors without selection.
+    void ClearItemControls(int l);
     void ApplyTabStops();
 };

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "DeltaDlg.h"
+#include "DeviceDlg.h"
 #include "DomainDlg.h"
+#include "OutputPageRows.h"
 #include "ReadPar.h"
 
 namespace {
@@ -134,16 +136,16 @@ const std::vector<ParameterPageRow>& ParameterPageRows()
     static const std::vector<ParameterPageRow> rows = {
         {PAGE_DOMAIN, "Domain", &MakeDomainPage, &CopyBackDomain},
         {PAGE_DELTA, "Delta", &MakeDeltaPage, &CopyBackDelta},
-        {PAGE_SOURCE, "Source", nullptr, nullptr},
+        {PAGE_SOURCE, "Source", &MakeSourcePage, &CopyBackSource},
         {PAGE_NORMAL_DIELECTRIC, "Normal Dielectric", nullptr, nullptr},
         {PAGE_CYLINDRICAL_DIELECTRIC, "Cylindrical Dielectric", nullptr, nullptr},
         {PAGE_NORMAL_PEC, "Normal PEC", nullptr, nullptr},
         {PAGE_PEC_STRIP, "PEC strip", nullptr, nullptr},
         {PAGE_CYLINDRICAL_PEC, "Cylindrical PEC", nullptr, nullptr},
-        {PAGE_DEVICE, "Device", nullptr, nullptr},
-        {PAGE_OBSERVATION, "Observation", nullptr, nullptr},
-        {PAGE_RADIATION_PATTERN, "Radiation Pattern", nullptr, nullptr},
-        {PAGE_FIELD_PLOT, "Field Plot", nullptr, nullptr},
+        {PAGE_DEVICE, "Device", &MakeDevicePage, &CopyBackDevice},
+        {PAGE_OBSERVATION, "Observation", &MakeObservationPage, &CopyBackObservation},
+        {PAGE_RADIATION_PATTERN, "Radiation Pattern", &MakeRadiationPatternPage, &CopyBackRadiationPattern},
+        {PAGE_FIELD_PLOT, "Field Plot", &MakeFieldPlotPage, &CopyBackFieldPlot},
     };
     return rows;
 }
@@ -429,9 +431,12 @@ void FillMirror(CParameter& m, const CReadPar& s)
     };
     for (const Lumped& l : lumped) {
         l.count = Fits(l.setCount, m.m_resistorValue);
-        for (int n = 1; n <= l.count; ++n)
+        for (int n = 1; n <= l.count; ++n) {
             for (int c = 0; c < 8; ++c)
                 l.columns[c][n] = l.setProp[n - 1][c];
+            // The mirror holds the Device page's direction (0 i, 1 j, 2 k), the file 1 x, 2 y, 3 z.
+            l.columns[0][n] = DeviceDirectionFromFile(l.setProp[n - 1][0]);
+        }
     }
 
     m.m_observationCount = Fits(s.observe_no, m.m_observationIs);

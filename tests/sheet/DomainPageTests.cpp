@@ -234,7 +234,11 @@ TEST_F(DomainPageTest, SheetLayoutAndTheViewButton)
         ClickControl(sheet, IDCANCEL);
     });
     EXPECT_EQ(caption, "Sheet");
-    EXPECT_EQ(pass->Sheet().GetPageCount(), 2);
+    int builtPages = 0;
+    for (const ParameterPageRow& row : ParameterPageRows())
+        if (row.make)
+            ++builtPages;
+    EXPECT_EQ(pass->Sheet().GetPageCount(), builtPages);
     EXPECT_FALSE(hasApply);
     EXPECT_EQ(viewText, "View");
     EXPECT_EQ(view.top, ok.top);

@@ -9,6 +9,7 @@
 #include "AppTestSupport.h"
 #include "DomainDlg.h"
 #include "FileUtil.h"
+#include "ParameterPages.h"
 #include "QuintaraView.h"
 #include "ReadPar.h"
 #include "Resource.h"
@@ -77,7 +78,11 @@ TEST_F(MainEditTest, NewThenOkWritesTheFileAndLoadsTheLayout)
     });
     NewProject();
     EXPECT_EQ(caption, "FDTD Pamaters - Main Circuit");
-    EXPECT_EQ(pages, 2);
+    int builtPages = 0;
+    for (const ParameterPageRow& row : ParameterPageRows())
+        if (row.make)
+            ++builtPages;
+    EXPECT_EQ(pages, builtPages);
     CReadPar written(dir.file("proj/in_par_m.dat"));
     EXPECT_EQ(written.read_status, CReadPar::READ_WHOLE);
     EXPECT_EQ(written.imax, 12);

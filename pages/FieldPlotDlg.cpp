@@ -1,0 +1,143 @@
+#include "FieldPlotDlg.h"
+
+#include <cmath>
+#include <memory>
+
+#include "FieldPlotDeleteDlg.h"
+#include "Format.h"
+#include "Parameter.h"
+#include "Resource.h"
+
+namespace {
+
+constexpr int kFieldPlotCapacity = 20;
+
+// The texts in field order: axis, At, Freq.
+const char* FieldPlotRefusal(const std::vector<CString>& t)
+{
+    const int at = ReadIntText(t[1].c_str());
+    if (at < 0 || at >= 1000)
+        return "The input positions contain errors !!";
+    // A frequency that is no finite number is refused like one of 0.
+    const double f = ReadRealText(t[2].c_str());
+    if (!(f > 0.0 && std::isfinite(float(f))))
+        return "The input frequency must be greater than zero !!";
+    return nullptr;
+}
+
+} // namespace
+
+CString FieldPlotFrequencyText(const char* format, double ghz)
+{
+    std::string t = Fmt(format, ghz);
+    t.erase(0, t.find_first_not_of(' '));
+    return t;
+}
+
+BEGIN_MESSAGE_MAP(CFieldPlotDlg, CListPage)
+    ON_BN_CLICKED(IDC_FIELD_PLOT_CHANGE, OnChangeFieldPlot)
+    ON_BN_CLICKED(IDC_FIELD_PLOT_DELETE, OnDeleteFieldPlot)
+    ON_LBN_DBLCLK(IDC_FIELD_PLOT_LIST, OnDblclkFieldPlotList)
+    ON_EN_UPDATE(IDC_FIELD_PLOT_NO, OnUpdateFieldPlotNo)
+    ON_BN_CLICKED(IDC_PERFORM_FIELD_PLOT, OnPerformFieldPlot)
+    ON_BN_CLICKED(IDC_FIELD_PLOT_NUMBER_CHANGE, OnChangeFieldPlotNumber)
+    ON_EN_UPDATE(IDC_FIELD_PLOT_NUMBER, OnUpdateFieldPlotNumber)
+END_MESSAGE_MAP()
+
+CFieldPlotDlg::CFieldPlotDlg() : CListPage(IDD_FIELD_PLOT)
+{
+    ListSpec s;
+    s.caption = "Field Plot";
+    s.numberEditId = IDC_FIELD_PLOT_NUMBER;
+    s.numberChangeId = IDC_FIELD_PLOT_NUMBER_CHANGE;
+    s.noEditId = IDC_FIELD_PLOT_NO;
+    s.listBoxId = IDC_FIELD_PLOT_LIST;
+    s.changeId = IDC_FIELD_PLOT_CHANGE;
+    s.deleteId = IDC_FIELD_PLOT_DELETE;
+    s.capacity = kFieldPlotCapacity;
+    s.numberMin = 1;
+    s.numberMax = kFieldPlotCapacity;
+    s.numberRangeMessage = "Must be between 1 and 20";
+    s.notOnListMessage = "The input number at not on the list !!";
+    s.count = &m_fieldPlotCount;
+    s.errorCode = &m_errFieldPlot;
+    s.errorItemNo = &m_strFieldPlotNo;
+    s.mirrorCount = [](CParameter& m) { return &m.m_fieldPlotCount; };
+
+    auto axis = std::make_shared<ListChoice>();
+    axis->texts = {"x", "y", "z"};
+    axis->indexOf = [this](int n) {
+        const int code = m_fieldPlotPlane[n][0];
+        return code >= 1 && code <= 3 ? code - 1 : -1;
+    };
+    // With nothing selected the plot keeps its axis.
+    axis->store = [this](int n, int i) {
+        if (i >= 0)
+            m_fieldPlotPlane[n][0] = i + 1;
+    };
+    axis->textWithout = [this](int n) { return CString(Fmt("%d", m_fieldPlotPlane[n][0])); };
+    ListField axisField{IDC_FIELD_PLOT_PO, "", nullptr, nullptr};
+    axisField.choice = axis;
+    axisField.intAt = [this](int n) -> int& { return m_fieldPlotPlane[n][0]; };
+    axisField.mirrorIntAt = [](CParameter& m, int n) -> int& { return m.m_fieldPlotPlane[n][0]; };
+
+    ListField atField{IDC_FIELD_PLOT_AT, "%d", nullptr, nullptr};
+    atField.intAt = [this](int n) -> int& { return m_fieldPlotPlane[n][1]; };
+    atField.mirrorIntAt = [](CParameter& m, int n) -> int& { return m.m_fieldPlotPlane[n][1]; };
+
+    ListField freqField{IDC_FIELD_PLOT_FREQ, "%5.2f", nullptr, m_fieldPlotFreq, nullptr,
+                        [](CParameter& m) { return m.m_fieldPlotFreq; }};
+    freqField.textOf = [this](int n) {
+        return FieldPlotFrequencyText(m_countChanging ? "%5.1f" : "%5.2f", double(m_fieldPlotFreq[n]));
+    };
+
+    s.fields = {axisField, atField, freqField};
+    s.itemRefusal = [](int, const std::vector<CString>& t) { return FieldPlotRefusal(t); };
+    s.newItem = [this](int n) { m_fieldPlotPlane[n][0] = 3; };
+    s.noTextWhenEmpty = [] { return CString("0"); };
+    s.pendingTexts = {
+        {1, "The number of field_plots should be within 1 and 20 !!", false},
+        {2, "\nThe input position not valid !!", true},
+        {3, "\nThe input frequency not valid !!", true},
+        {4, "\nThe input position is beyond the domain !!", true},
+        {5, "\nThe input axis is not valid !!", true},
+    };
+    s.confirmDelete = [] { return CFieldPlotDeleteDlg().DoModal(); };
+    m_lists.push_back(std::move(s));
+}
+
+CFieldPlotDlg::~CFieldPlotDlg() = default;
+
+void CFieldPlotDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CListPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_PERFORM_FIELD_PLOT, m_perform);
+}
+
+BOOL CFieldPlotDlg::OnInitDialog()
+{
+    CListPage::OnInitDialog();
+    m_perform.SetCheck(m_performFieldPlot == 1 ? BST_CHECKED : BST_UNCHECKED);
+    if (m_circuitCode == 2 || m_performFieldPlot == 0)
+        EnableAllListControls(FALSE);
+    return TRUE;
+}
+
+void CFieldPlotDlg::OnPerformFieldPlot()
+{
+    m_performFieldPlot = m_perform.GetCheck() == BST_CHECKED ? 1 : 0;
+    if (m_performFieldPlot == 1) {
+        Controls(0).number.EnableWindow(TRUE);
+        Controls(0).no.EnableWindow(TRUE);
+        Controls(0).list.EnableWindow(TRUE);
+    } else {
+        EnableAllListControls(FALSE);
+    }
+}
+
+void CFieldPlotDlg::OnChangeFieldPlotNumber()
+{
+    m_countChanging = true;
+    ChangeNumber(0);
+    m_countChanging = false;
+}

@@ -1,0 +1,5 @@
+#include "ObservationDeleteDlg.h"
+
+#include "Resource.h"
+
+CObservationDeleteDlg::CObservationDeleteDlg(CWnd* pParent) : CListDeleteDlg(IDD_OBSERVATION_DELETE, pParent) {}

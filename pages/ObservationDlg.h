@@ -1,0 +1,38 @@
+// The Observation page: up to 50 observation boxes of a circuit, each with its field component
+// (Ex, Ey, Ez) and a "Progress" mark; at most two items carry the mark, and they are the two
+// points whose voltages the progress dialog draws. The Reference circuit's page is shown locked.
+#pragma once
+
+#include "ListPage.h"
+
+class CObservationDlg : public CListPage {
+public:
+    CObservationDlg();
+    ~CObservationDlg() override;
+
+    int m_circuitCode = 0; // 1 Main circuit, 2 Reference circuit
+    CString m_strObservationNo;
+    int m_errObservation = 0;
+    int m_observationCount = 0;
+    int m_observationDirection[51] = {}; // 1 Ex, 2 Ey, 3 Ez
+    int m_observationIs[51] = {}, m_observationIe[51] = {};
+    int m_observationJs[51] = {}, m_observationJe[51] = {};
+    int m_observationKs[51] = {}, m_observationKe[51] = {};
+    int m_observationProgress[51] = {}; // 1 = a progress point
+    int m_progressPointCount = 0;       // flagged items among 1..count
+
+protected:
+    BOOL OnInitDialog() override;
+
+    void OnDblclkObservationList() { DblclkList(0); }
+    void OnChangeObservation() { ChangeItem(0); }
+    void OnDeleteObservation() { DeleteItem(0); }
+    void OnChangeObservationNumber() { ChangeNumber(0); }
+    void OnUpdateObservationNo() { UpdateNo(0); }
+    void OnUpdateObservationNumber() { UpdateNumber(0); }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int CountProgressPoints() const;
+};

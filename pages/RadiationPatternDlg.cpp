@@ -1,0 +1,172 @@
+#include "RadiationPatternDlg.h"
+
+#include <cmath>
+
+#include "Format.h"
+#include "Parameter.h"
+#include "RadiationPatternDeleteDlg.h"
+#include "Resource.h"
+
+namespace {
+
+constexpr int kPatternCapacity = 10;
+const int kBoxIds[6] = {IDC_VIRTUAL_BOX_IMIN, IDC_VIRTUAL_BOX_IMAX, IDC_VIRTUAL_BOX_JMIN,
+                        IDC_VIRTUAL_BOX_JMAX, IDC_VIRTUAL_BOX_KMIN, IDC_VIRTUAL_BOX_KMAX};
+
+} // namespace
+
+CString RadiationFrequencyText(double ghz)
+{
+    std::string t = Fmt("%5.2f", ghz);
+    t.erase(0, t.find_first_not_of(' '));
+    return t;
+}
+
+BEGIN_MESSAGE_MAP(CRadiationPatternDlg, CListPage)
+    ON_BN_CLICKED(IDC_CALCULATE_RADIATION_PATTERN, OnCalculateRadiationPattern)
+    ON_BN_CLICKED(IDC_CUT_CHANGE, OnChangeCut)
+    ON_BN_CLICKED(IDC_CUT_DELETE, OnDeleteCut)
+    ON_LBN_DBLCLK(IDC_CUT_LIST, OnDblclkCutList)
+    ON_EN_UPDATE(IDC_CUT_NO, OnUpdateCutNo)
+    ON_BN_CLICKED(IDC_CUT_NUMBER_CHANGE, OnChangeCutNumber)
+    ON_EN_UPDATE(IDC_CUT_NUMBER, OnUpdateCutNumber)
+    ON_BN_CLICKED(IDC_FREQUENCY_CHANGE, OnChangeFrequency)
+    ON_BN_CLICKED(IDC_FREQUENCY_DELETE, OnDeleteFrequency)
+    ON_LBN_DBLCLK(IDC_FREQUENCY_LIST, OnDblclkFrequencyList)
+    ON_EN_UPDATE(IDC_FREQUENCY_NO, OnUpdateFrequencyNo)
+    ON_BN_CLICKED(IDC_FREQUENCY_NUMBER_CHANGE, OnChangeFrequencyNumber)
+    ON_EN_UPDATE(IDC_FREQUENCY_NUMBER, OnUpdateFrequencyNumber)
+END_MESSAGE_MAP()
+
+CRadiationPatternDlg::CRadiationPatternDlg() : CListPage(IDD_RADIATION_PATTERN)
+{
+    ListSpec f;
+    f.caption = "Radiation Pattern";
+    f.numberEditId = IDC_FREQUENCY_NUMBER;
+    f.numberChangeId = IDC_FREQUENCY_NUMBER_CHANGE;
+    f.noEditId = IDC_FREQUENCY_NO;
+    f.listBoxId = IDC_FREQUENCY_LIST;
+    f.changeId = IDC_FREQUENCY_CHANGE;
+    f.deleteId = IDC_FREQUENCY_DELETE;
+    f.capacity = kPatternCapacity;
+    f.numberMin = 1;
+    f.numberMax = kPatternCapacity;
+    f.numberRangeMessage = "Must be between 1 and 10";
+    f.count = &m_radiationFrequencyCount;
+    f.errorCode = &m_errRadiationFrequency;
+    f.errorItemNo = &m_strRadiationFrequencyNo;
+    f.mirrorCount = [](CParameter& m) { return &m.m_radiationFrequencyCount; };
+    ListField frequency{IDC_FREQUENCY_VALUE, "%5.2f", nullptr, m_radiationFrequency, nullptr,
+                        [](CParameter& m) { return m.m_radiationFrequency; }};
+    frequency.textOf = [this](int n) { return RadiationFrequencyText(double(m_radiationFrequency[n])); };
+    f.fields = {frequency};
+    // A frequency that is no finite number is refused like one of 0.
+    f.itemRefusal = [](int, const std::vector<CString>& t) -> const char* {
+        const double v = ReadRealText(t[0].c_str());
+        return v > 0.0 && std::isfinite(float(v)) ? nullptr : "The input frequency must be greater than zero  !!";
+    };
+    f.pendingTexts = {{1, "The number of frequencies should be within 1 and 10 !!", false},
+                      {2, "Frequency must be greater than zero !!", false}};
+    // The only place that shows a frequency with three decimals.
+    f.shrunk = [this](int n) {
+        GetDlgItem(IDC_FREQUENCY_VALUE)->SetWindowText(Fmt("%6.3f", double(m_radiationFrequency[n])));
+    };
+    f.numberEmptyWhenEmpty = true;
+    f.confirmDelete = [] { return CRadiationPatternDeleteDlg().DoModal(); };
+    m_lists.push_back(std::move(f));
+
+    ListSpec c;
+    c.caption = "Radiation Pattern";
+    c.numberEditId = IDC_CUT_NUMBER;
+    c.numberChangeId = IDC_CUT_NUMBER_CHANGE;
+    c.noEditId = IDC_CUT_NO;
+    c.listBoxId = IDC_CUT_LIST;
+    c.changeId = IDC_CUT_CHANGE;
+    c.deleteId = IDC_CUT_DELETE;
+    c.capacity = kPatternCapacity;
+    c.numberMin = 1;
+    c.numberMax = kPatternCapacity;
+    c.numberRangeMessage = "Must be between 1 and 10";
+    c.count = &m_radiationCutCount;
+    c.errorCode = &m_errRadiationCut;
+    c.errorItemNo = &m_strRadiationCutNo;
+    c.mirrorCount = [](CParameter& m) { return &m.m_radiationCutCount; };
+    c.fields = {{IDC_CUT_PHI, "%d", m_radiationCutPhi, nullptr, [](CParameter& m) { return m.m_radiationCutPhi; },
+                 nullptr}};
+    c.itemRefusal = [](int, const std::vector<CString>& t) -> const char* {
+        const double p = ReadRealText(t[0].c_str());
+        return p >= 0.0 && p <= 180.0 ? nullptr : "The input phi is out of range !!";
+    };
+    c.pendingTexts = {{1, "The number of cuts should be within 1 and 10 !!", false},
+                      {2, "cut must be greater than zero !!", false}};
+    c.numberEmptyWhenEmpty = true;
+    c.confirmDelete = [] { return CRadiationPatternDeleteDlg().DoModal(); };
+    m_lists.push_back(std::move(c));
+
+    // One stop for both lists, from the frequency group.
+    m_tabStopList = 0;
+    m_tabStopCount = 1;
+}
+
+CRadiationPatternDlg::~CRadiationPatternDlg() = default;
+
+void CRadiationPatternDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CListPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_CALCULATE_RADIATION_PATTERN, m_calculate);
+    for (int b = 0; b < 6; ++b)
+        DDX_Control(pDX, kBoxIds[b], m_box[b]);
+}
+
+BOOL CRadiationPatternDlg::OnInitDialog()
+{
+    CListPage::OnInitDialog();
+    m_calculate.SetCheck(m_calculateRadiationPattern == 1 ? BST_CHECKED : BST_UNCHECKED);
+    const int bounds[6] = {m_virtualBoxImin, m_virtualBoxImax, m_virtualBoxJmin,
+                           m_virtualBoxJmax, m_virtualBoxKmin, m_virtualBoxKmax};
+    for (int b = 0; b < 6; ++b)
+        m_box[b].SetWindowText(Fmt("%d", bounds[b]));
+    // A pending error opens its list with its Number "Change" too.
+    if (m_errRadiationFrequency != 0)
+        Controls(0).numberChange.EnableWindow(TRUE);
+    if (m_errRadiationCut != 0)
+        Controls(1).numberChange.EnableWindow(TRUE);
+    if (m_errVirtualBox == 1)
+        MessageBox("The Virtual Box must lie inside the grid !!", "Radiation Pattern", MB_ICONERROR);
+    if (m_circuitCode == 2 || m_calculateRadiationPattern == 0) {
+        EnableAllListControls(FALSE);
+        EnableBoxAndLists(FALSE);
+    }
+    return TRUE;
+}
+
+void CRadiationPatternDlg::EnableBoxAndLists(BOOL enable)
+{
+    for (CEdit& e : m_box)
+        e.EnableWindow(enable);
+    for (int l = 0; l < 2; ++l) {
+        Controls(l).number.EnableWindow(enable);
+        Controls(l).no.EnableWindow(enable);
+        Controls(l).list.EnableWindow(enable);
+    }
+}
+
+void CRadiationPatternDlg::OnCalculateRadiationPattern()
+{
+    m_calculateRadiationPattern = m_calculate.GetCheck() == BST_CHECKED ? 1 : 0;
+    if (m_calculateRadiationPattern == 1) {
+        EnableBoxAndLists(TRUE);
+    } else {
+        EnableAllListControls(FALSE);
+        EnableBoxAndLists(FALSE);
+    }
+}
+
+void CRadiationPatternDlg::OnOK()
+{
+    int* const bounds[6] = {&m_virtualBoxImin, &m_virtualBoxImax, &m_virtualBoxJmin,
+                            &m_virtualBoxJmax, &m_virtualBoxKmin, &m_virtualBoxKmax};
+    for (int b = 0; b < 6; ++b)
+        *bounds[b] = ReadIntText(m_box[b].GetWindowText().c_str());
+    CListPage::OnOK();
+}

@@ -1,0 +1,50 @@
+// The Source page: the excitation sources of a circuit, up to 20 (50 are kept when a file holds
+// them), each a box of cells with its type, polarised component, waveform and band in GHz. The
+// band is what the page shows; the set stores the Gaussian pulse it stands for (T, t0 = 3T, f0).
+// The Reference circuit's page is shown locked.
+#pragma once
+
+#include "ListPage.h"
+
+class CSourceDlg : public CListPage {
+public:
+    CSourceDlg();
+    ~CSourceDlg() override;
+
+    int m_circuitCode = 0; // 1 Main circuit, 2 Reference circuit
+    CString m_strSourceNo;
+    int m_errSource = 0;
+    float m_sourceStopFreq[51] = {};
+    float m_sourceStartFreq[51] = {};
+    int m_sourceCount = 0;
+    int m_sourceType[51] = {};      // 1 "MS", 2 "CPW", 3 "STP", 4 "WG"
+    int m_sourceDirection[51] = {}; // 1 x, 2 y, 3 z
+    int m_sourceSign[51] = {};      // 1 plus, 0 minus
+    int m_sourceIs[51] = {}, m_sourceIe[51] = {};
+    int m_sourceJs[51] = {}, m_sourceJe[51] = {};
+    int m_sourceKs[51] = {}, m_sourceKe[51] = {};
+    int m_sourceWaveform[51] = {}; // 1 "GP", 2 "SIN"
+    float m_sourcePulseWidth[51] = {};
+    float m_sourcePulseDelay[51] = {};
+    float m_sourceCenterFreq[51] = {}; // GHz, 0 for a pulse that is not modulated
+
+protected:
+    BOOL OnInitDialog() override;
+
+    void OnDblclkSourceList() { DblclkList(0); }
+    void OnChangeSource() { ChangeItem(0); }
+    void OnDeleteSource() { DeleteItem(0); }
+    void OnChangeSourceNumber() { ChangeNumber(0); }
+    void OnUpdateSourceNo() { UpdateNo(0); }
+    void OnUpdateSourceNumber() { UpdateNumber(0); }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The pulse a band (GHz) stands for: f0 the band's centre (0 for a band from 0), T the width
+// whose spectrum falls to 0.001 at the band's edge, t0 = 3T. A band of no width has no such
+// pulse: T = t0 = 0, which shows again as the band f0 to f0.
+void SourcePulse(float start, float stop, float& pulseWidth, float& pulseDelay, float& centreFrequency);
+
+// The PO entry of a direction and sign (0 "+Ex" .. 5 "-Ez"), -1 for a direction outside 1..3.
+int SourcePolarisationIndex(int direction, int sign);
