@@ -191,3 +191,22 @@ inline constexpr int IDC_COPY_CYLINDRICAL_DIELECTRIC_Y = 1297;
 inline constexpr int IDC_COPY_CYLINDRICAL_DIELECTRIC_Z = 1298;
 inline constexpr int IDC_COPY_NONE = 1300;
 inline constexpr int IDC_COPY_DEVICE = 1301;
+
+// The Normal Dielectric page (box dielectrics) and its delete confirmation.
+inline constexpr UINT IDD_NORMAL_DIELECTRIC = 146;
+inline constexpr UINT IDD_NORMAL_DIELECTRIC_DELETE = 147;
+inline constexpr UINT IDB_NORMAL_DIELECTRIC = 138; // a box in oblique view
+inline constexpr int IDC_NORMAL_DIELECTRIC_NUMBER = 1037;
+inline constexpr int IDC_NORMAL_DIELECTRIC_NUMBER_CHANGE = 1038;
+inline constexpr int IDC_NORMAL_DIELECTRIC_LIST = 1039;
+inline constexpr int IDC_NORMAL_DIELECTRIC_NO = 1040;
+inline constexpr int IDC_NORMAL_DIELECTRIC_IS = 1041;
+inline constexpr int IDC_NORMAL_DIELECTRIC_IE = 1042;
+inline constexpr int IDC_NORMAL_DIELECTRIC_JS = 1043;
+inline constexpr int IDC_NORMAL_DIELECTRIC_JE = 1044;
+inline constexpr int IDC_NORMAL_DIELECTRIC_KS = 1045;
+inline constexpr int IDC_NORMAL_DIELECTRIC_KE = 1046;
+inline constexpr int IDC_NORMAL_DIELECTRIC_EPS = 1019;
+inline constexpr int IDC_NORMAL_DIELECTRIC_LOSS = 1021;
+inline constexpr int IDC_NORMAL_DIELECTRIC_CHANGE = 1047;
+inline constexpr int IDC_NORMAL_DIELECTRIC_DELETE = 1048;

@@ -205,4 +205,5 @@ void RegisterResources()
     RegisterDialogTemplates();
     RegisterBitmaps();
     RegisterDeltaResources();
+    RegisterStructureResources();
 }

@@ -285,12 +285,13 @@ void CListPage::ChangeNumber(int l)
     }
     if (n > count) {
         for (int i = count + 1; i <= n; ++i) {
-            for (const ListField& f : s.fields) {
-                if (f.ints)
-                    f.ints[i] = 0;
-                else
-                    f.reals[i] = 0.0f;
-            }
+            for (const auto* fields : {&s.fields, &s.hiddenFields})
+                for (const ListField& f : *fields) {
+                    if (f.ints)
+                        f.ints[i] = 0;
+                    else
+                        f.reals[i] = 0.0f;
+                }
             c.list.AddString(LineOf(s, i).c_str());
         }
         ShowItem(l, count + 1);
@@ -367,12 +368,13 @@ void CListPage::DeleteItem(int l)
     for (int k = n; k <= count; ++k)
         c.list.DeleteString(UINT(n - 1));
     for (int i = n; i <= count - 1; ++i) {
-        for (const ListField& f : s.fields) {
-            if (f.ints)
-                f.ints[i] = f.ints[i + 1];
-            else
-                f.reals[i] = f.reals[i + 1];
-        }
+        for (const auto* fields : {&s.fields, &s.hiddenFields})
+            for (const ListField& f : *fields) {
+                if (f.ints)
+                    f.ints[i] = f.ints[i + 1];
+                else
+                    f.reals[i] = f.reals[i + 1];
+            }
         c.list.AddString(LineOf(s, i).c_str());
     }
     if (n == count)
@@ -400,13 +402,14 @@ void CListPage::WriteMirror(const ListSpec& s)
         return;
     const int count = std::clamp(*s.count, 0, s.capacity);
     *s.mirrorCount(*sheet) = count;
-    for (const ListField& f : s.fields) {
-        if (f.ints && f.mirrorInts) {
-            int* to = f.mirrorInts(*sheet);
-            std::copy(f.ints + 1, f.ints + count + 1, to + 1);
-        } else if (f.reals && f.mirrorReals) {
-            float* to = f.mirrorReals(*sheet);
-            std::copy(f.reals + 1, f.reals + count + 1, to + 1);
+    for (const auto* fields : {&s.fields, &s.hiddenFields})
+        for (const ListField& f : *fields) {
+            if (f.ints && f.mirrorInts) {
+                int* to = f.mirrorInts(*sheet);
+                std::copy(f.ints + 1, f.ints + count + 1, to + 1);
+            } else if (f.reals && f.mirrorReals) {
+                float* to = f.mirrorReals(*sheet);
+                std::copy(f.reals + 1, f.reals + count + 1, to + 1);
+            }
         }
-    }
 }

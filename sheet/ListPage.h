@@ -91,6 +91,9 @@ struct ListSpec {
     int* errorCode;       // the pending code, 0 = none
     CString* errorItemNo; // the pending item's number as text
     std::vector<ListField> fields;
+    // Arrays each item carries that have no edit and no column (editId and format unused):
+    // zeroed when the list grows, moved on Delete, written to the mirror.
+    std::vector<ListField> hiddenFields;
     int* (*mirrorCount)(CParameter&) = nullptr;
 
     // The item check on the texts of the item edits, in field order; all must hold.

@@ -6,6 +6,7 @@
 #include "DeltaDlg.h"
 #include "DomainDlg.h"
 #include "ReadPar.h"
+#include "StructurePageRows.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ const std::vector<ParameterPageRow>& ParameterPageRows()
         {PAGE_DOMAIN, "Domain", &MakeDomainPage, &CopyBackDomain},
         {PAGE_DELTA, "Delta", &MakeDeltaPage, &CopyBackDelta},
         {PAGE_SOURCE, "Source", nullptr, nullptr},
-        {PAGE_NORMAL_DIELECTRIC, "Normal Dielectric", nullptr, nullptr},
+        {PAGE_NORMAL_DIELECTRIC, "Normal Dielectric", &MakeNormalDielectricPage, &CopyBackNormalDielectric},
         {PAGE_CYLINDRICAL_DIELECTRIC, "Cylindrical Dielectric", nullptr, nullptr},
         {PAGE_NORMAL_PEC, "Normal PEC", nullptr, nullptr},
         {PAGE_PEC_STRIP, "PEC strip", nullptr, nullptr},

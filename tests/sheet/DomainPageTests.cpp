@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -234,7 +235,10 @@ TEST_F(DomainPageTest, SheetLayoutAndTheViewButton)
         ClickControl(sheet, IDCANCEL);
     });
     EXPECT_EQ(caption, "Sheet");
-    EXPECT_EQ(pass->Sheet().GetPageCount(), 2);
+    const auto& rows = ParameterPageRows();
+    EXPECT_EQ(pass->Sheet().GetPageCount(), std::count_if(rows.begin(), rows.end(), [](const auto& r) {
+                  return r.make != nullptr;
+              })) << "every page built so far";
     EXPECT_FALSE(hasApply);
     EXPECT_EQ(viewText, "View");
     EXPECT_EQ(view.top, ok.top);

@@ -1,6 +1,7 @@
 // Parameter > Main > Edit through the program: File > New's first sheet, Cancel of a new and of
 // an opened project, the file written back, a file that cannot be written or read, the flags
 // after each way the command ends and the layout that follows the file.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -9,6 +10,7 @@
 #include "AppTestSupport.h"
 #include "DomainDlg.h"
 #include "FileUtil.h"
+#include "ParameterPages.h"
 #include "QuintaraView.h"
 #include "ReadPar.h"
 #include "Resource.h"
@@ -77,7 +79,9 @@ TEST_F(MainEditTest, NewThenOkWritesTheFileAndLoadsTheLayout)
     });
     NewProject();
     EXPECT_EQ(caption, "FDTD Pamaters - Main Circuit");
-    EXPECT_EQ(pages, 2);
+    const auto& rows = ParameterPageRows();
+    EXPECT_EQ(pages, std::count_if(rows.begin(), rows.end(), [](const auto& r) { return r.make != nullptr; }))
+        << "every page built so far";
     CReadPar written(dir.file("proj/in_par_m.dat"));
     EXPECT_EQ(written.read_status, CReadPar::READ_WHOLE);
     EXPECT_EQ(written.imax, 12);
