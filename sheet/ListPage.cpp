@@ -245,8 +245,13 @@ void CListPage::UpdateNo(int l)
     ListControls& c = Controls(l);
     c.number.SetWindowText(Fmt("%d", *s.count));
     c.numberChange.EnableWindow(FALSE);
-    if (s.noEditOpensEditsOnly) {
-        for (auto& e : c.edits)
+    OpenAsNoWritten(l);
+}
+
+void CListPage::OpenAsNoWritten(int l)
+{
+    if (m_lists[size_t(l)].noEditOpensEditsOnly) {
+        for (auto& e : Controls(l).edits)
             e->EnableWindow(TRUE);
     } else {
         EnableItemControls(l, TRUE);
@@ -297,7 +302,7 @@ void CListPage::ChangeNumber(int l)
         ShowItem(l, count + 1);
         c.list.SetCurSel(count);
         *s.count = n;
-        EnableItemControls(l, TRUE);
+        OpenAsNoWritten(l);
     } else {
         const INT_PTR answer = s.confirmDelete ? s.confirmDelete() : IDOK;
         if (answer == IDOK) {
@@ -306,7 +311,7 @@ void CListPage::ChangeNumber(int l)
             ShowItem(l, n);
             c.list.SetCurSel(n - 1);
             *s.count = n;
-            EnableItemControls(l, TRUE);
+            OpenAsNoWritten(l);
         }
     }
     ShowCount(l);

@@ -159,6 +159,8 @@ private:
     std::vector<std::unique_ptr<ListControls>> m_controls;
 
     void EnableItemControls(int l, BOOL enable);
+    // What a write of the No edit opens: the item controls, or the edits only.
+    void OpenAsNoWritten(int l);
     static CString FieldText(const ListField& f, int n);
     static CString LineOf(const ListSpec& s, int n);
     // Writes "%d" of n into the No edit and item n's fields into the item edits.
