@@ -12,3 +12,6 @@ class CReadPar;
 std::unique_ptr<CPropertyPage> MakeNormalDielectricPage(const CReadPar& set, const CParameterErrors& errors,
                                                         int circuitCode);
 void CopyBackNormalDielectric(const CPropertyPage& page, CReadPar& set);
+
+std::unique_ptr<CPropertyPage> MakePECStripPage(const CReadPar& set, const CParameterErrors& errors, int circuitCode);
+void CopyBackPECStrip(const CPropertyPage& page, CReadPar& set);

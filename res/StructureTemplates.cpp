@@ -39,6 +39,107 @@ std::vector<DLGCONTROL> NormalDielectricControls()
     return c;
 }
 
+// One group of the PEC strip page, placed by its offsets from the X group's layout.
+struct StripGroup {
+    const char* text;
+    int top, height;
+    const char* picture;
+    int pictureX, pictureY;
+    int dy;     // the rows below the X group's
+    int dx;     // the No edit, list, item edits and buttons right of the X group's
+    int lower;  // the No edit, the item edits and "Delete" below the row of the others
+    int ids[11]; // Number, its Change, No, list, five item edits, Change, Delete
+    const char* labels[5];
+};
+
+void AddStripGroup(std::vector<DLGCONTROL>& c, const StripGroup& g)
+{
+    const int y = g.dy, x = g.dx;
+    c.push_back({DlgCtrl::GroupBox, -1, g.text, 7, g.top, 302, g.height});
+    c.push_back({DlgCtrl::Bitmap, -1, g.picture, g.pictureX, g.pictureY, 59, 43});
+    c.push_back({DlgCtrl::LText, -1, "Number", 86, 28 + y, 25, 8});
+    c.push_back({DlgCtrl::Edit, g.ids[0], "", 87, 39 + y, 21, 12, kEdit});
+    c.push_back({DlgCtrl::PushButton, g.ids[1], "Change", 84, 55 + y, 27, 14, WS_TABSTOP});
+    c.push_back({DlgCtrl::LText, -1, "No", 128 + x, 17 + y + (x ? 1 : 0), 10, 8});
+    c.push_back({DlgCtrl::Edit, g.ids[2], "", 121 + x, 28 + y + g.lower, 23, 12, kEdit});
+    c.push_back({DlgCtrl::ListBox, g.ids[3], "", 121 + x, 44 + y, 136, 27, kList});
+    for (int f = 0; f < 5; ++f) {
+        const int left = 148 + x + 20 * f;
+        c.push_back({DlgCtrl::LText, -1, g.labels[f], left + 6, 17 + y + (x ? 1 : 0), 8, 8});
+        c.push_back({DlgCtrl::Edit, g.ids[4 + f], "", left, 28 + y + g.lower, 19, 12, kEdit});
+    }
+    c.push_back({DlgCtrl::PushButton, g.ids[9], "Change", 261 + x, 26 + y, 27, 14, WS_TABSTOP});
+    c.push_back({DlgCtrl::PushButton, g.ids[10], "Delete", 261 + x, 44 + y + g.lower, 27, 14, WS_TABSTOP});
+}
+
+std::vector<DLGCONTROL> PecStripControls()
+{
+    std::vector<DLGCONTROL> c;
+    AddStripGroup(c, {" Normal-to-X ", 7, 70, "183", 14, 22, 0, 0, 0,
+                      {IDC_PEC_STRIP_X_NUMBER, IDC_PEC_STRIP_X_NUMBER_CHANGE, IDC_PEC_STRIP_X_NO, IDC_PEC_STRIP_X_LIST,
+                       IDC_PEC_STRIP_X_I, IDC_PEC_STRIP_X_J1, IDC_PEC_STRIP_X_J2, IDC_PEC_STRIP_X_K1,
+                       IDC_PEC_STRIP_X_K2, IDC_PEC_STRIP_X_CHANGE, IDC_PEC_STRIP_X_DELETE},
+                      {"i", "j1", "j2", "k1", "k2"}});
+    AddStripGroup(c, {" Normal-to-Y ", 84, 69, "181", 16, 97, 77, 1, 0,
+                      {IDC_PEC_STRIP_Y_NUMBER, IDC_PEC_STRIP_Y_NUMBER_CHANGE, IDC_PEC_STRIP_Y_NO, IDC_PEC_STRIP_Y_LIST,
+                       IDC_PEC_STRIP_Y_I1, IDC_PEC_STRIP_Y_I2, IDC_PEC_STRIP_Y_J, IDC_PEC_STRIP_Y_K1,
+                       IDC_PEC_STRIP_Y_K2, IDC_PEC_STRIP_Y_CHANGE, IDC_PEC_STRIP_Y_DELETE},
+                      {"i1", "i2", "j", "k1", "k2"}});
+    AddStripGroup(c, {" Normal-to-Z", 159, 71, "182", 13, 175, 154, 1, 1,
+                      {IDC_PEC_STRIP_Z_NUMBER, IDC_PEC_STRIP_Z_NUMBER_CHANGE, IDC_PEC_STRIP_Z_NO, IDC_PEC_STRIP_Z_LIST,
+                       IDC_PEC_STRIP_Z_I1, IDC_PEC_STRIP_Z_I2, IDC_PEC_STRIP_Z_J1, IDC_PEC_STRIP_Z_J2,
+                       IDC_PEC_STRIP_Z_K, IDC_PEC_STRIP_Z_CHANGE, IDC_PEC_STRIP_Z_DELETE},
+                      {"i1", "i2", "j1", "j2", "k"}});
+    return c;
+}
+
+// A strip as a filled four-cornered shape with a black outline and its bounds named.
+void DrawStrip(CDC& dc, int width, int height, const POINT (&corners)[4], const char* const (&names)[5],
+               const POINT (&at)[5])
+{
+    CRect all(0, 0, width, height);
+    dc.FillSolidRect(&all, RGB(240, 240, 240));
+    dc.SetBkMode(TRANSPARENT);
+    CBrush fill;
+    fill.CreateSolidBrush(RGB(255, 200, 0));
+    CPen outline;
+    outline.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    CBrush* oldBrush = dc.SelectObject(&fill);
+    CPen* oldPen = dc.SelectObject(&outline);
+    dc.Polygon(corners, 4);
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldBrush);
+    dc.SetTextColor(RGB(200, 0, 0));
+    for (int n = 0; n < 5; ++n)
+        dc.TextOut(at[n].x, at[n].y, names[n]);
+}
+
+void DrawStripX(CDC& dc, int w, int h)
+{
+    const POINT corners[4] = {{w / 3, h / 2}, {w / 2, h / 6}, {w / 2, h / 2}, {w / 3, h * 5 / 6}};
+    const char* const names[5] = {"i", "j1", "j2", "k1", "k2"};
+    const POINT at[5] = {{w / 3 - 2, h * 5 / 6}, {w / 2 + 4, h / 2}, {w / 2 + 4, h / 6}, {2, h * 2 / 3}, {2, h / 4}};
+    DrawStrip(dc, w, h, corners, names, at);
+}
+
+void DrawStripY(CDC& dc, int w, int h)
+{
+    const POINT corners[4] = {{w / 4, h / 6}, {w * 3 / 4, h / 6}, {w * 3 / 4, h * 2 / 3}, {w / 4, h * 2 / 3}};
+    const char* const names[5] = {"i1", "i2", "j", "k1", "k2"};
+    const POINT at[5] = {{w / 4, h * 2 / 3 + 2}, {w * 3 / 4 - 10, h * 2 / 3 + 2}, {w * 3 / 4 + 2, h * 2 / 3 - 6},
+                         {2, h / 2}, {2, h / 6}};
+    DrawStrip(dc, w, h, corners, names, at);
+}
+
+void DrawStripZ(CDC& dc, int w, int h)
+{
+    const POINT corners[4] = {{w / 4, h * 2 / 3}, {w * 2 / 3, h * 2 / 3}, {w * 5 / 6, h / 3}, {w * 5 / 12, h / 3}};
+    const char* const names[5] = {"i1", "i2", "j1", "j2", "k"};
+    const POINT at[5] = {{w / 4, h * 2 / 3 + 2}, {w * 2 / 3 - 10, h * 2 / 3 + 2}, {w * 3 / 4 + 6, h / 2},
+                         {w * 5 / 6 + 2, h / 4}, {2, h / 2}};
+    DrawStrip(dc, w, h, corners, names, at);
+}
+
 // A box in oblique view with its edges named.
 void DrawBox(CDC& dc, int width, int height)
 {
@@ -78,4 +179,13 @@ void RegisterStructureResources()
     AfxRegisterDialogTemplate(normalDielectric);
     AfxRegisterDialogTemplate(normalDielectricDelete);
     AfxRegisterBitmap(IDB_NORMAL_DIELECTRIC, &DrawBox);
+
+    static const DLGTEMPLATE pecStrip = {IDD_PEC_STRIP,   "PEC strip", 316, 238, WS_CHILD | WS_CAPTION,
+                                         "MS Sans Serif", 8,           PecStripControls()};
+    static const DLGTEMPLATE pecStripDelete = DeleteConfirmTemplate(IDD_PEC_STRIP_DELETE, "PEC Strip Deleting !!");
+    AfxRegisterDialogTemplate(pecStrip);
+    AfxRegisterDialogTemplate(pecStripDelete);
+    AfxRegisterBitmap(IDB_PEC_STRIP_X, &DrawStripX);
+    AfxRegisterBitmap(IDB_PEC_STRIP_Y, &DrawStripY);
+    AfxRegisterBitmap(IDB_PEC_STRIP_Z, &DrawStripZ);
 }

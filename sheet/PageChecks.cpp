@@ -3,6 +3,7 @@
 #include "DeltaDlg.h"
 #include "DomainDlg.h"
 #include "NormalDielectricDlg.h"
+#include "PECStripDlg.h"
 #include "ParameterPages.h"
 
 namespace {
@@ -66,6 +67,15 @@ bool CheckNormalDielectric(const ParameterSheetPass& pass, CParameterErrors& err
     return CheckNormalDielectricPage(*page, d->m_imax, d->m_jmax, d->m_kmax, errors);
 }
 
+bool CheckPECStrip(const ParameterSheetPass& pass, CParameterErrors& errors)
+{
+    const auto* page = dynamic_cast<const CPECStripDlg*>(pass.Page(PAGE_PEC_STRIP));
+    const CDomainDlg* d = Domain(pass);
+    if (!page || !d)
+        return true;
+    return CheckPECStripPage(*page, d->m_imax, d->m_jmax, d->m_kmax, errors);
+}
+
 struct CheckRow {
     int page;
     bool (*check)(const ParameterSheetPass&, CParameterErrors&);
@@ -77,6 +87,7 @@ const CheckRow kChecks[] = {
     {PAGE_DOMAIN, &CheckPmlLayers},
     {PAGE_DELTA, &CheckDelta},
     {PAGE_NORMAL_DIELECTRIC, &CheckNormalDielectric},
+    {PAGE_PEC_STRIP, &CheckPECStrip},
 };
 
 } // namespace
