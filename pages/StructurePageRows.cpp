@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "NormalDielectricDlg.h"
+#include "NormalPECDlg.h"
 #include "PECStripDlg.h"
 #include "ReadPar.h"
 
@@ -118,4 +119,33 @@ void CopyBackPECStrip(const CPropertyPage& page, CReadPar& set)
             for (int f = 0; f < 5; ++f)
                 l.setFields[a][f][n - 1] = l.pageFields[a][f][n];
     }
+}
+
+std::unique_ptr<CPropertyPage> MakeNormalPECPage(const CReadPar& set, const CParameterErrors& errors, int circuitCode)
+{
+    auto page = std::make_unique<CNormalPECDlg>();
+    CNormalPECDlg& p = *page;
+    p.m_circuitCode = circuitCode;
+    p.m_normalPECCount = PageCount(std::min(set.normal_pec_no, set.normal_pec_limit), kNormalPECCapacity);
+    for (int n = 1; n <= p.m_normalPECCount; ++n)
+        for (int v = 0; v < 8; ++v) {
+            p.m_normalPECI[v][n] = set.normal_pec_i[n - 1][v];
+            p.m_normalPECJ[v][n] = set.normal_pec_j[n - 1][v];
+            p.m_normalPECK[v][n] = set.normal_pec_k[n - 1][v];
+        }
+    p.m_errNormalPEC = errors.m_errNormalPEC;
+    p.m_strNormalPECNo = errors.m_strNormalPECNo;
+    return page;
+}
+
+void CopyBackNormalPEC(const CPropertyPage& page, CReadPar& set)
+{
+    const auto& p = static_cast<const CNormalPECDlg&>(page);
+    set.normal_pec_no = SetCount(p.m_normalPECCount, set.normal_pec_limit, kNormalPECCapacity);
+    for (int n = 1; n <= set.normal_pec_no; ++n)
+        for (int v = 0; v < 8; ++v) {
+            set.normal_pec_i[n - 1][v] = p.m_normalPECI[v][n];
+            set.normal_pec_j[n - 1][v] = p.m_normalPECJ[v][n];
+            set.normal_pec_k[n - 1][v] = p.m_normalPECK[v][n];
+        }
 }

@@ -15,3 +15,6 @@ void CopyBackNormalDielectric(const CPropertyPage& page, CReadPar& set);
 
 std::unique_ptr<CPropertyPage> MakePECStripPage(const CReadPar& set, const CParameterErrors& errors, int circuitCode);
 void CopyBackPECStrip(const CPropertyPage& page, CReadPar& set);
+
+std::unique_ptr<CPropertyPage> MakeNormalPECPage(const CReadPar& set, const CParameterErrors& errors, int circuitCode);
+void CopyBackNormalPEC(const CPropertyPage& page, CReadPar& set);

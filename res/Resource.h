@@ -250,3 +250,17 @@ inline constexpr int IDC_PEC_STRIP_Z_J2 = 1279;
 inline constexpr int IDC_PEC_STRIP_Z_K = 1280;
 inline constexpr int IDC_PEC_STRIP_Z_CHANGE = 1281;
 inline constexpr int IDC_PEC_STRIP_Z_DELETE = 1282;
+
+// The Normal PEC page (PEC solids of eight vertices) and its delete confirmation.
+inline constexpr UINT IDD_NORMAL_PEC = 158;
+inline constexpr UINT IDD_NORMAL_PEC_DELETE = 157;
+inline constexpr UINT IDB_NORMAL_PEC = 140; // the solid with its vertices numbered
+inline constexpr int IDC_NORMAL_PEC_NUMBER = 1082;
+inline constexpr int IDC_NORMAL_PEC_NUMBER_CHANGE = 1083;
+inline constexpr int IDC_NORMAL_PEC_LIST = 1084;
+inline constexpr int IDC_NORMAL_PEC_NO = 1085;
+inline constexpr int IDC_NORMAL_PEC_PO = 1086;
+inline constexpr int IDC_NORMAL_PEC_P1 = 1087;
+inline constexpr int IDC_NORMAL_PEC_P2 = 1013; // P2 .. P8 follow: 1013 .. 1019
+inline constexpr int IDC_NORMAL_PEC_CHANGE = 1088;
+inline constexpr int IDC_NORMAL_PEC_DELETE = 1089;

@@ -140,6 +140,58 @@ void DrawStripZ(CDC& dc, int w, int h)
     DrawStrip(dc, w, h, corners, names, at);
 }
 
+std::vector<DLGCONTROL> NormalPecControls()
+{
+    std::vector<DLGCONTROL> c;
+    c.push_back({DlgCtrl::GroupBox, -1, "", 7, 7, 343, 188});
+    c.push_back({DlgCtrl::Bitmap, -1, "140", 15, 41, 55, 47});
+    c.push_back({DlgCtrl::LText, -1, "Number", 30, 106, 25, 8});
+    c.push_back({DlgCtrl::Edit, IDC_NORMAL_PEC_NUMBER, "", 31, 118, 21, 12, kEdit});
+    c.push_back({DlgCtrl::PushButton, IDC_NORMAL_PEC_NUMBER_CHANGE, "Change", 28, 134, 27, 14, WS_TABSTOP});
+    c.push_back({DlgCtrl::LText, -1, "No", 84, 19, 10, 8});
+    c.push_back({DlgCtrl::Edit, IDC_NORMAL_PEC_NO, "", 73, 29, 16, 12, kEdit});
+    c.push_back({DlgCtrl::LText, -1, "PO", 100, 19, 11, 8});
+    c.push_back({DlgCtrl::ListBox, IDC_NORMAL_PEC_PO, "", 94, 29, 17, 12, LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER});
+    c.push_back({DlgCtrl::ListBox, IDC_NORMAL_PEC_LIST, "", 73, 44, 239, 148, kList});
+    const int edits[8] = {112, 135, 158, 181, 204, 227, 250, 273};
+    const int labels[8] = {121, 143, 165, 190, 211, 234, 257, 281};
+    const char* const names[8] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+    for (int v = 0; v < 8; ++v) {
+        c.push_back({DlgCtrl::LText, -1, names[v], labels[v], 19, 8, 8});
+        c.push_back({DlgCtrl::Edit, v == 0 ? IDC_NORMAL_PEC_P1 : IDC_NORMAL_PEC_P2 + v - 1, "", edits[v], 29, 22, 12,
+                     kEdit});
+    }
+    c.push_back({DlgCtrl::PushButton, IDC_NORMAL_PEC_CHANGE, "Change", 317, 27, 27, 14, WS_TABSTOP});
+    c.push_back({DlgCtrl::PushButton, IDC_NORMAL_PEC_DELETE, "Delete", 317, 45, 27, 14, WS_TABSTOP});
+    return c;
+}
+
+// The solid in oblique view, its vertices numbered: 1..4 on the near face, 5..8 behind them.
+void DrawSolid(CDC& dc, int width, int height)
+{
+    CRect all(0, 0, width, height);
+    dc.FillSolidRect(&all, RGB(240, 240, 240));
+    dc.SetBkMode(TRANSPARENT);
+    const int dx = width / 4, dy = height / 4;
+    const int l = width / 8, r = width - width / 8 - dx, t = height / 8 + dy, b = height - height / 8;
+    // P1 (l, b) P2 (l, t) P3 (r, t) P4 (r, b) in front, P5..P8 behind them.
+    const POINT p[8] = {{l, b}, {l, t}, {r, t}, {r, b}, {l + dx, b - dy}, {l + dx, t - dy}, {r + dx, t - dy},
+                        {r + dx, b - dy}};
+    CPen pen;
+    pen.CreatePen(PS_SOLID, 1, RGB(0, 0, 160));
+    CPen* old = dc.SelectObject(&pen);
+    const int edges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+    for (const auto& e : edges) {
+        dc.MoveTo(p[e[0]].x, p[e[0]].y);
+        dc.LineTo(p[e[1]].x, p[e[1]].y);
+    }
+    dc.SelectObject(old);
+    dc.SetTextColor(RGB(200, 0, 0));
+    const char* const names[8] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+    for (int v = 0; v < 8; ++v)
+        dc.TextOut(p[v].x + 1, p[v].y - 9, names[v]);
+}
+
 // A box in oblique view with its edges named.
 void DrawBox(CDC& dc, int width, int height)
 {
@@ -179,6 +231,13 @@ void RegisterStructureResources()
     AfxRegisterDialogTemplate(normalDielectric);
     AfxRegisterDialogTemplate(normalDielectricDelete);
     AfxRegisterBitmap(IDB_NORMAL_DIELECTRIC, &DrawBox);
+
+    static const DLGTEMPLATE normalPec = {IDD_NORMAL_PEC,  "Normal PEC", 357, 207, WS_CHILD | WS_CAPTION,
+                                          "MS Sans Serif", 8,            NormalPecControls()};
+    static const DLGTEMPLATE normalPecDelete = DeleteConfirmTemplate(IDD_NORMAL_PEC_DELETE, "Normal PEC Deleting !!");
+    AfxRegisterDialogTemplate(normalPec);
+    AfxRegisterDialogTemplate(normalPecDelete);
+    AfxRegisterBitmap(IDB_NORMAL_PEC, &DrawSolid);
 
     static const DLGTEMPLATE pecStrip = {IDD_PEC_STRIP,   "PEC strip", 316, 238, WS_CHILD | WS_CAPTION,
                                          "MS Sans Serif", 8,           PecStripControls()};

@@ -3,6 +3,7 @@
 #include "DeltaDlg.h"
 #include "DomainDlg.h"
 #include "NormalDielectricDlg.h"
+#include "NormalPECDlg.h"
 #include "PECStripDlg.h"
 #include "ParameterPages.h"
 
@@ -67,6 +68,15 @@ bool CheckNormalDielectric(const ParameterSheetPass& pass, CParameterErrors& err
     return CheckNormalDielectricPage(*page, d->m_imax, d->m_jmax, d->m_kmax, errors);
 }
 
+bool CheckNormalPEC(const ParameterSheetPass& pass, CParameterErrors& errors)
+{
+    const auto* page = dynamic_cast<const CNormalPECDlg*>(pass.Page(PAGE_NORMAL_PEC));
+    const CDomainDlg* d = Domain(pass);
+    if (!page || !d)
+        return true;
+    return CheckNormalPECPage(*page, d->m_imax, d->m_jmax, d->m_kmax, errors);
+}
+
 bool CheckPECStrip(const ParameterSheetPass& pass, CParameterErrors& errors)
 {
     const auto* page = dynamic_cast<const CPECStripDlg*>(pass.Page(PAGE_PEC_STRIP));
@@ -87,6 +97,7 @@ const CheckRow kChecks[] = {
     {PAGE_DOMAIN, &CheckPmlLayers},
     {PAGE_DELTA, &CheckDelta},
     {PAGE_NORMAL_DIELECTRIC, &CheckNormalDielectric},
+    {PAGE_NORMAL_PEC, &CheckNormalPEC},
     {PAGE_PEC_STRIP, &CheckPECStrip},
 };
 

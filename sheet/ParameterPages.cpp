@@ -138,7 +138,7 @@ const std::vector<ParameterPageRow>& ParameterPageRows()
         {PAGE_SOURCE, "Source", nullptr, nullptr},
         {PAGE_NORMAL_DIELECTRIC, "Normal Dielectric", &MakeNormalDielectricPage, &CopyBackNormalDielectric},
         {PAGE_CYLINDRICAL_DIELECTRIC, "Cylindrical Dielectric", nullptr, nullptr},
-        {PAGE_NORMAL_PEC, "Normal PEC", nullptr, nullptr},
+        {PAGE_NORMAL_PEC, "Normal PEC", &MakeNormalPECPage, &CopyBackNormalPEC},
         {PAGE_PEC_STRIP, "PEC strip", &MakePECStripPage, &CopyBackPECStrip},
         {PAGE_CYLINDRICAL_PEC, "Cylindrical PEC", nullptr, nullptr},
         {PAGE_DEVICE, "Device", nullptr, nullptr},
