@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CylindricalDielectricDlg.h"
 #include "NormalDielectricDlg.h"
 #include "NormalPECDlg.h"
 #include "PECStripDlg.h"
@@ -148,4 +149,89 @@ void CopyBackNormalPEC(const CPropertyPage& page, CReadPar& set)
             set.normal_pec_j[n - 1][v] = p.m_normalPECJ[v][n];
             set.normal_pec_k[n - 1][v] = p.m_normalPECK[v][n];
         }
+}
+
+namespace {
+
+// The three cylinder lists of a page and of a set: the seven reals, then l_1 and l_2.
+struct CylinderLists {
+    struct List {
+        int* pageCount;
+        float* pageReals[7];
+        int* pageInts[2];
+        int* setCount;
+        int setLimit;
+        float* setReals[7];
+        int* setInts[2];
+    } lists[3];
+};
+
+CylinderLists CylinderListsOf(const CCylindricalDielectricDlg& page, const CReadPar& set)
+{
+    auto& p = const_cast<CCylindricalDielectricDlg&>(page);
+    auto& s = const_cast<CReadPar&>(set);
+    return {{
+            {&p.m_cylindricalDielectricXCount,
+             {p.m_cylindricalDielectricXC1, p.m_cylindricalDielectricXC2, p.m_cylindricalDielectricXRadius, p.m_cylindricalDielectricXEps, p.m_cylindricalDielectricXLoss, p.m_cylindricalDielectricXMu, p.m_cylindricalDielectricXLossH},
+             {p.m_cylindricalDielectricXL1, p.m_cylindricalDielectricXL2},
+             &s.diel_cyn_no_x,
+             s.diel_cyn_limit_x,
+             {s.diel_cyn_jc_x, s.diel_cyn_kc_x, s.diel_cyn_radius_x, s.diel_cyn_eps_x_E, s.diel_cyn_loss_x_E,
+              s.diel_cyn_mu_x_H, s.diel_cyn_loss_x_H},
+             {s.diel_cyn_is_x, s.diel_cyn_ie_x}},
+            {&p.m_cylindricalDielectricYCount,
+             {p.m_cylindricalDielectricYC1, p.m_cylindricalDielectricYC2, p.m_cylindricalDielectricYRadius, p.m_cylindricalDielectricYEps, p.m_cylindricalDielectricYLoss, p.m_cylindricalDielectricYMu, p.m_cylindricalDielectricYLossH},
+             {p.m_cylindricalDielectricYL1, p.m_cylindricalDielectricYL2},
+             &s.diel_cyn_no_y,
+             s.diel_cyn_limit_y,
+             {s.diel_cyn_ic_y, s.diel_cyn_kc_y, s.diel_cyn_radius_y, s.diel_cyn_eps_y_E, s.diel_cyn_loss_y_E,
+              s.diel_cyn_mu_y_H, s.diel_cyn_loss_y_H},
+             {s.diel_cyn_js_y, s.diel_cyn_je_y}},
+            {&p.m_cylindricalDielectricZCount,
+             {p.m_cylindricalDielectricZC1, p.m_cylindricalDielectricZC2, p.m_cylindricalDielectricZRadius, p.m_cylindricalDielectricZEps, p.m_cylindricalDielectricZLoss, p.m_cylindricalDielectricZMu, p.m_cylindricalDielectricZLossH},
+             {p.m_cylindricalDielectricZL1, p.m_cylindricalDielectricZL2},
+             &s.diel_cyn_no_z,
+             s.diel_cyn_limit_z,
+             {s.diel_cyn_ic_z, s.diel_cyn_jc_z, s.diel_cyn_radius_z, s.diel_cyn_eps_z_E, s.diel_cyn_loss_z_E,
+              s.diel_cyn_mu_z_H, s.diel_cyn_loss_z_H},
+             {s.diel_cyn_ks_z, s.diel_cyn_ke_z}},
+    }};
+}
+
+} // namespace
+
+std::unique_ptr<CPropertyPage> MakeCylindricalDielectricPage(const CReadPar& set, const CParameterErrors& errors,
+                                                             int circuitCode)
+{
+    auto page = std::make_unique<CCylindricalDielectricDlg>();
+    page->m_circuitCode = circuitCode;
+    for (const auto& l : CylinderListsOf(*page, set).lists) {
+        *l.pageCount = PageCount(std::min(*l.setCount, l.setLimit), kCylinderCapacity);
+        for (int n = 1; n <= *l.pageCount; ++n) {
+            for (int f = 0; f < 7; ++f)
+                l.pageReals[f][n] = l.setReals[f][n - 1];
+            for (int f = 0; f < 2; ++f)
+                l.pageInts[f][n] = l.setInts[f][n - 1];
+        }
+    }
+    page->m_errCylindricalDielectricX = errors.m_errCylindricalDielectricX;
+    page->m_strCylindricalDielectricXNo = errors.m_strCylindricalDielectricXNo;
+    page->m_errCylindricalDielectricY = errors.m_errCylindricalDielectricY;
+    page->m_strCylindricalDielectricYNo = errors.m_strCylindricalDielectricYNo;
+    page->m_errCylindricalDielectricZ = errors.m_errCylindricalDielectricZ;
+    page->m_strCylindricalDielectricZNo = errors.m_strCylindricalDielectricZNo;
+    return page;
+}
+
+void CopyBackCylindricalDielectric(const CPropertyPage& page, CReadPar& set)
+{
+    for (const auto& l : CylinderListsOf(static_cast<const CCylindricalDielectricDlg&>(page), set).lists) {
+        *l.setCount = SetCount(*l.pageCount, l.setLimit, kCylinderCapacity);
+        for (int n = 1; n <= *l.setCount; ++n) {
+            for (int f = 0; f < 7; ++f)
+                l.setReals[f][n - 1] = l.pageReals[f][n];
+            for (int f = 0; f < 2; ++f)
+                l.setInts[f][n - 1] = l.pageInts[f][n];
+        }
+    }
 }

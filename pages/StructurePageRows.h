@@ -18,3 +18,7 @@ void CopyBackPECStrip(const CPropertyPage& page, CReadPar& set);
 
 std::unique_ptr<CPropertyPage> MakeNormalPECPage(const CReadPar& set, const CParameterErrors& errors, int circuitCode);
 void CopyBackNormalPEC(const CPropertyPage& page, CReadPar& set);
+
+std::unique_ptr<CPropertyPage> MakeCylindricalDielectricPage(const CReadPar& set, const CParameterErrors& errors,
+                                                             int circuitCode);
+void CopyBackCylindricalDielectric(const CPropertyPage& page, CReadPar& set);

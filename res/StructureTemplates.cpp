@@ -192,6 +192,97 @@ void DrawSolid(CDC& dc, int width, int height)
         dc.TextOut(p[v].x + 1, p[v].y - 9, names[v]);
 }
 
+// One group of the Cylindrical Dielectric page; `dy` below the X group, `z` for the Z group's
+// own places.
+void AddCylinderGroup(std::vector<DLGCONTROL>& c, const char* text, const char* picture, int px, int py, int dy,
+                      bool z, const int (&ids)[13])
+{
+    // ids: Number, its Change, No, list, c_1, c_2, radius, l_1, l_2, eps, loss, Change, Delete
+    c.push_back({DlgCtrl::GroupBox, -1, text, 7, z ? 155 : 10 + dy, 386, 66});
+    c.push_back({DlgCtrl::Bitmap, -1, picture, px, py, 59, 43});
+    c.push_back({DlgCtrl::LText, -1, "Number", 86, 28 + dy, 25, 8});
+    c.push_back({DlgCtrl::Edit, ids[0], "", z ? 89 : 87, z ? 187 : 40 + dy, 21, 12, kEdit});
+    c.push_back({DlgCtrl::PushButton, ids[1], "Change", z ? 85 : 84, z ? 202 : 56 + dy, 27, 14, WS_TABSTOP});
+    const char* const labels[8] = {"No", "c_1", "c_2", "radius", "l_1", "l_2", "eps", "loss"};
+    const int labelLefts[8] = {122, 144, 172, 195, 226, 248, 269, 295};
+    const int lefts[8] = {119, 137, 164, 191, 220, 242, 263, 294};
+    const int widths[8] = {16, 25, 25, 25, 19, 19, 31, 30};
+    const int editIds[8] = {ids[2], ids[4], ids[5], ids[6], ids[7], ids[8], ids[9], ids[10]};
+    for (int f = 0; f < 8; ++f) {
+        c.push_back({DlgCtrl::LText, -1, labels[f], labelLefts[f], 17 + dy, f == 7 && z ? 30 : 20, 8});
+        c.push_back({DlgCtrl::Edit, editIds[f], "", lefts[f], 27 + dy, widths[f], 12, kEdit});
+    }
+    c.push_back({DlgCtrl::ListBox, ids[3], "", z ? 120 : 119, z ? 189 : 43 + dy, z ? 224 : 225, 27, kList});
+    c.push_back({DlgCtrl::PushButton, ids[11], "Change", 356, z ? 170 : 25 + dy, 27, 14, WS_TABSTOP});
+    c.push_back({DlgCtrl::PushButton, ids[12], "Delete", 356, z ? 188 : 42 + dy, 27, 14, WS_TABSTOP});
+}
+
+std::vector<DLGCONTROL> CylindricalDielectricControls()
+{
+    std::vector<DLGCONTROL> c;
+    AddCylinderGroup(c, "Normal-to-X", "189", 17, 31, 0, false,
+                     {IDC_CYL_DIEL_X_NUMBER, IDC_CYL_DIEL_X_NUMBER_CHANGE, IDC_CYL_DIEL_X_NO, IDC_CYL_DIEL_X_LIST,
+                      IDC_CYL_DIEL_X_C1, IDC_CYL_DIEL_X_C2, IDC_CYL_DIEL_X_RADIUS, IDC_CYL_DIEL_X_L1,
+                      IDC_CYL_DIEL_X_L2, IDC_CYL_DIEL_X_EPS, IDC_CYL_DIEL_X_LOSS, IDC_CYL_DIEL_X_CHANGE,
+                      IDC_CYL_DIEL_X_DELETE});
+    AddCylinderGroup(c, "Normal-to-Y", "190", 14, 100, 72, false,
+                     {IDC_CYL_DIEL_Y_NUMBER, IDC_CYL_DIEL_Y_NUMBER_CHANGE, IDC_CYL_DIEL_Y_NO, IDC_CYL_DIEL_Y_LIST,
+                      IDC_CYL_DIEL_Y_C1, IDC_CYL_DIEL_Y_C2, IDC_CYL_DIEL_Y_RADIUS, IDC_CYL_DIEL_Y_L1,
+                      IDC_CYL_DIEL_Y_L2, IDC_CYL_DIEL_Y_EPS, IDC_CYL_DIEL_Y_LOSS, IDC_CYL_DIEL_Y_CHANGE,
+                      IDC_CYL_DIEL_Y_DELETE});
+    AddCylinderGroup(c, "Normal-to-Z", "191", 17, 176, 145, true,
+                     {IDC_CYL_DIEL_Z_NUMBER, IDC_CYL_DIEL_Z_NUMBER_CHANGE, IDC_CYL_DIEL_Z_NO, IDC_CYL_DIEL_Z_LIST,
+                      IDC_CYL_DIEL_Z_C1, IDC_CYL_DIEL_Z_C2, IDC_CYL_DIEL_Z_RADIUS, IDC_CYL_DIEL_Z_L1,
+                      IDC_CYL_DIEL_Z_L2, IDC_CYL_DIEL_Z_EPS, IDC_CYL_DIEL_Z_LOSS, IDC_CYL_DIEL_Z_CHANGE,
+                      IDC_CYL_DIEL_Z_DELETE});
+    return c;
+}
+
+// A cylinder with its two ends l_1, l_2 and an end face's centre c_1, c_2; `along` 0 lying, 1
+// into the page, 2 upright.
+void DrawCylinder(CDC& dc, int w, int h, int along)
+{
+    CRect all(0, 0, w, h);
+    dc.FillSolidRect(&all, RGB(240, 240, 240));
+    dc.SetBkMode(TRANSPARENT);
+    CPen pen;
+    pen.CreatePen(PS_SOLID, 1, RGB(0, 0, 160));
+    CPen* old = dc.SelectObject(&pen);
+    dc.SetTextColor(RGB(200, 0, 0));
+    if (along == 1) {
+        dc.Ellipse(w / 4, h / 6, w * 3 / 4, h * 5 / 6);
+        dc.Ellipse(w / 3, h / 4, w * 2 / 3, h * 3 / 4);
+        dc.TextOut(w / 2 - 8, h / 2 - 6, "c_1,c_2");
+        dc.TextOut(2, 2, "l_1");
+        dc.TextOut(w - 18, h - 12, "l_2");
+    } else if (along == 0) {
+        dc.Ellipse(w / 8, h / 4, w / 4, h * 3 / 4);
+        dc.Ellipse(w * 3 / 4, h / 4, w * 7 / 8, h * 3 / 4);
+        dc.MoveTo(w * 3 / 16, h / 4);
+        dc.LineTo(w * 13 / 16, h / 4);
+        dc.MoveTo(w * 3 / 16, h * 3 / 4);
+        dc.LineTo(w * 13 / 16, h * 3 / 4);
+        dc.TextOut(w / 8, h * 3 / 4 + 1, "l_1");
+        dc.TextOut(w * 3 / 4, h * 3 / 4 + 1, "l_2");
+        dc.TextOut(w / 8, 1, "c_1,c_2");
+    } else {
+        dc.Ellipse(w / 4, h / 8, w * 3 / 4, h / 4);
+        dc.Ellipse(w / 4, h * 3 / 4, w * 3 / 4, h * 7 / 8);
+        dc.MoveTo(w / 4, h * 3 / 16);
+        dc.LineTo(w / 4, h * 13 / 16);
+        dc.MoveTo(w * 3 / 4, h * 3 / 16);
+        dc.LineTo(w * 3 / 4, h * 13 / 16);
+        dc.TextOut(w * 3 / 4 + 2, h * 3 / 4, "l_1");
+        dc.TextOut(w * 3 / 4 + 2, h / 8, "l_2");
+        dc.TextOut(2, h / 2, "c_1,c_2");
+    }
+    dc.SelectObject(old);
+}
+
+void DrawCylinderX(CDC& dc, int w, int h) { DrawCylinder(dc, w, h, 0); }
+void DrawCylinderY(CDC& dc, int w, int h) { DrawCylinder(dc, w, h, 1); }
+void DrawCylinderZ(CDC& dc, int w, int h) { DrawCylinder(dc, w, h, 2); }
+
 // A box in oblique view with its edges named.
 void DrawBox(CDC& dc, int width, int height)
 {
@@ -231,6 +322,17 @@ void RegisterStructureResources()
     AfxRegisterDialogTemplate(normalDielectric);
     AfxRegisterDialogTemplate(normalDielectricDelete);
     AfxRegisterBitmap(IDB_NORMAL_DIELECTRIC, &DrawBox);
+
+    static const DLGTEMPLATE cylindricalDielectric = {IDD_CYLINDRICAL_DIELECTRIC, "Cylindrical Dielectric", 400, 237,
+                                                      WS_CHILD | WS_CAPTION,      "MS Sans Serif",          8,
+                                                      CylindricalDielectricControls()};
+    static const DLGTEMPLATE cylindricalDielectricDelete =
+        DeleteConfirmTemplate(IDD_CYLINDRICAL_DIELECTRIC_DELETE, "Cylindrical Dielectric Deleting !!");
+    AfxRegisterDialogTemplate(cylindricalDielectric);
+    AfxRegisterDialogTemplate(cylindricalDielectricDelete);
+    AfxRegisterBitmap(IDB_CYLINDER_X, &DrawCylinderX);
+    AfxRegisterBitmap(IDB_CYLINDER_Y, &DrawCylinderY);
+    AfxRegisterBitmap(IDB_CYLINDER_Z, &DrawCylinderZ);
 
     static const DLGTEMPLATE normalPec = {IDD_NORMAL_PEC,  "Normal PEC", 357, 207, WS_CHILD | WS_CAPTION,
                                           "MS Sans Serif", 8,            NormalPecControls()};

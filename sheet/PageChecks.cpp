@@ -1,5 +1,6 @@
 #include "PageChecks.h"
 
+#include "CylindricalDielectricDlg.h"
 #include "DeltaDlg.h"
 #include "DomainDlg.h"
 #include "NormalDielectricDlg.h"
@@ -68,6 +69,12 @@ bool CheckNormalDielectric(const ParameterSheetPass& pass, CParameterErrors& err
     return CheckNormalDielectricPage(*page, d->m_imax, d->m_jmax, d->m_kmax, errors);
 }
 
+bool CheckCylindricalDielectric(const ParameterSheetPass& pass, CParameterErrors& errors)
+{
+    const auto* page = dynamic_cast<const CCylindricalDielectricDlg*>(pass.Page(PAGE_CYLINDRICAL_DIELECTRIC));
+    return !page || CheckCylindricalDielectricPage(*page, errors);
+}
+
 bool CheckNormalPEC(const ParameterSheetPass& pass, CParameterErrors& errors)
 {
     const auto* page = dynamic_cast<const CNormalPECDlg*>(pass.Page(PAGE_NORMAL_PEC));
@@ -97,6 +104,7 @@ const CheckRow kChecks[] = {
     {PAGE_DOMAIN, &CheckPmlLayers},
     {PAGE_DELTA, &CheckDelta},
     {PAGE_NORMAL_DIELECTRIC, &CheckNormalDielectric},
+    {PAGE_CYLINDRICAL_DIELECTRIC, &CheckCylindricalDielectric},
     {PAGE_NORMAL_PEC, &CheckNormalPEC},
     {PAGE_PEC_STRIP, &CheckPECStrip},
 };
