@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CylindricalDielectricDlg.h"
+#include "CylindricalPECDlg.h"
 #include "NormalDielectricDlg.h"
 #include "NormalPECDlg.h"
 #include "PECStripDlg.h"
@@ -229,6 +230,73 @@ void CopyBackCylindricalDielectric(const CPropertyPage& page, CReadPar& set)
         *l.setCount = SetCount(*l.pageCount, l.setLimit, kCylinderCapacity);
         for (int n = 1; n <= *l.setCount; ++n) {
             for (int f = 0; f < 7; ++f)
+                l.setReals[f][n - 1] = l.pageReals[f][n];
+            for (int f = 0; f < 2; ++f)
+                l.setInts[f][n - 1] = l.pageInts[f][n];
+        }
+    }
+}
+
+namespace {
+
+// The three PEC cylinder lists of a page and of a set: c_1, c_2 and the radius, then l_1, l_2.
+struct PecCylinderLists {
+    struct List {
+        int* pageCount;
+        float* pageReals[3];
+        int* pageInts[2];
+        int* setCount;
+        int setLimit;
+        float* setReals[3];
+        int* setInts[2];
+    } lists[3];
+};
+
+PecCylinderLists PecCylinderListsOf(const CCylindricalPECDlg& page, const CReadPar& set)
+{
+    auto& p = const_cast<CCylindricalPECDlg&>(page);
+    auto& s = const_cast<CReadPar&>(set);
+    return {{
+            {&p.m_cylindricalPECXCount, {p.m_cylindricalPECXC1, p.m_cylindricalPECXC2, p.m_cylindricalPECXRadius}, {p.m_cylindricalPECXL1, p.m_cylindricalPECXL2}, &s.PEC_cyn_no_x, s.PEC_cyn_limit_x,
+             {s.PEC_cyn_jc_x, s.PEC_cyn_kc_x, s.PEC_cyn_radius_x}, {s.PEC_cyn_is_x, s.PEC_cyn_ie_x}},
+            {&p.m_cylindricalPECYCount, {p.m_cylindricalPECYC1, p.m_cylindricalPECYC2, p.m_cylindricalPECYRadius}, {p.m_cylindricalPECYL1, p.m_cylindricalPECYL2}, &s.PEC_cyn_no_y, s.PEC_cyn_limit_y,
+             {s.PEC_cyn_ic_y, s.PEC_cyn_kc_y, s.PEC_cyn_radius_y}, {s.PEC_cyn_js_y, s.PEC_cyn_je_y}},
+            {&p.m_cylindricalPECZCount, {p.m_cylindricalPECZC1, p.m_cylindricalPECZC2, p.m_cylindricalPECZRadius}, {p.m_cylindricalPECZL1, p.m_cylindricalPECZL2}, &s.PEC_cyn_no_z, s.PEC_cyn_limit_z,
+             {s.PEC_cyn_ic_z, s.PEC_cyn_jc_z, s.PEC_cyn_radius_z}, {s.PEC_cyn_ks_z, s.PEC_cyn_ke_z}},
+    }};
+}
+
+} // namespace
+
+std::unique_ptr<CPropertyPage> MakeCylindricalPECPage(const CReadPar& set, const CParameterErrors& errors,
+                                                      int circuitCode)
+{
+    auto page = std::make_unique<CCylindricalPECDlg>();
+    page->m_circuitCode = circuitCode;
+    for (const auto& l : PecCylinderListsOf(*page, set).lists) {
+        *l.pageCount = PageCount(std::min(*l.setCount, l.setLimit), kCylinderCapacity);
+        for (int n = 1; n <= *l.pageCount; ++n) {
+            for (int f = 0; f < 3; ++f)
+                l.pageReals[f][n] = l.setReals[f][n - 1];
+            for (int f = 0; f < 2; ++f)
+                l.pageInts[f][n] = l.setInts[f][n - 1];
+        }
+    }
+    page->m_errCylindricalPECX = errors.m_errCylindricalPECX;
+    page->m_strCylindricalPECXNo = errors.m_strCylindricalPECXNo;
+    page->m_errCylindricalPECY = errors.m_errCylindricalPECY;
+    page->m_strCylindricalPECYNo = errors.m_strCylindricalPECYNo;
+    page->m_errCylindricalPECZ = errors.m_errCylindricalPECZ;
+    page->m_strCylindricalPECZNo = errors.m_strCylindricalPECZNo;
+    return page;
+}
+
+void CopyBackCylindricalPEC(const CPropertyPage& page, CReadPar& set)
+{
+    for (const auto& l : PecCylinderListsOf(static_cast<const CCylindricalPECDlg&>(page), set).lists) {
+        *l.setCount = SetCount(*l.pageCount, l.setLimit, kCylinderCapacity);
+        for (int n = 1; n <= *l.setCount; ++n) {
+            for (int f = 0; f < 3; ++f)
                 l.setReals[f][n - 1] = l.pageReals[f][n];
             for (int f = 0; f < 2; ++f)
                 l.setInts[f][n - 1] = l.pageInts[f][n];

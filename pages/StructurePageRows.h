@@ -22,3 +22,7 @@ void CopyBackNormalPEC(const CPropertyPage& page, CReadPar& set);
 std::unique_ptr<CPropertyPage> MakeCylindricalDielectricPage(const CReadPar& set, const CParameterErrors& errors,
                                                              int circuitCode);
 void CopyBackCylindricalDielectric(const CPropertyPage& page, CReadPar& set);
+
+std::unique_ptr<CPropertyPage> MakeCylindricalPECPage(const CReadPar& set, const CParameterErrors& errors,
+                                                      int circuitCode);
+void CopyBackCylindricalPEC(const CPropertyPage& page, CReadPar& set);

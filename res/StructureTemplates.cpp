@@ -238,6 +238,48 @@ std::vector<DLGCONTROL> CylindricalDielectricControls()
     return c;
 }
 
+// One group of the Cylindrical PEC page, `dy` below the X group (its header labels `labelDy`).
+void AddPecCylinderGroup(std::vector<DLGCONTROL>& c, const char* text, const char* picture, int px, int py, int dy,
+                         int labelDy, int listWidth, const int (&ids)[11])
+{
+    // ids: Number, its Change, list, No, c_1, c_2, radius, l_1, l_2, Change, Delete
+    c.push_back({DlgCtrl::GroupBox, -1, text, 14, 12 + dy, 316, 66});
+    c.push_back({DlgCtrl::Bitmap, -1, picture, px, py, 59, 43});
+    c.push_back({DlgCtrl::LText, -1, "Number", 97, 30 + dy, 25, 8});
+    c.push_back({DlgCtrl::Edit, ids[0], "", 98, 42 + dy, 21, 12, kEdit});
+    c.push_back({DlgCtrl::PushButton, ids[1], "Change", 95, 58 + dy, 27, 14, WS_TABSTOP});
+    const char* const labels[6] = {"No", "c_1", "c_2", "radius", "l_1", "l_2"};
+    const int labelLefts[6] = {133, 155, 183, 206, 237, 259};
+    const int lefts[6] = {130, 148, 175, 202, 231, 253};
+    const int widths[6] = {16, 25, 25, 25, 19, 19};
+    const int editIds[6] = {ids[3], ids[4], ids[5], ids[6], ids[7], ids[8]};
+    for (int f = 0; f < 6; ++f) {
+        c.push_back({DlgCtrl::LText, -1, labels[f], labelLefts[f], 20 + labelDy, 20, 8});
+        c.push_back({DlgCtrl::Edit, editIds[f], "", lefts[f], 29 + dy, widths[f], 12, kEdit});
+    }
+    c.push_back({DlgCtrl::ListBox, ids[2], "", 130, 45 + dy, listWidth, 27, kList});
+    c.push_back({DlgCtrl::PushButton, ids[9], "Change", 291, 29 + dy, 27, 14, WS_TABSTOP});
+    c.push_back({DlgCtrl::PushButton, ids[10], "Delete", 291, 46 + dy, 27, 14, WS_TABSTOP});
+}
+
+std::vector<DLGCONTROL> CylindricalPecControls()
+{
+    std::vector<DLGCONTROL> c;
+    AddPecCylinderGroup(c, "Normal-to-X", "189", 25, 33, 0, 0, 156,
+                        {IDC_CYL_PEC_X_NUMBER, IDC_CYL_PEC_X_NUMBER_CHANGE, IDC_CYL_PEC_X_LIST, IDC_CYL_PEC_X_NO,
+                         IDC_CYL_PEC_X_C1, IDC_CYL_PEC_X_C2, IDC_CYL_PEC_X_RADIUS, IDC_CYL_PEC_X_L1, IDC_CYL_PEC_X_L2,
+                         IDC_CYL_PEC_X_CHANGE, IDC_CYL_PEC_X_DELETE});
+    AddPecCylinderGroup(c, "Normal-to-Y", "190", 21, 103, 72, 71, 155,
+                        {IDC_CYL_PEC_Y_NUMBER, IDC_CYL_PEC_Y_NUMBER_CHANGE, IDC_CYL_PEC_Y_LIST, IDC_CYL_PEC_Y_NO,
+                         IDC_CYL_PEC_Y_C1, IDC_CYL_PEC_Y_C2, IDC_CYL_PEC_Y_RADIUS, IDC_CYL_PEC_Y_L1, IDC_CYL_PEC_Y_L2,
+                         IDC_CYL_PEC_Y_CHANGE, IDC_CYL_PEC_Y_DELETE});
+    AddPecCylinderGroup(c, "Normal-to-Z", "191", 25, 178, 145, 144, 155,
+                        {IDC_CYL_PEC_Z_NUMBER, IDC_CYL_PEC_Z_NUMBER_CHANGE, IDC_CYL_PEC_Z_LIST, IDC_CYL_PEC_Z_NO,
+                         IDC_CYL_PEC_Z_C1, IDC_CYL_PEC_Z_C2, IDC_CYL_PEC_Z_RADIUS, IDC_CYL_PEC_Z_L1, IDC_CYL_PEC_Z_L2,
+                         IDC_CYL_PEC_Z_CHANGE, IDC_CYL_PEC_Z_DELETE});
+    return c;
+}
+
 // A cylinder with its two ends l_1, l_2 and an end face's centre c_1, c_2; `along` 0 lying, 1
 // into the page, 2 upright.
 void DrawCylinder(CDC& dc, int w, int h, int along)
@@ -333,6 +375,13 @@ void RegisterStructureResources()
     AfxRegisterBitmap(IDB_CYLINDER_X, &DrawCylinderX);
     AfxRegisterBitmap(IDB_CYLINDER_Y, &DrawCylinderY);
     AfxRegisterBitmap(IDB_CYLINDER_Z, &DrawCylinderZ);
+
+    static const DLGTEMPLATE cylindricalPec = {IDD_CYLINDRICAL_PEC, "Cylindrical PEC", 345, 242, WS_CHILD | WS_CAPTION,
+                                               "MS Sans Serif",     8,                 CylindricalPecControls()};
+    static const DLGTEMPLATE cylindricalPecDelete =
+        DeleteConfirmTemplate(IDD_CYLINDRICAL_PEC_DELETE, "Cylindrical PEC Deleting !!");
+    AfxRegisterDialogTemplate(cylindricalPec);
+    AfxRegisterDialogTemplate(cylindricalPecDelete);
 
     static const DLGTEMPLATE normalPec = {IDD_NORMAL_PEC,  "Normal PEC", 357, 207, WS_CHILD | WS_CAPTION,
                                           "MS Sans Serif", 8,            NormalPecControls()};

@@ -1,6 +1,7 @@
 #include "PageChecks.h"
 
 #include "CylindricalDielectricDlg.h"
+#include "CylindricalPECDlg.h"
 #include "DeltaDlg.h"
 #include "DomainDlg.h"
 #include "NormalDielectricDlg.h"
@@ -93,6 +94,12 @@ bool CheckPECStrip(const ParameterSheetPass& pass, CParameterErrors& errors)
     return CheckPECStripPage(*page, d->m_imax, d->m_jmax, d->m_kmax, errors);
 }
 
+bool CheckCylindricalPEC(const ParameterSheetPass& pass, CParameterErrors& errors)
+{
+    const auto* page = dynamic_cast<const CCylindricalPECDlg*>(pass.Page(PAGE_CYLINDRICAL_PEC));
+    return !page || CheckCylindricalPECPage(*page, errors);
+}
+
 struct CheckRow {
     int page;
     bool (*check)(const ParameterSheetPass&, CParameterErrors&);
@@ -107,6 +114,7 @@ const CheckRow kChecks[] = {
     {PAGE_CYLINDRICAL_DIELECTRIC, &CheckCylindricalDielectric},
     {PAGE_NORMAL_PEC, &CheckNormalPEC},
     {PAGE_PEC_STRIP, &CheckPECStrip},
+    {PAGE_CYLINDRICAL_PEC, &CheckCylindricalPEC},
 };
 
 } // namespace

@@ -141,7 +141,7 @@ const std::vector<ParameterPageRow>& ParameterPageRows()
          &CopyBackCylindricalDielectric},
         {PAGE_NORMAL_PEC, "Normal PEC", &MakeNormalPECPage, &CopyBackNormalPEC},
         {PAGE_PEC_STRIP, "PEC strip", &MakePECStripPage, &CopyBackPECStrip},
-        {PAGE_CYLINDRICAL_PEC, "Cylindrical PEC", nullptr, nullptr},
+        {PAGE_CYLINDRICAL_PEC, "Cylindrical PEC", &MakeCylindricalPECPage, &CopyBackCylindricalPEC},
         {PAGE_DEVICE, "Device", nullptr, nullptr},
         {PAGE_OBSERVATION, "Observation", nullptr, nullptr},
         {PAGE_RADIATION_PATTERN, "Radiation Pattern", nullptr, nullptr},
