@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "DomainDlg.h"
+#include "FileUtil.h"
 #include "DeltaDlg.h"
 #include "NormalDielectricDlg.h"
 #include "PageChecks.h"
@@ -209,6 +210,39 @@ TEST_F(PageChecksTest, ARefusedBoxReopensItsPageUntilMended)
     ASSERT_EQ(set->diel_normal_no, 1);
     EXPECT_EQ(set->diel_no_normal_eps_E[0], 3.5f);
     EXPECT_EQ(set->diel_no_normal_mu_H[0], 1.0f);
+}
+
+} // namespace
+
+namespace {
+
+// A file with every structure list filled passes the checks and comes back byte for byte from
+// the pages of a pass.
+TEST_F(PageChecksTest, EveryStructureListSurvivesTheRoundTrip)
+{
+    ParamFileBuilder b;
+    b.Grid(10, 10, 10);
+    b.AddBox(1, 4, 1, 4, 1, 4, 2.2f, 0.1f, 1.5f, 0.2f);
+    for (int axis = 1; axis <= 3; ++axis) {
+        b.AddCylinder(axis, 4.5f, 5.25f, 1.5e-3f, 1, 8, 3.0f, 0.5f, 1.0f, 0.0f);
+        b.pecCylinders[axis - 1].push_back({5.5f, 4.5f, 2e-3f, 2, 7});
+    }
+    b.AddPecBox(2, 6, 2, 6, 2, 6); // a solid
+    b.AddPecBox(3, 3, 1, 5, 0, 2); // a strip normal to X
+    b.AddPecBox(1, 5, 4, 4, 0, 2); // normal to Y
+    b.AddPecBox(1, 5, 0, 2, 7, 7); // normal to Z
+    ASSERT_TRUE(b.Write("in_par_m.dat"));
+    CReadPar file("in_par_m.dat");
+    // The file as the program writes it.
+    ASSERT_EQ(file.Write(), 1);
+    const std::string original = ReadTextFile("in_par_m.dat");
+    ASSERT_EQ(file.normal_pec_no, 1);
+    ASSERT_EQ(file.pec_strip_no_x + file.pec_strip_no_y + file.pec_strip_no_z, 3);
+    ParameterSheetPass pass("Sheet", file, errors, 1, kMainSheetPages, 0);
+    EXPECT_EQ(CheckPagesAfterOk(pass, errors), 0);
+    pass.CopyBack(file);
+    ASSERT_EQ(file.Write(), 1);
+    EXPECT_EQ(ReadTextFile("in_par_m.dat"), original);
 }
 
 } // namespace
