@@ -27,6 +27,8 @@ const DLGTEMPLATE& ReferenceCopyTemplate();
 // The Delta page's template, its delete confirmation and its pictures (DeltaTemplates.cpp).
 const DLGTEMPLATE& DeltaTemplate();
 void RegisterDeltaResources();
+// The structure pages' templates, delete confirmations and pictures (StructureTemplates.cpp).
+void RegisterStructureResources();
 // A list page's delete confirmation: the one shape with its id and caption.
 DLGTEMPLATE DeleteConfirmTemplate(UINT id, const char* caption);
 // The templates of the Source and Observation pages with their delete confirmations

@@ -208,4 +208,5 @@ void RegisterResources()
     RegisterSourceResources();
     RegisterDeviceResources();
     RegisterRadiationPatternResources();
+    RegisterStructureResources();
 }

@@ -315,8 +315,13 @@ void CListPage::UpdateNo(int l)
     ListControls& c = Controls(l);
     c.number.SetWindowText(Fmt("%d", *s.count));
     c.numberChange.EnableWindow(FALSE);
-    if (s.noEditOpensEditsOnly) {
-        for (auto& e : c.edits)
+    OpenAsNoWritten(l);
+}
+
+void CListPage::OpenAsNoWritten(int l)
+{
+    if (m_lists[size_t(l)].noEditOpensEditsOnly) {
+        for (auto& e : Controls(l).edits)
             if (e)
                 e->EnableWindow(TRUE);
     } else {
@@ -356,14 +361,15 @@ void CListPage::ChangeNumber(int l)
     }
     if (n > count) {
         for (int i = count + 1; i <= n; ++i) {
-            for (const ListField& f : s.fields) {
-                if (int* v = IntSlot(f, i))
-                    *v = 0;
-                else if (f.reals)
-                    f.reals[i] = 0.0f;
-                for (int* more : f.moreInts)
-                    more[i] = 0;
-            }
+            for (const auto* fields : {&s.fields, &s.hiddenFields})
+                for (const ListField& f : *fields) {
+                    if (int* v = IntSlot(f, i))
+                        *v = 0;
+                    else if (f.reals)
+                        f.reals[i] = 0.0f;
+                    for (int* more : f.moreInts)
+                        more[i] = 0;
+                }
             if (s.newItem)
                 s.newItem(i);
             c.list.AddString(LineOf(s, i).c_str());
@@ -371,7 +377,7 @@ void CListPage::ChangeNumber(int l)
         ShowItem(l, count + 1);
         c.list.SetCurSel(count);
         *s.count = n;
-        EnableItemControls(l, TRUE);
+        OpenAsNoWritten(l);
     } else {
         const INT_PTR answer = s.confirmDelete ? s.confirmDelete() : IDOK;
         if (answer == IDOK) {
@@ -382,7 +388,7 @@ void CListPage::ChangeNumber(int l)
                 s.shrunk(n);
             c.list.SetCurSel(n - 1);
             *s.count = n;
-            EnableItemControls(l, TRUE);
+            OpenAsNoWritten(l);
         }
     }
     ShowCount(l);
@@ -477,14 +483,15 @@ void CListPage::DeleteItem(int l)
     for (int k = n; k <= count; ++k)
         c.list.DeleteString(UINT(n - 1));
     for (int i = n; i <= count - 1; ++i) {
-        for (const ListField& f : s.fields) {
-            if (int* v = IntSlot(f, i))
-                *v = *IntSlot(f, i + 1);
-            else if (f.reals)
-                f.reals[i] = f.reals[i + 1];
-            for (int* more : f.moreInts)
-                more[i] = more[i + 1];
-        }
+        for (const auto* fields : {&s.fields, &s.hiddenFields})
+            for (const ListField& f : *fields) {
+                if (int* v = IntSlot(f, i))
+                    *v = *IntSlot(f, i + 1);
+                else if (f.reals)
+                    f.reals[i] = f.reals[i + 1];
+                for (int* more : f.moreInts)
+                    more[i] = more[i + 1];
+            }
         c.list.AddString(LineOf(s, i).c_str());
     }
     if (n == count)
@@ -515,18 +522,19 @@ void CListPage::WriteMirror(const ListSpec& s)
         return;
     const int count = std::clamp(*s.count, 0, s.capacity);
     *s.mirrorCount(*sheet) = count;
-    for (const ListField& f : s.fields) {
-        if (f.ints && f.mirrorInts) {
-            int* to = f.mirrorInts(*sheet);
-            std::copy(f.ints + 1, f.ints + count + 1, to + 1);
-        } else if (f.reals && f.mirrorReals) {
-            float* to = f.mirrorReals(*sheet);
-            std::copy(f.reals + 1, f.reals + count + 1, to + 1);
+    for (const auto* fields : {&s.fields, &s.hiddenFields})
+        for (const ListField& f : *fields) {
+            if (f.ints && f.mirrorInts) {
+                int* to = f.mirrorInts(*sheet);
+                std::copy(f.ints + 1, f.ints + count + 1, to + 1);
+            } else if (f.reals && f.mirrorReals) {
+                float* to = f.mirrorReals(*sheet);
+                std::copy(f.reals + 1, f.reals + count + 1, to + 1);
+            }
+            if (f.intAt && f.mirrorIntAt)
+                for (int n = 1; n <= count; ++n)
+                    f.mirrorIntAt(*sheet, n) = f.intAt(n);
+            for (size_t m = 0; m < f.moreInts.size() && m < f.moreMirrorInts.size(); ++m)
+                std::copy(f.moreInts[m] + 1, f.moreInts[m] + count + 1, f.moreMirrorInts[m](*sheet) + 1);
         }
-        if (f.intAt && f.mirrorIntAt)
-            for (int n = 1; n <= count; ++n)
-                f.mirrorIntAt(*sheet, n) = f.intAt(n);
-        for (size_t m = 0; m < f.moreInts.size() && m < f.moreMirrorInts.size(); ++m)
-            std::copy(f.moreInts[m] + 1, f.moreInts[m] + count + 1, f.moreMirrorInts[m](*sheet) + 1);
-    }
 }

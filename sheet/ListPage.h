@@ -115,6 +115,9 @@ struct ListSpec {
     int* errorCode;       // the pending code, 0 = none
     CString* errorItemNo; // the pending item's number as text
     std::vector<ListField> fields;
+    // Arrays each item carries that have no edit and no column (editId and format unused):
+    // zeroed when the list grows, moved on Delete, written to the mirror.
+    std::vector<ListField> hiddenFields;
     int* (*mirrorCount)(CParameter&) = nullptr;
 
     // The item check on the texts of the item edits, in field order; all must hold.
@@ -197,6 +200,8 @@ private:
     std::vector<std::unique_ptr<ListControls>> m_controls;
 
     void EnableItemControls(int l, BOOL enable);
+    // What a write of the No edit opens: the item controls, or the edits only.
+    void OpenAsNoWritten(int l);
     static CString FieldText(const ListField& f, int n);
     // Item n's int of the field, null for a field without one.
     static int* IntSlot(const ListField& f, int n);

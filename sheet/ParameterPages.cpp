@@ -8,6 +8,7 @@
 #include "DomainDlg.h"
 #include "OutputPageRows.h"
 #include "ReadPar.h"
+#include "StructurePageRows.h"
 
 namespace {
 
@@ -137,11 +138,12 @@ const std::vector<ParameterPageRow>& ParameterPageRows()
         {PAGE_DOMAIN, "Domain", &MakeDomainPage, &CopyBackDomain},
         {PAGE_DELTA, "Delta", &MakeDeltaPage, &CopyBackDelta},
         {PAGE_SOURCE, "Source", &MakeSourcePage, &CopyBackSource},
-        {PAGE_NORMAL_DIELECTRIC, "Normal Dielectric", nullptr, nullptr},
-        {PAGE_CYLINDRICAL_DIELECTRIC, "Cylindrical Dielectric", nullptr, nullptr},
-        {PAGE_NORMAL_PEC, "Normal PEC", nullptr, nullptr},
-        {PAGE_PEC_STRIP, "PEC strip", nullptr, nullptr},
-        {PAGE_CYLINDRICAL_PEC, "Cylindrical PEC", nullptr, nullptr},
+        {PAGE_NORMAL_DIELECTRIC, "Normal Dielectric", &MakeNormalDielectricPage, &CopyBackNormalDielectric},
+        {PAGE_CYLINDRICAL_DIELECTRIC, "Cylindrical Dielectric", &MakeCylindricalDielectricPage,
+         &CopyBackCylindricalDielectric},
+        {PAGE_NORMAL_PEC, "Normal PEC", &MakeNormalPECPage, &CopyBackNormalPEC},
+        {PAGE_PEC_STRIP, "PEC strip", &MakePECStripPage, &CopyBackPECStrip},
+        {PAGE_CYLINDRICAL_PEC, "Cylindrical PEC", &MakeCylindricalPECPage, &CopyBackCylindricalPEC},
         {PAGE_DEVICE, "Device", &MakeDevicePage, &CopyBackDevice},
         {PAGE_OBSERVATION, "Observation", &MakeObservationPage, &CopyBackObservation},
         {PAGE_RADIATION_PATTERN, "Radiation Pattern", &MakeRadiationPatternPage, &CopyBackRadiationPattern},

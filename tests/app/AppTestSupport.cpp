@@ -2,9 +2,13 @@
 
 #include <filesystem>
 
+#include <QListWidget>
+
 #include "AfxRes.h"
 #include "Dialog.h"
 #include "Format.h"
+#include "LayerAccess.h"
+#include "NormalDielectricDlg.h"
 #include "Resource.h"
 #include "Settings.h"
 
@@ -60,6 +64,28 @@ void EnterGrid(CPropertySheet& sheet, int cells)
         delta->GetDlgItem(a[2])->SetWindowText(size);
         delta->GetDlgItem(a[3])->SetWindowText("1e-3");
         ClickControl(*delta, a[4]);
+    }
+    // The default set's background box spans the domain it was made for: stored anew over the
+    // grid entered.
+    for (int p = 0; p < sheet.GetPageCount(); ++p) {
+        auto* boxes = dynamic_cast<CNormalDielectricDlg*>(sheet.GetPage(p));
+        if (!boxes || boxes->m_normalDielectricCount < 1)
+            continue;
+        ASSERT_TRUE(sheet.SetActivePage(p));
+        // A double-click on the first line opens the box for storing.
+        auto& list = *qobject_cast<QListWidget*>(AfxWidget(*boxes->GetDlgItem(IDC_NORMAL_DIELECTRIC_LIST)));
+        const QPoint at = list.visualItemRect(list.item(0)).center();
+        DoubleClickControl(*boxes, IDC_NORMAL_DIELECTRIC_LIST, at.x(), at.y());
+        const std::pair<int, const char*> fields[] = {
+            {IDC_NORMAL_DIELECTRIC_NO, "1"},          {IDC_NORMAL_DIELECTRIC_IS, "0"},
+            {IDC_NORMAL_DIELECTRIC_IE, size.c_str()}, {IDC_NORMAL_DIELECTRIC_JS, "0"},
+            {IDC_NORMAL_DIELECTRIC_JE, size.c_str()}, {IDC_NORMAL_DIELECTRIC_KS, "0"},
+            {IDC_NORMAL_DIELECTRIC_KE, size.c_str()}, {IDC_NORMAL_DIELECTRIC_EPS, "1"},
+            {IDC_NORMAL_DIELECTRIC_LOSS, "0"},
+        };
+        for (const auto& [id, text] : fields)
+            boxes->GetDlgItem(id)->SetWindowText(text);
+        ClickControl(*boxes, IDC_NORMAL_DIELECTRIC_CHANGE);
     }
 }
 

@@ -1,6 +1,7 @@
 // Parameter > Main > Edit through the program: File > New's first sheet, Cancel of a new and of
 // an opened project, the file written back, a file that cannot be written or read, the flags
 // after each way the command ends and the layout that follows the file.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 

@@ -1,0 +1,81 @@
+// The Cylindrical Dielectric page: the circuit's dielectric cylinders normal to X, Y and Z,
+// three lists of up to 30 (the centre c_1, c_2 in grid coordinates, the radius in metres, the
+// cells l_1..l_2 along the axis, eps and loss) on the list-page engine. Every cylinder the page
+// stores has permeability 1 and magnetic loss 0, which the page does not show.
+#pragma once
+
+#include "ListPage.h"
+#include "ParameterErrors.h"
+
+inline constexpr int kCylinderCapacity = 30;
+
+class CCylindricalDielectricDlg : public CListPage {
+public:
+    CCylindricalDielectricDlg();
+    ~CCylindricalDielectricDlg() override;
+
+    int m_circuitCode = 0; // 1 Main circuit, 2 Reference circuit; the page does not read it
+    int m_errCylindricalDielectricX = 0;
+    CString m_strCylindricalDielectricXNo;
+    int m_cylindricalDielectricXCount = 0;
+    float m_cylindricalDielectricXC1[31] = {};
+    float m_cylindricalDielectricXC2[31] = {};
+    int m_cylindricalDielectricXL1[31] = {};
+    int m_cylindricalDielectricXL2[31] = {};
+    float m_cylindricalDielectricXRadius[31] = {};
+    float m_cylindricalDielectricXEps[31] = {};
+    float m_cylindricalDielectricXLoss[31] = {};
+    float m_cylindricalDielectricXMu[31] = {};
+    float m_cylindricalDielectricXLossH[31] = {};
+    int m_errCylindricalDielectricY = 0;
+    CString m_strCylindricalDielectricYNo;
+    int m_cylindricalDielectricYCount = 0;
+    float m_cylindricalDielectricYC1[31] = {};
+    float m_cylindricalDielectricYC2[31] = {};
+    int m_cylindricalDielectricYL1[31] = {};
+    int m_cylindricalDielectricYL2[31] = {};
+    float m_cylindricalDielectricYRadius[31] = {};
+    float m_cylindricalDielectricYEps[31] = {};
+    float m_cylindricalDielectricYLoss[31] = {};
+    float m_cylindricalDielectricYMu[31] = {};
+    float m_cylindricalDielectricYLossH[31] = {};
+    int m_errCylindricalDielectricZ = 0;
+    CString m_strCylindricalDielectricZNo;
+    int m_cylindricalDielectricZCount = 0;
+    float m_cylindricalDielectricZC1[31] = {};
+    float m_cylindricalDielectricZC2[31] = {};
+    int m_cylindricalDielectricZL1[31] = {};
+    int m_cylindricalDielectricZL2[31] = {};
+    float m_cylindricalDielectricZRadius[31] = {};
+    float m_cylindricalDielectricZEps[31] = {};
+    float m_cylindricalDielectricZLoss[31] = {};
+    float m_cylindricalDielectricZMu[31] = {};
+    float m_cylindricalDielectricZLossH[31] = {};
+
+protected:
+    void OnUpdateNormalXNumber() { UpdateNumber(0); }
+    void OnChangeNormalXNumber() { ChangeNumber(0); }
+    void OnUpdateNormalXNo() { UpdateNo(0); }
+    void OnChangeNormalX() { ChangeItem(0); }
+    void OnDeleteNormalX() { DeleteItem(0); }
+    void OnDblclkNormalXList() { DblclkList(0); }
+    void OnUpdateNormalYNumber() { UpdateNumber(1); }
+    void OnChangeNormalYNumber() { ChangeNumber(1); }
+    void OnUpdateNormalYNo() { UpdateNo(1); }
+    void OnChangeNormalY() { ChangeItem(1); }
+    void OnDeleteNormalY() { DeleteItem(1); }
+    void OnDblclkNormalYList() { DblclkList(1); }
+    void OnUpdateNormalZNumber() { UpdateNumber(2); }
+    void OnChangeNormalZNumber() { ChangeNumber(2); }
+    void OnUpdateNormalZNo() { UpdateNo(2); }
+    void OnChangeNormalZ() { ChangeItem(2); }
+    void OnDeleteNormalZ() { DeleteItem(2); }
+    void OnDblclkNormalZList() { DblclkList(2); }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The check after OK of the three lists, X then Y then Z: the first failure's code (1 count,
+// 2..14 of a cylinder) and the cylinder's number go into the pending errors. Answers false on a
+// failure.
+bool CheckCylindricalDielectricPage(const CCylindricalDielectricDlg& page, CParameterErrors& errors);

@@ -1,0 +1,46 @@
+// The Normal Dielectric page: the circuit's dielectric boxes, each a range of cell indices on
+// the three axes with its permittivity and electric loss, on the list-page engine. Every box the
+// page stores has permeability 1 and magnetic loss 0, which the page does not show.
+#pragma once
+
+#include "ListPage.h"
+#include "ParameterErrors.h"
+
+inline constexpr int kNormalDielectricCapacity = 200;
+
+class CNormalDielectricDlg : public CListPage {
+public:
+    CNormalDielectricDlg();
+    ~CNormalDielectricDlg() override;
+
+    int m_circuitCode = 0; // 1 Main circuit, 2 Reference circuit; the page does not read it
+    CString m_strNormalDielectricNo;
+    int m_errNormalDielectric = 0;
+    int m_normalDielectricCount = 0;
+    int m_normalDielectricIs[201] = {};
+    int m_normalDielectricIe[201] = {};
+    int m_normalDielectricJs[201] = {};
+    int m_normalDielectricJe[201] = {};
+    int m_normalDielectricKs[201] = {};
+    int m_normalDielectricKe[201] = {};
+    float m_normalDielectricEps[201] = {};
+    float m_normalDielectricLoss[201] = {};
+    float m_normalDielectricMu[201] = {};
+    float m_normalDielectricLossH[201] = {};
+
+protected:
+    void OnUpdateNormalDielectricNumber() { UpdateNumber(0); }
+    void OnChangeNormalDielectricNumber() { ChangeNumber(0); }
+    void OnUpdateNormalDielectricNo() { UpdateNo(0); }
+    void OnChangeNormalDielectric() { ChangeItem(0); }
+    void OnDeleteNormalDielectric() { DeleteItem(0); }
+    void OnDblclkNormalDielectricList() { DblclkList(0); }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The check after OK of the boxes against the Domain's cell counts: the first failure's code
+// (1 count, 2..8 of a box) and the box's number go into the pending errors. Answers false on a
+// failure.
+bool CheckNormalDielectricPage(const CNormalDielectricDlg& page, int imax, int jmax, int kmax,
+                               CParameterErrors& errors);
