@@ -1,7 +1,7 @@
 // The list pages of the parameter sheet: one engine for every page that edits numbered lists.
 // A page describes each of its lists in a ListSpec (its controls, fields and formats, capacity,
 // messages, item check and pending-error texts) and forwards the six notifications of each list
-// to the engine; what a page does differently are the hooks of its spec.
+// to the engine; what a page does differently are the hooks of its ListSpec.
 //
 // Per list: a count, 1-based item arrays (item n at index n), a Number edit with its "Change"
 // button, a No edit, the list box (line n - 1 shows item n), one edit per field, and the item
