@@ -73,9 +73,7 @@ void EnterGrid(CPropertySheet& sheet, int cells)
             continue;
         ASSERT_TRUE(sheet.SetActivePage(p));
         // A double-click on the first line opens the box for storing.
-        auto& list = *qobject_cast<QListWidget*>(AfxWidget(*boxes->GetDlgItem(IDC_NORMAL_DIELECTRIC_LIST)));
-        const QPoint at = list.visualItemRect(list.item(0)).center();
-        DoubleClickControl(*boxes, IDC_NORMAL_DIELECTRIC_LIST, at.x(), at.y());
+        DoubleClickListLine(*boxes, IDC_NORMAL_DIELECTRIC_LIST, 0);
         const std::pair<int, const char*> fields[] = {
             {IDC_NORMAL_DIELECTRIC_NO, "1"},          {IDC_NORMAL_DIELECTRIC_IS, "0"},
             {IDC_NORMAL_DIELECTRIC_IE, size.c_str()}, {IDC_NORMAL_DIELECTRIC_JS, "0"},

@@ -308,10 +308,9 @@ TEST_F(DevicePageTest, DirectionsConvertBetweenFileAndPageBothWays)
     std::vector<int> entries;
     Show(file, {}, [&](CPropertySheet& sheet, CDeviceDlg& page) {
         lines = Lines(page, IDC_RESISTOR_LIST);
-        auto& list = *qobject_cast<QListWidget*>(AfxWidget(*page.GetDlgItem(IDC_RESISTOR_LIST)));
-        for (int n = 0; n < list.count(); ++n) {
-            const QPoint at = list.visualItemRect(list.item(n)).center();
-            DoubleClickControl(page, IDC_RESISTOR_LIST, at.x(), at.y());
+        const int count = static_cast<CListBox*>(page.GetDlgItem(IDC_RESISTOR_LIST))->GetCount();
+        for (int n = 0; n < count; ++n) {
+            DoubleClickListLine(page, IDC_RESISTOR_LIST, n);
             entries.push_back(static_cast<CListBox*>(page.GetDlgItem(IDC_RESISTOR_PO))->GetCurSel());
         }
         ClickControl(sheet, IDOK);

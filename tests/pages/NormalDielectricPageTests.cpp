@@ -212,12 +212,7 @@ TEST_F(NormalDielectricPageTest, HandlersLinesStatesAndMirror)
                 switch (s.kind) {
                 case Step::Type: TypeText(page, s.id, s.text); break;
                 case Step::Click: ClickControl(page, s.id); break;
-                case Step::DoubleClickLine: {
-                    auto& list = *qobject_cast<QListWidget*>(AfxWidget(*page.GetDlgItem(kList)));
-                    const QPoint at = list.visualItemRect(list.item(s.line)).center();
-                    DoubleClickControl(page, s.id, at.x(), at.y());
-                    break;
-                }
+                case Step::DoubleClickLine: DoubleClickListLine(page, s.id, s.line); break;
                 }
             }
             lines = Lines(page);

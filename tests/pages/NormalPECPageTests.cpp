@@ -115,9 +115,7 @@ protected:
     }
     static void DoubleClick(CNormalPECDlg& page, int line)
     {
-        auto& list = *qobject_cast<QListWidget*>(AfxWidget(page.m_list));
-        const QPoint at = list.visualItemRect(list.item(line)).center();
-        DoubleClickControl(page, IDC_NORMAL_PEC_LIST, at.x(), at.y());
+        DoubleClickListLine(page, IDC_NORMAL_PEC_LIST, line);
     }
     static void TypeVertices(CNormalPECDlg& page, std::array<const char*, 8> v)
     {

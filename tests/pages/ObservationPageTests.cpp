@@ -125,12 +125,7 @@ void RunSteps(CObservationDlg& page, const std::vector<Step>& steps)
         case Step::Tick:
             static_cast<CButton*>(page.GetDlgItem(s.id))->SetCheck(s.value ? BST_CHECKED : BST_UNCHECKED);
             break;
-        case Step::DoubleClickLine: {
-            auto& l = *qobject_cast<QListWidget*>(AfxWidget(*page.GetDlgItem(kList)));
-            const QPoint at = l.visualItemRect(l.item(s.value)).center();
-            DoubleClickControl(page, kList, at.x(), at.y());
-            break;
-        }
+        case Step::DoubleClickLine: DoubleClickListLine(page, kList, s.value); break;
         }
     }
 }

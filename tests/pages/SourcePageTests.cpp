@@ -310,12 +310,7 @@ TEST_F(SourcePageTest, HandlersLinesStatesAndMirror)
                 case Step::Type: TypeText(page, s.id, s.text); break;
                 case Step::Click: ClickControl(page, s.id); break;
                 case Step::Select: Box(page, s.id).SetCurSel(s.line); break;
-                case Step::DoubleClickLine: {
-                    auto& l = *qobject_cast<QListWidget*>(AfxWidget(*page.GetDlgItem(kList)));
-                    const QPoint at = l.visualItemRect(l.item(s.line)).center();
-                    DoubleClickControl(page, s.id, at.x(), at.y());
-                    break;
-                }
+                case Step::DoubleClickLine: DoubleClickListLine(page, s.id, s.line); break;
                 }
             }
             lines = Lines(page);

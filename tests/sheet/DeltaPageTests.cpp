@@ -222,11 +222,7 @@ TEST_F(DeltaPageTest, HandlersLinesStatesAndMirror)
                 switch (s.kind) {
                 case Step::Type: TypeText(page, s.id, s.text); break;
                 case Step::Click: ClickControl(page, s.id); break;
-                case Step::DoubleClickLine: {
-                    const QPoint at = List(page).visualItemRect(List(page).item(s.line)).center();
-                    DoubleClickControl(page, s.id, at.x(), at.y());
-                    break;
-                }
+                case Step::DoubleClickLine: DoubleClickListLine(page, s.id, s.line); break;
                 case Step::DoubleClickBelow: {
                     QListWidget& l = List(page);
                     DoubleClickControl(page, s.id, 5, l.viewport()->height() - 2);

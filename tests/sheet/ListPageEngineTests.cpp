@@ -183,9 +183,7 @@ TEST_F(ListPageEngineTest, DefaultsAndVariants)
             const int base = c.list == 0 ? kA : kB;
             for (const auto& [control, text] : c.typed) {
                 if (control == kClick + kListBox) {
-                    auto* w = qobject_cast<QListWidget*>(AfxWidget(*page.GetDlgItem(base + kListBox)));
-                    const QPoint at = w->visualItemRect(w->item(0)).center();
-                    DoubleClickControl(page, base + kListBox, at.x(), at.y());
+                    DoubleClickListLine(page, base + kListBox, 0);
                 } else if (control >= kClick) {
                     ClickControl(page, base + control - kClick);
                 }

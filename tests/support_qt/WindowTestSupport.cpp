@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
@@ -169,6 +170,16 @@ void DoubleClickControl(CWnd& dialog, int id, int x, int y)
     SendMouse(target, QEvent::MouseButtonRelease, x, y);
     SendMouse(target, QEvent::MouseButtonDblClick, x, y);
     SendMouse(target, QEvent::MouseButtonRelease, x, y);
+}
+
+void DoubleClickListLine(CWnd& dialog, int listId, int line)
+{
+    CWnd* control = dialog.GetDlgItem(listId);
+    ASSERT_NE(control, nullptr) << "no control " << listId;
+    auto* list = qobject_cast<QListWidget*>(AfxWidget(*control));
+    ASSERT_NE(list, nullptr) << "control " << listId << " is no list box";
+    const QPoint at = list->visualItemRect(list->item(line)).center();
+    DoubleClickControl(dialog, listId, at.x(), at.y());
 }
 
 void TypeText(CWnd& dialog, int id, const char* text)

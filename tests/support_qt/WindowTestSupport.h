@@ -67,6 +67,8 @@ void ClickControl(CWnd& dialog, int id);
 // A double-click with the left button on a control of the dialog at (x, y) of its client area
 // (a list's lines start at the top), as the user does it: press, release, double-click, release.
 void DoubleClickControl(CWnd& dialog, int id, int x, int y);
+// A double-click on line `line` (0 first) of a list box of the dialog, at the line's centre.
+void DoubleClickListLine(CWnd& dialog, int listId, int line);
 // A click on a control of the dialog at (x, y) of its client area.
 void ClickControlAt(CWnd& dialog, int id, int x, int y);
 // Replaces an edit's text as the user would by typing it (nothing happens when it is disabled).
