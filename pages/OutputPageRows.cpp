@@ -201,7 +201,6 @@ std::unique_ptr<CPropertyPage> MakeRadiationPatternPage(const CReadPar& set, con
     p.m_strRadiationFrequencyNo = errors.m_strRadiationFrequencyNo;
     p.m_errRadiationCut = errors.m_errRadiationCut;
     p.m_strRadiationCutNo = errors.m_strRadiationCutNo;
-    p.m_errVirtualBox = errors.m_errVirtualBox;
     return page;
 }
 

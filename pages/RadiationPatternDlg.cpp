@@ -66,7 +66,8 @@ CRadiationPatternDlg::CRadiationPatternDlg() : CListPage(IDD_RADIATION_PATTERN)
         return v > 0.0 && std::isfinite(float(v)) ? nullptr : "The input frequency must be greater than zero  !!";
     };
     f.pendingTexts = {{1, "The number of frequencies should be within 1 and 10 !!", false},
-                      {2, "Frequency must be greater than zero !!", false}};
+                      {2, "Frequency must be greater than zero !!", false},
+                      {kVirtualBoxOutside, "The Virtual Box must lie inside the grid !!", false}};
     // The only place that shows a frequency with three decimals.
     f.shrunk = [this](int n) {
         GetDlgItem(IDC_FREQUENCY_VALUE)->SetWindowText(Fmt("%6.3f", double(m_radiationFrequency[n])));
@@ -131,8 +132,6 @@ BOOL CRadiationPatternDlg::OnInitDialog()
         Controls(0).numberChange.EnableWindow(TRUE);
     if (m_errRadiationCut != 0)
         Controls(1).numberChange.EnableWindow(TRUE);
-    if (m_errVirtualBox == 1)
-        MessageBox("The Virtual Box must lie inside the grid !!", "Radiation Pattern", MB_ICONERROR);
     if (m_circuitCode == 2 || m_calculateRadiationPattern == 0) {
         EnableAllListControls(FALSE);
         EnableBoxAndLists(FALSE);

@@ -5,6 +5,9 @@
 
 #include "ListPage.h"
 
+// The frequency list's pending code of a virtual box that does not lie inside the grid.
+inline constexpr int kVirtualBoxOutside = 3;
+
 class CRadiationPatternDlg : public CListPage {
 public:
     CRadiationPatternDlg();
@@ -23,7 +26,6 @@ public:
     CString m_strRadiationFrequencyNo;
     int m_errRadiationCut = 0;
     CString m_strRadiationCutNo;
-    int m_errVirtualBox = 0; // 1: the box is not inside the grid
 
 protected:
     BOOL OnInitDialog() override;

@@ -3,18 +3,30 @@
 #include "CylindricalDielectricDlg.h"
 #include "CylindricalPECDlg.h"
 #include "DeltaDlg.h"
+#include "DeviceDlg.h"
 #include "DomainDlg.h"
+#include "FieldPlotDlg.h"
 #include "NormalDielectricDlg.h"
 #include "NormalPECDlg.h"
+#include "ObservationDlg.h"
+#include "OutputPageChecks.h"
 #include "PECStripDlg.h"
 #include "ParameterPages.h"
+#include "RadiationPatternDlg.h"
+#include "SourceDlg.h"
 
 namespace {
+
+// The Domain page's cell counts of this OK; null while the page is not built.
+const CDomainDlg* Domain(const ParameterSheetPass& pass)
+{
+    return dynamic_cast<const CDomainDlg*>(pass.Page(PAGE_DOMAIN));
+}
 
 // The grid and the steps, then the PML layers, as the Domain page holds them after OK.
 bool CheckDomain(const ParameterSheetPass& pass, CParameterErrors& errors)
 {
-    const auto* d = dynamic_cast<const CDomainDlg*>(pass.Page(PAGE_DOMAIN));
+    const CDomainDlg* d = Domain(pass);
     if (!d)
         return true;
     const auto outside = [](int v, int lo, int hi) { return v < lo || v > hi; };
@@ -38,66 +50,39 @@ bool CheckDomain(const ParameterSheetPass& pass, CParameterErrors& errors)
 
 bool CheckPmlLayers(const ParameterSheetPass& pass, CParameterErrors& errors)
 {
-    const auto* d = dynamic_cast<const CDomainDlg*>(pass.Page(PAGE_DOMAIN));
+    const CDomainDlg* d = Domain(pass);
     if (!d || d->m_pmlLayers <= 12)
         return true;
     errors.m_errPMLLayers = 1;
     return false;
 }
 
-// The Domain page's cell counts of this OK; null while the page is not built.
-const CDomainDlg* Domain(const ParameterSheetPass& pass)
-{
-    return dynamic_cast<const CDomainDlg*>(pass.Page(PAGE_DOMAIN));
-}
-
 // The cell-size segments of the three axes against the Domain page's size of this OK.
 bool CheckDelta(const ParameterSheetPass& pass, CParameterErrors& errors)
 {
     auto* delta = dynamic_cast<CDeltaDlg*>(pass.Page(PAGE_DELTA));
-    const auto* domain = dynamic_cast<const CDomainDlg*>(pass.Page(PAGE_DOMAIN));
+    const CDomainDlg* domain = Domain(pass);
     if (!delta || !domain)
         return true;
     return CheckDeltaPage(*delta, domain->m_imax, domain->m_jmax, domain->m_kmax, errors);
 }
 
-bool CheckNormalDielectric(const ParameterSheetPass& pass, CParameterErrors& errors)
+// A list checked against the Domain page's cell counts of this OK; passes while either page is
+// not in the pass (the Reference circuit's sheet has no Radiation Pattern or Field Plot page).
+template <int kPage, class Page, bool (*Check)(const Page&, int, int, int, CParameterErrors&)>
+bool AgainstDomain(const ParameterSheetPass& pass, CParameterErrors& errors)
 {
-    const auto* page = dynamic_cast<const CNormalDielectricDlg*>(pass.Page(PAGE_NORMAL_DIELECTRIC));
+    const auto* page = dynamic_cast<const Page*>(pass.Page(kPage));
     const CDomainDlg* d = Domain(pass);
-    if (!page || !d)
-        return true;
-    return CheckNormalDielectricPage(*page, d->m_imax, d->m_jmax, d->m_kmax, errors);
+    return !page || !d || Check(*page, d->m_imax, d->m_jmax, d->m_kmax, errors);
 }
 
-bool CheckCylindricalDielectric(const ParameterSheetPass& pass, CParameterErrors& errors)
+// A list whose checks need no cell counts.
+template <int kPage, class Page, bool (*Check)(const Page&, CParameterErrors&)>
+bool OnItsOwn(const ParameterSheetPass& pass, CParameterErrors& errors)
 {
-    const auto* page = dynamic_cast<const CCylindricalDielectricDlg*>(pass.Page(PAGE_CYLINDRICAL_DIELECTRIC));
-    return !page || CheckCylindricalDielectricPage(*page, errors);
-}
-
-bool CheckNormalPEC(const ParameterSheetPass& pass, CParameterErrors& errors)
-{
-    const auto* page = dynamic_cast<const CNormalPECDlg*>(pass.Page(PAGE_NORMAL_PEC));
-    const CDomainDlg* d = Domain(pass);
-    if (!page || !d)
-        return true;
-    return CheckNormalPECPage(*page, d->m_imax, d->m_jmax, d->m_kmax, errors);
-}
-
-bool CheckPECStrip(const ParameterSheetPass& pass, CParameterErrors& errors)
-{
-    const auto* page = dynamic_cast<const CPECStripDlg*>(pass.Page(PAGE_PEC_STRIP));
-    const CDomainDlg* d = Domain(pass);
-    if (!page || !d)
-        return true;
-    return CheckPECStripPage(*page, d->m_imax, d->m_jmax, d->m_kmax, errors);
-}
-
-bool CheckCylindricalPEC(const ParameterSheetPass& pass, CParameterErrors& errors)
-{
-    const auto* page = dynamic_cast<const CCylindricalPECDlg*>(pass.Page(PAGE_CYLINDRICAL_PEC));
-    return !page || CheckCylindricalPECPage(*page, errors);
+    const auto* page = dynamic_cast<const Page*>(pass.Page(kPage));
+    return !page || Check(*page, errors);
 }
 
 struct CheckRow {
@@ -105,16 +90,22 @@ struct CheckRow {
     bool (*check)(const ParameterSheetPass&, CParameterErrors&);
 };
 
-// In the order of the lists; the rows of the other lists come with their checks.
+// In the order of the lists.
 const CheckRow kChecks[] = {
     {PAGE_DOMAIN, &CheckDomain},
     {PAGE_DOMAIN, &CheckPmlLayers},
     {PAGE_DELTA, &CheckDelta},
-    {PAGE_NORMAL_DIELECTRIC, &CheckNormalDielectric},
-    {PAGE_CYLINDRICAL_DIELECTRIC, &CheckCylindricalDielectric},
-    {PAGE_NORMAL_PEC, &CheckNormalPEC},
-    {PAGE_PEC_STRIP, &CheckPECStrip},
-    {PAGE_CYLINDRICAL_PEC, &CheckCylindricalPEC},
+    {PAGE_SOURCE, &AgainstDomain<PAGE_SOURCE, CSourceDlg, &CheckSourcePage>},
+    {PAGE_NORMAL_DIELECTRIC, &AgainstDomain<PAGE_NORMAL_DIELECTRIC, CNormalDielectricDlg, &CheckNormalDielectricPage>},
+    {PAGE_CYLINDRICAL_DIELECTRIC,
+     &OnItsOwn<PAGE_CYLINDRICAL_DIELECTRIC, CCylindricalDielectricDlg, &CheckCylindricalDielectricPage>},
+    {PAGE_NORMAL_PEC, &AgainstDomain<PAGE_NORMAL_PEC, CNormalPECDlg, &CheckNormalPECPage>},
+    {PAGE_PEC_STRIP, &AgainstDomain<PAGE_PEC_STRIP, CPECStripDlg, &CheckPECStripPage>},
+    {PAGE_CYLINDRICAL_PEC, &OnItsOwn<PAGE_CYLINDRICAL_PEC, CCylindricalPECDlg, &CheckCylindricalPECPage>},
+    {PAGE_DEVICE, &AgainstDomain<PAGE_DEVICE, CDeviceDlg, &CheckDevicePage>},
+    {PAGE_OBSERVATION, &AgainstDomain<PAGE_OBSERVATION, CObservationDlg, &CheckObservationPage>},
+    {PAGE_RADIATION_PATTERN, &AgainstDomain<PAGE_RADIATION_PATTERN, CRadiationPatternDlg, &CheckRadiationPatternPage>},
+    {PAGE_FIELD_PLOT, &AgainstDomain<PAGE_FIELD_PLOT, CFieldPlotDlg, &CheckFieldPlotPage>},
 };
 
 } // namespace

@@ -7,5 +7,5 @@
 class ParameterSheetPass;
 
 // Clears the codes, then checks list by list: the page number of the first failing list, or 0
-// when every list passes. Lists whose checks are not built yet pass.
+// when every list passes. A list whose page is not in the pass passes.
 int CheckPagesAfterOk(const ParameterSheetPass& pass, CParameterErrors& errors);

@@ -6,8 +6,7 @@ void CParameterErrors::ClearCodes()
                       &m_errCylindricalDielectricX, &m_errCylindricalDielectricY, &m_errCylindricalDielectricZ,
                       &m_errNormalPEC, &m_errPECStripX, &m_errPECStripY, &m_errPECStripZ, &m_errCylindricalPECX,
                       &m_errCylindricalPECY, &m_errCylindricalPECZ, &m_errPMLLayers, &m_errCapacitor, &m_errResistor,
-                      &m_errObservation, &m_errRadiationFrequency, &m_errRadiationCut, &m_errFieldPlot,
-                      &m_errVirtualBox})
+                      &m_errObservation, &m_errRadiationFrequency, &m_errRadiationCut, &m_errFieldPlot})
         *code = 0;
 }
 

@@ -29,7 +29,6 @@ struct CParameterErrors {
     int m_errRadiationFrequency = 0;
     int m_errRadiationCut = 0;
     int m_errFieldPlot = 0;
-    int m_errVirtualBox = 0; // 1: the Virtual Box is not inside the grid
     CString m_strDeltaXNo;
     CString m_strDeltaYNo;
     CString m_strDeltaZNo;
@@ -62,7 +61,7 @@ struct CParameterErrors {
     CString m_strDeltaZBeginningOf;
     CString m_strDeltaZExpectedEnd;
 
-    // The 24 codes to 0.
+    // The 23 codes to 0.
     void ClearCodes();
     // The codes to 0 and the 31 texts to "".
     void ClearAll();

@@ -85,6 +85,33 @@ void EnterGrid(CPropertySheet& sheet, int cells)
             boxes->GetDlgItem(id)->SetWindowText(text);
         ClickControl(*boxes, IDC_NORMAL_DIELECTRIC_CHANGE);
     }
+    // The default source and observation point lie on no cell: each placed on a column of two
+    // cells at (1, 1).
+    struct Placed {
+        int list, no, is, ie, js, je, ks, ke, change;
+    };
+    const Placed placed[] = {
+        {IDC_SOURCE_LIST, IDC_SOURCE_NO, IDC_SOURCE_IS, IDC_SOURCE_IE, IDC_SOURCE_JS, IDC_SOURCE_JE, IDC_SOURCE_KS,
+         IDC_SOURCE_KE, IDC_SOURCE_CHANGE},
+        {IDC_OBSERVATION_LIST, IDC_OBSERVATION_NO, IDC_OBSERVATION_IS, IDC_OBSERVATION_IE, IDC_OBSERVATION_JS,
+         IDC_OBSERVATION_JE, IDC_OBSERVATION_KS, IDC_OBSERVATION_KE, IDC_OBSERVATION_CHANGE},
+    };
+    for (const Placed& item : placed) {
+        for (int p = 0; p < sheet.GetPageCount(); ++p) {
+            CPropertyPage* page = sheet.GetPage(p);
+            ASSERT_TRUE(sheet.SetActivePage(p));
+            CWnd* list = page->GetDlgItem(item.list);
+            if (!list || list->SendMessage(LB_GETCOUNT, 0, 0) < 1)
+                continue;
+            DoubleClickListLine(*page, item.list, 0);
+            const std::pair<int, const char*> fields[] = {{item.no, "1"}, {item.is, "1"}, {item.ie, "1"},
+                                                          {item.js, "1"}, {item.je, "1"}, {item.ks, "0"},
+                                                          {item.ke, "1"}};
+            for (const auto& [id, text] : fields)
+                page->GetDlgItem(id)->SetWindowText(text);
+            ClickControl(*page, item.change);
+        }
+    }
 }
 
 void AppTest::AnswerSheetWithGrid(int cells)

@@ -282,7 +282,7 @@ TEST_F(RadiationPatternPageTest, PendingErrorsOpenTheirListWithoutAnItemNumber)
 
 TEST_F(RadiationPatternPageTest, APendingVirtualBoxErrorIsShown)
 {
-    errors.m_errVirtualBox = 1;
+    errors.m_errRadiationFrequency = kVirtualBoxOutside;
     ui.Expect("The Virtual Box must lie inside the grid !!");
     Show(1, [&](CPropertySheet& sheet, CRadiationPatternDlg&) { ClickControl(sheet, IDCANCEL); });
     const auto boxes = ui.Boxes().Boxes();

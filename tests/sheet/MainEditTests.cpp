@@ -193,6 +193,60 @@ TEST_F(MainEditTest, OkRewritesOnlyTheDomainRecords)
     EXPECT_TRUE(frame()->IsCommandEnabled(ID_SIMULATION_START));
 }
 
+// A file the checks refuse stays as it was: the sheet comes back at the failing page, whatever
+// the user changes meanwhile, until Cancel ends the command; mended, OK writes it.
+TEST_F(MainEditTest, ARefusedFileIsKeptUntilTheChecksPass)
+{
+    StartApp();
+    OpenProject(CopyExample("ex"));
+    {
+        CReadPar set("in_par_m.dat");
+        ASSERT_LT(set.kmax, 20);
+        set.Res_no = 1;
+        const int resistor[8] = {2, 50, 1, 1, 1, 1, 0, 20}; // past kmax
+        std::copy(resistor, resistor + 8, set.Res_prop[0]);
+        ASSERT_EQ(set.Write(), 1);
+    }
+    const std::string refused = ReadTextFile("in_par_m.dat");
+    std::vector<CString> opened;
+    const auto script = [&](bool mend) {
+        return [&, mend](CDialog& dlg) {
+            auto& sheet = static_cast<CPropertySheet&>(dlg);
+            CPropertyPage* page = sheet.GetActivePage();
+            opened.push_back(page->GetWindowText());
+            if (opened.size() == 1) {
+                page->GetDlgItem(IDC_NMAX)->SetWindowText("777");
+            } else if (mend) {
+                DoubleClickListLine(*page, IDC_RESISTOR_LIST, 0);
+                TypeText(*page, IDC_RESISTOR_KE, "3");
+                ClickControl(*page, IDC_RESISTOR_CHANGE);
+            }
+            ClickControl(sheet, opened.size() == 3 && !mend ? IDCANCEL : IDOK);
+        };
+    };
+    for (bool mend : {false, true}) {
+        SCOPED_TRACE(mend ? "mended" : "cancelled");
+        opened.clear();
+        ui.Boxes().Clear();
+        ui.OnDialog(IDD_PROPERTY_SHEET, script(mend));
+        for (int refusal = 0; refusal < (mend ? 1 : 2); ++refusal)
+            ui.Expect("No. 1\nThe input position is beyond the domain !!");
+        ASSERT_TRUE(frame()->ExecuteCommand(ID_PARAMETER_MAIN_EDIT));
+        const std::vector<CString> expected =
+            mend ? std::vector<CString>{"Domain", "Device"} : std::vector<CString>{"Domain", "Device", "Device"};
+        EXPECT_EQ(opened, expected);
+        EXPECT_TRUE(ui.Boxes().PendingExpectations().empty());
+        if (!mend) {
+            EXPECT_EQ(ReadTextFile("in_par_m.dat"), refused);
+            continue;
+        }
+        CReadPar written("in_par_m.dat");
+        ASSERT_EQ(written.Res_no, 1);
+        EXPECT_EQ(written.Res_prop[0][7], 3);
+        EXPECT_EQ(written.nmax, 777);
+    }
+}
+
 // The result files enable their commands after a written OK only when both exist.
 TEST_F(MainEditTest, BothResultFilesEnableTheirCommands)
 {
