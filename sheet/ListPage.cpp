@@ -19,17 +19,18 @@ int RowCount(const ListSpec& s)
     return s.rowTexts.empty() ? 1 : int(s.rowTexts.size());
 }
 
+// The lines one item takes in the list box: a line per row and the separator line.
+int LinesPerItem(const ListSpec& s)
+{
+    return RowCount(s) + (s.separatorLine ? 1 : 0);
+}
+
 // The list box line of item n's first row.
 int FirstLine(const ListSpec& s, int n)
 {
     return LinesPerItem(s) * (n - 1);
 }
 } // namespace
-
-int LinesPerItem(const ListSpec& s)
-{
-    return RowCount(s) + (s.separatorLine ? 1 : 0);
-}
 
 // ---- numbers ----
 
@@ -403,7 +404,7 @@ void CListPage::DblclkList(int l)
     EnableItemControls(l, TRUE);
     const int i = c.list.GetCurSel();
     bool separator = false;
-    if (i != LB_ERR && i >= 0) {
+    if (i != LB_ERR) {
         const int n = i / LinesPerItem(s) + 1;
         const int row = i % LinesPerItem(s);
         if (row >= RowCount(s)) {
@@ -570,6 +571,7 @@ void CListPage::DeleteItem(int l)
         ShowCount(l);
         return;
     }
+    // The lines of items n..count.
     for (int k = FirstLine(s, n); k < FirstLine(s, count + 1); ++k)
         c.list.DeleteString(UINT(FirstLine(s, n)));
     for (int i = n; i <= count - 1; ++i) {

@@ -4,9 +4,10 @@
 // to the engine; what a page does differently are the hooks of its ListSpec.
 //
 // Per list: a count, 1-based item arrays (item n at index n), a Number edit with its "Change"
-// button, a No edit, the list box (line n - 1 shows item n, or its first row on a list of rows),
-// one edit per field, and the item "Change" and "Delete" buttons. Values move between the controls and the arrays only through
-// the handlers; every committed change rewrites the list's block of the sheet's mirror.
+// button, a No edit, the list box (line n - 1 shows item n; on a list of rows, the item's lines
+// follow one another), one edit per field, and the item "Change" and "Delete" buttons. Values
+// move between the controls and the arrays only through the handlers; every committed change
+// rewrites the list's block of the sheet's mirror.
 #pragma once
 
 #include <functional>
@@ -166,9 +167,6 @@ struct ListSpec {
     // In place of itemCheck on a list of rows: the check of the texts stored as row `row`.
     std::function<bool(int row, const std::vector<CString>& texts)> rowCheck;
 };
-
-// The lines one item takes in the list box: a line per row and the separator line.
-int LinesPerItem(const ListSpec& s);
 
 // ---- the page ----
 
