@@ -2,18 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Format.h"
 #include "NormalPECDeleteDlg.h"
-#include "NormalPECMakeStr.h"
 #include "PageCheckRules.h"
 #include "Parameter.h"
 #include "Resource.h"
 
 namespace {
-
-constexpr const char* kRowLetters[3] = {"i", "j", "k"};
-constexpr int kLinesPerSolid = 4;
 
 // Per row the vertex pairs (first, second) whose first may not exceed the second: the faces of
 // lower and higher i, j and k.
@@ -23,20 +20,47 @@ constexpr int kOrdered[3][4][2] = {
     {{0, 1}, {3, 2}, {7, 6}, {4, 5}},
 };
 
-bool RowHolds(int row, const int (&c)[8])
+bool RowHolds(int row, const std::vector<CString>& texts)
 {
-    for (int v = 0; v < 8; ++v)
+    int c[8];
+    for (int v = 0; v < 8; ++v) {
+        c[v] = ReadIntText(texts[size_t(v)].c_str());
         if (c[v] < 0 || c[v] >= 1000)
             return false;
+    }
     for (const auto& p : kOrdered[row])
         if (c[p[0]] > c[p[1]])
             return false;
     return true;
 }
 
+// Vertex V's field: its i row in the edit's own array, its j and k rows after it.
+template <int V>
+ListField VertexField(CNormalPECDlg& p, int editId)
+{
+    ListField f{editId, "%d", p.m_normalPECI[V], nullptr, [](CParameter& m) { return m.m_normalPECI[V]; }};
+    f.moreInts = {p.m_normalPECJ[V], p.m_normalPECK[V]};
+    f.moreMirrorInts = {[](CParameter& m) { return m.m_normalPECJ[V]; },
+                        [](CParameter& m) { return m.m_normalPECK[V]; }};
+    return f;
+}
+
+template <int... V>
+std::vector<ListField> VertexFields(CNormalPECDlg& p, std::integer_sequence<int, V...>)
+{
+    // P1 has its own id; P2..P8 follow one another.
+    return {VertexField<V>(p, V == 0 ? IDC_NORMAL_PEC_P1 : IDC_NORMAL_PEC_P2 + V - 1)...};
+}
+
+template <size_t... V>
+CNormalPECDlg::VertexEdits EditsOf(std::vector<std::unique_ptr<CEdit>>& edits, std::index_sequence<V...>)
+{
+    return {{std::ref(*edits[V])...}};
+}
+
 } // namespace
 
-BEGIN_MESSAGE_MAP(CNormalPECDlg, CPropertyPage)
+BEGIN_MESSAGE_MAP(CNormalPECDlg, CListPage)
     ON_LBN_DBLCLK(IDC_NORMAL_PEC_LIST, OnDblclkNormalPECList)
     ON_BN_CLICKED(IDC_NORMAL_PEC_CHANGE, OnChangeNormalPEC)
     ON_BN_CLICKED(IDC_NORMAL_PEC_DELETE, OnDeleteNormalPEC)
@@ -45,277 +69,48 @@ BEGIN_MESSAGE_MAP(CNormalPECDlg, CPropertyPage)
     ON_EN_UPDATE(IDC_NORMAL_PEC_NUMBER, OnUpdateNormalPECNumber)
 END_MESSAGE_MAP()
 
-CNormalPECDlg::CNormalPECDlg() : CPropertyPage(IDD_NORMAL_PEC) {}
+CNormalPECDlg::CNormalPECDlg()
+    : CListPage(IDD_NORMAL_PEC), m_solids(AddList(SolidList())), m_number(m_solids.number),
+      m_numberChange(m_solids.numberChange), m_po(m_solids.rowSelector), m_no(m_solids.no), m_list(m_solids.list),
+      m_delete(m_solids.remove), m_change(m_solids.change), m_vertex(EditsOf(m_solids.edits, std::make_index_sequence<8>()))
+{
+}
 
 CNormalPECDlg::~CNormalPECDlg() = default;
 
-int (*CNormalPECDlg::Row(int row))[201]
+ListSpec CNormalPECDlg::SolidList()
 {
-    return row == 0 ? m_normalPECI : row == 1 ? m_normalPECJ : m_normalPECK;
-}
-
-const int (*CNormalPECDlg::Row(int row) const)[201]
-{
-    return row == 0 ? m_normalPECI : row == 1 ? m_normalPECJ : m_normalPECK;
-}
-
-CString CNormalPECDlg::Line(int n, int row) const
-{
-    if (row == 3)
-        return CString(9, '\t');
-    const int(*c)[201] = Row(row);
-    const auto v = [&](int vertex) { return CString(Fmt("%d", c[vertex][n])); };
-    CString line;
-    CNormalPECMakeStr(row == 0 ? CString(Fmt("%d", n)) : CString("-"), kRowLetters[row], v(0), v(1), v(2), v(3), v(4),
-                      v(5), v(6), v(7))
-        .MakeStr(line);
-    return line;
-}
-
-void CNormalPECDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CPropertyPage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_NORMAL_PEC_NUMBER, m_number);
-    DDX_Control(pDX, IDC_NORMAL_PEC_NUMBER_CHANGE, m_numberChange);
-    DDX_Control(pDX, IDC_NORMAL_PEC_PO, m_po);
-    DDX_Control(pDX, IDC_NORMAL_PEC_NO, m_no);
-    DDX_Control(pDX, IDC_NORMAL_PEC_LIST, m_list);
-    DDX_Control(pDX, IDC_NORMAL_PEC_DELETE, m_delete);
-    DDX_Control(pDX, IDC_NORMAL_PEC_CHANGE, m_change);
-    for (int v = 7; v >= 1; --v)
-        DDX_Control(pDX, IDC_NORMAL_PEC_P2 + v - 1, m_vertex[v]);
-    DDX_Control(pDX, IDC_NORMAL_PEC_P1, m_vertex[0]);
-}
-
-void CNormalPECDlg::EnableItemControls(BOOL enable)
-{
-    m_change.EnableWindow(enable);
-    m_delete.EnableWindow(enable);
-    for (CEdit& e : m_vertex)
-        e.EnableWindow(enable);
-}
-
-void CNormalPECDlg::ShowCount()
-{
-    m_number.SetWindowText(Fmt("%d", m_normalPECCount));
-    m_numberChange.EnableWindow(FALSE);
-}
-
-void CNormalPECDlg::ShowRow(int n, int row)
-{
-    m_no.SetWindowText(Fmt("%d", n));
-    m_po.SetCurSel(row);
-    const int(*c)[201] = Row(row);
-    for (int v = 0; v < 8; ++v)
-        m_vertex[v].SetWindowText(Fmt("%d", c[v][n]));
-}
-
-void CNormalPECDlg::AppendLines(int n)
-{
-    for (int row = 0; row < kLinesPerSolid; ++row)
-        m_list.AddString(Line(n, row).c_str());
-}
-
-void CNormalPECDlg::WriteMirror()
-{
-    auto* sheet = dynamic_cast<CParameter*>(GetTopLevelParent());
-    if (!sheet)
-        return;
-    const int count = std::clamp(m_normalPECCount, 0, kNormalPECCapacity);
-    sheet->m_normalPECCount = count;
-    for (int v = 0; v < 8; ++v) {
-        std::copy(m_normalPECI[v] + 1, m_normalPECI[v] + count + 1, sheet->m_normalPECI[v] + 1);
-        std::copy(m_normalPECJ[v] + 1, m_normalPECJ[v] + count + 1, sheet->m_normalPECJ[v] + 1);
-        std::copy(m_normalPECK[v] + 1, m_normalPECK[v] + count + 1, sheet->m_normalPECK[v] + 1);
-    }
-}
-
-BOOL CNormalPECDlg::OnInitDialog()
-{
-    CPropertyPage::OnInitDialog();
-    // Stops under the PO list (the row letter) and under each vertex edit.
-    CRect list, no, po;
-    m_list.GetWindowRect(&list);
-    m_no.GetWindowRect(&no);
-    m_po.GetWindowRect(&po);
-    std::vector<int> lefts{po.left};
-    for (CEdit& e : m_vertex) {
-        CRect r;
-        e.GetWindowRect(&r);
-        lefts.push_back(r.left);
-    }
-    LOGFONT font;
-    m_list.GetFont()->GetLogFont(&font);
-    const std::vector<int> stops = ListTabStops(list.right - list.left, font.lfWidth, no, lefts);
-    m_list.SetTabStops(int(stops.size()), stops.data());
-
-    for (const char* letter : kRowLetters)
-        m_po.AddString(letter);
-    const int count = std::clamp(m_normalPECCount, 0, kNormalPECCapacity);
-    for (int n = 1; n <= count; ++n) {
-        m_number.SetWindowText(Fmt("%d", n));
-        ShowRow(n, 0);
-        AppendLines(n);
-    }
-    static const char* const kPending[6] = {
-        nullptr,
-        "The number of normal PECs should be within 1 and 200 !!",
-        "\nX-direction input contains errors !!",
-        "\nY-direction input contains errors !!",
-        "\nZ-direction input contains errors !!",
-        "\nX-, Y- and Z-direction are all the same !!",
+    ListSpec s;
+    s.caption = "Normal PEC";
+    s.numberEditId = IDC_NORMAL_PEC_NUMBER;
+    s.numberChangeId = IDC_NORMAL_PEC_NUMBER_CHANGE;
+    s.noEditId = IDC_NORMAL_PEC_NO;
+    s.listBoxId = IDC_NORMAL_PEC_LIST;
+    s.changeId = IDC_NORMAL_PEC_CHANGE;
+    s.deleteId = IDC_NORMAL_PEC_DELETE;
+    s.capacity = kNormalPECCapacity;
+    s.numberMin = 1;
+    s.numberMax = kNormalPECCapacity;
+    s.numberRangeMessage = "Must be between 1 and 200";
+    s.itemMessage = "The input positions contain errors !!";
+    s.count = &m_normalPECCount;
+    s.errorCode = &m_errNormalPEC;
+    s.errorItemNo = &m_strNormalPECNo;
+    s.fields = VertexFields(*this, std::make_integer_sequence<int, 8>());
+    s.mirrorCount = [](CParameter& m) { return &m.m_normalPECCount; };
+    s.rowSelectorId = IDC_NORMAL_PEC_PO;
+    s.rowTexts = {"i", "j", "k"};
+    s.separatorLine = true;
+    s.rowCheck = &RowHolds;
+    s.pendingTexts = {
+        {1, "The number of normal PECs should be within 1 and 200 !!", false},
+        {2, "\nX-direction input contains errors !!", true},
+        {3, "\nY-direction input contains errors !!", true},
+        {4, "\nZ-direction input contains errors !!", true},
+        {5, "\nX-, Y- and Z-direction are all the same !!", true},
     };
-    if (m_errNormalPEC >= 1 && m_errNormalPEC <= 5) {
-        const CString text = m_errNormalPEC == 1 ? CString(kPending[1]) : "No. " + m_strNormalPECNo + kPending[m_errNormalPEC];
-        MessageBox(text.c_str(), "Normal PEC", MB_ICONERROR);
-    }
-    if (count != 0) {
-        ShowRow(count, 0);
-        m_list.SetCurSel(kLinesPerSolid * (count - 1));
-    }
-    m_numberChange.EnableWindow(FALSE);
-    EnableItemControls(m_errNormalPEC != 0);
-    m_po.EnableWindow(m_errNormalPEC != 0);
-    return TRUE;
-}
-
-void CNormalPECDlg::OnUpdateNormalPECNumber()
-{
-    m_numberChange.EnableWindow(TRUE);
-}
-
-void CNormalPECDlg::OnUpdateNormalPECNo()
-{
-    ShowCount();
-    EnableItemControls(TRUE);
-}
-
-void CNormalPECDlg::OnDblclkNormalPECList()
-{
-    EnableItemControls(TRUE);
-    const int line = m_list.GetCurSel();
-    if (line != LB_ERR) {
-        const int n = line / kLinesPerSolid + 1;
-        const int row = line % kLinesPerSolid;
-        if (row == 3) {
-            EnableItemControls(FALSE);
-            m_list.SetCurSel(-1);
-        } else if (n <= m_normalPECCount) {
-            ShowRow(n, row);
-        }
-    }
-    ShowCount();
-}
-
-void CNormalPECDlg::OnChangeNormalPECNumber()
-{
-    const int n = ReadIntText(m_number.GetWindowText().c_str());
-    if (n < 1 || n > kNormalPECCapacity) {
-        AfxMessageBox("Must be between 1 and 200");
-        ShowCount();
-        return;
-    }
-    const int count = m_normalPECCount;
-    if (n == count) {
-        ShowCount();
-        return;
-    }
-    if (n > count) {
-        for (int i = count + 1; i <= n; ++i) {
-            for (int v = 0; v < 8; ++v)
-                m_normalPECI[v][i] = m_normalPECJ[v][i] = m_normalPECK[v][i] = 0;
-            AppendLines(i);
-        }
-        m_normalPECCount = n;
-        ShowRow(count + 1, 0);
-        m_list.SetCurSel(kLinesPerSolid * count);
-    } else if (CNormalPECDeleteDlg().DoModal() == IDOK) {
-        for (int d = count; d >= n + 1; --d)
-            for (int k = 0; k < kLinesPerSolid; ++k)
-                m_list.DeleteString(UINT(kLinesPerSolid * (d - 1)));
-        m_normalPECCount = n;
-        ShowRow(n, 0);
-        m_list.SetCurSel(kLinesPerSolid * (n - 1));
-    }
-    ShowCount();
-    WriteMirror();
-}
-
-void CNormalPECDlg::OnChangeNormalPEC()
-{
-    const int row = m_po.GetCurSel();
-    // No row chosen: the edits hold no known row, so nothing is stored.
-    if (row < 0 || row > 2) {
-        ShowCount();
-        return;
-    }
-    const int n = ReadIntText(m_no.GetWindowText().c_str());
-    if (n < 1 || n > m_normalPECCount) {
-        AfxMessageBox("The input number is not on the list !!");
-        ShowCount();
-        return;
-    }
-    int c[8];
-    for (int v = 0; v < 8; ++v)
-        c[v] = ReadIntText(m_vertex[v].GetWindowText().c_str());
-    if (!RowHolds(row, c)) {
-        AfxMessageBox("The input positions contain errors !!");
-        ShowCount();
-        return;
-    }
-    int(*to)[201] = Row(row);
-    for (int v = 0; v < 8; ++v)
-        to[v][n] = c[v];
-    const int line = kLinesPerSolid * (n - 1) + row;
-    m_list.DeleteString(UINT(line));
-    m_list.InsertString(line, Line(n, row).c_str());
-    ShowCount();
-    m_list.SetCurSel(kLinesPerSolid * (n - 1));
-    EnableItemControls(FALSE);
-    m_po.EnableWindow(FALSE);
-    WriteMirror();
-}
-
-void CNormalPECDlg::OnDeleteNormalPEC()
-{
-    if (CNormalPECDeleteDlg().DoModal() != IDOK) {
-        ShowCount();
-        return;
-    }
-    int n = ReadIntText(m_no.GetWindowText().c_str());
-    const int count = m_normalPECCount;
-    if (n < 1 || n > count) {
-        AfxMessageBox("The input number is not on the list !!");
-        ShowCount();
-        return;
-    }
-    for (int k = 0; k < kLinesPerSolid * (count - n + 1); ++k)
-        m_list.DeleteString(UINT(kLinesPerSolid * (n - 1)));
-    for (int i = n; i <= count - 1; ++i) {
-        for (int v = 0; v < 8; ++v) {
-            m_normalPECI[v][i] = m_normalPECI[v][i + 1];
-            m_normalPECJ[v][i] = m_normalPECJ[v][i + 1];
-            m_normalPECK[v][i] = m_normalPECK[v][i + 1];
-        }
-        AppendLines(i);
-    }
-    if (n == count)
-        n = count - 1;
-    m_normalPECCount = count - 1;
-    if (n != 0) {
-        m_number.SetWindowText(Fmt("%d", m_normalPECCount));
-        ShowRow(n, 0);
-        m_list.SetCurSel(kLinesPerSolid * (n - 1));
-    } else {
-        m_number.SetWindowText("");
-        m_no.SetWindowText("");
-        for (CEdit& e : m_vertex)
-            e.SetWindowText("");
-    }
-    m_numberChange.EnableWindow(FALSE);
-    EnableItemControls(FALSE);
-    m_po.EnableWindow(FALSE);
-    WriteMirror();
+    s.confirmDelete = [] { return CNormalPECDeleteDlg().DoModal(); };
+    return s;
 }
 
 bool CheckNormalPECPage(const CNormalPECDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)

@@ -1,17 +1,18 @@
 // The Normal PEC page: the circuit's PEC solids, each of eight vertices P1..P8 given by cell
-// indices. The list shows a solid as four lines (its i, j and k rows and a separator); the
-// eight vertex edits hold one row at a time, the one chosen in the "PO" list. The page is the
-// list-page family's row variant: it has its own handlers over the family's shared pieces.
+// indices, on the list-page engine as its list of rows. The list shows a solid as four lines
+// (its i, j and k rows and a separator); the eight vertex edits hold one row at a time, the one
+// chosen in the "PO" list.
 #pragma once
 
-#include <memory>
+#include <array>
+#include <functional>
 
 #include "ListPage.h"
 #include "ParameterErrors.h"
 
 inline constexpr int kNormalPECCapacity = 200;
 
-class CNormalPECDlg : public CPropertyPage {
+class CNormalPECDlg : public CListPage {
 public:
     CNormalPECDlg();
     ~CNormalPECDlg() override;
@@ -25,40 +26,40 @@ public:
     int m_normalPECJ[8][201] = {};
     int m_normalPECK[8][201] = {};
 
-    CEdit m_number;
-    CButton m_numberChange;
-    CListBox m_po;
-    CEdit m_no;
-    CListBox m_list;
-    CButton m_delete;
-    CButton m_change;
-    CEdit m_vertex[8]; // P1..P8
+private:
+    // The list's controls as the engine holds them; made with the list, before the names below.
+    ListControls& m_solids;
 
-    // The four lines of solid n.
-    CString Line(int n, int row) const;
+public:
+    // The eight vertex edits, P1..P8.
+    struct VertexEdits {
+        std::array<std::reference_wrapper<CEdit>, 8> edits;
+        CEdit& operator[](int v) const { return edits[size_t(v)]; }
+        auto begin() const { return edits.begin(); }
+        auto end() const { return edits.end(); }
+    };
+
+    CEdit& m_number;
+    CButton& m_numberChange;
+    CListBox& m_po;
+    CEdit& m_no;
+    CListBox& m_list;
+    CButton& m_delete;
+    CButton& m_change;
+    const VertexEdits m_vertex;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-
-    void OnDblclkNormalPECList();
-    void OnChangeNormalPEC();
-    void OnDeleteNormalPEC();
-    void OnChangeNormalPECNumber();
-    void OnUpdateNormalPECNo();
-    void OnUpdateNormalPECNumber();
+    void OnDblclkNormalPECList() { DblclkList(0); }
+    void OnChangeNormalPEC() { ChangeItem(0); }
+    void OnDeleteNormalPEC() { DeleteItem(0); }
+    void OnChangeNormalPECNumber() { ChangeNumber(0); }
+    void OnUpdateNormalPECNo() { UpdateNo(0); }
+    void OnUpdateNormalPECNumber() { UpdateNumber(0); }
 
     DECLARE_MESSAGE_MAP()
 
 private:
-    int (*Row(int row))[201];
-    const int (*Row(int row) const)[201];
-    void EnableItemControls(BOOL enable);
-    void ShowCount();
-    // No, the PO row and the row's vertices of solid n into the edits.
-    void ShowRow(int n, int row);
-    void AppendLines(int n);
-    void WriteMirror();
+    ListSpec SolidList();
 };
 
 // The check after OK of the solids against the Domain's cell counts: the first failure's code

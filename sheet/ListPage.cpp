@@ -13,6 +13,23 @@
 
 namespace {
 constexpr const char* kNotOnList = "The input number is not on the list !!";
+
+int RowCount(const ListSpec& s)
+{
+    return s.rowTexts.empty() ? 1 : int(s.rowTexts.size());
+}
+
+// The lines one item takes in the list box: a line per row and the separator line.
+int LinesPerItem(const ListSpec& s)
+{
+    return RowCount(s) + (s.separatorLine ? 1 : 0);
+}
+
+// The list box line of item n's first row.
+int FirstLine(const ListSpec& s, int n)
+{
+    return LinesPerItem(s) * (n - 1);
+}
 } // namespace
 
 // ---- numbers ----
@@ -89,20 +106,33 @@ CListPage::CListPage(UINT nIDTemplate) : CPropertyPage(nIDTemplate) {}
 
 CListPage::~CListPage() = default;
 
+std::unique_ptr<CListPage::ListControls> CListPage::MakeControls(const ListSpec& s)
+{
+    auto c = std::make_unique<ListControls>();
+    for (const ListField& f : s.fields) {
+        const bool shown = f.editId != 0;
+        const bool check = shown && f.choice && f.choice->checkBox;
+        c->edits.push_back(shown && !f.choice ? std::make_unique<CEdit>() : nullptr);
+        c->selectors.push_back(shown && f.choice && !check ? std::make_unique<CListBox>() : nullptr);
+        c->checks.push_back(check ? std::make_unique<CButton>() : nullptr);
+    }
+    return c;
+}
+
+CListPage::ListControls& CListPage::AddList(ListSpec spec)
+{
+    while (m_controls.size() < m_lists.size())
+        m_controls.push_back(MakeControls(m_lists[m_controls.size()]));
+    m_lists.push_back(std::move(spec));
+    m_controls.push_back(MakeControls(m_lists.back()));
+    return *m_controls.back();
+}
+
 void CListPage::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
-    while (m_controls.size() < m_lists.size()) {
-        auto c = std::make_unique<ListControls>();
-        for (const ListField& f : m_lists[m_controls.size()].fields) {
-            const bool shown = f.editId != 0;
-            const bool check = shown && f.choice && f.choice->checkBox;
-            c->edits.push_back(shown && !f.choice ? std::make_unique<CEdit>() : nullptr);
-            c->selectors.push_back(shown && f.choice && !check ? std::make_unique<CListBox>() : nullptr);
-            c->checks.push_back(check ? std::make_unique<CButton>() : nullptr);
-        }
-        m_controls.push_back(std::move(c));
-    }
+    while (m_controls.size() < m_lists.size())
+        m_controls.push_back(MakeControls(m_lists[m_controls.size()]));
     for (size_t l = 0; l < m_lists.size(); ++l) {
         const ListSpec& s = m_lists[l];
         ListControls& c = *m_controls[l];
@@ -112,6 +142,8 @@ void CListPage::DoDataExchange(CDataExchange* pDX)
         DDX_Control(pDX, s.listBoxId, c.list);
         DDX_Control(pDX, s.changeId, c.change);
         DDX_Control(pDX, s.deleteId, c.remove);
+        if (s.rowSelectorId != 0)
+            DDX_Control(pDX, s.rowSelectorId, c.rowSelector);
         for (size_t f = 0; f < s.fields.size(); ++f) {
             if (c.edits[f])
                 DDX_Control(pDX, s.fields[f].editId, *c.edits[f]);
@@ -123,8 +155,12 @@ void CListPage::DoDataExchange(CDataExchange* pDX)
     }
 }
 
-CString CListPage::FieldText(const ListField& f, int n)
+CString CListPage::FieldText(const ListField& f, int n, int row)
 {
+    if (row != 0) {
+        const int* v = IntSlot(f, n, row);
+        return v ? CString(Fmt(f.format, *v)) : CString();
+    }
     if (f.choice) {
         const int i = f.choice->indexOf(n);
         if (i >= 0 && size_t(i) < f.choice->texts.size())
@@ -138,32 +174,46 @@ CString CListPage::FieldText(const ListField& f, int n)
     return f.reals ? CString(Fmt(f.format, double(f.reals[n]))) : CString();
 }
 
-int* CListPage::IntSlot(const ListField& f, int n)
+int* CListPage::IntSlot(const ListField& f, int n, int row)
 {
+    if (row != 0)
+        return row > 0 && size_t(row - 1) < f.moreInts.size() ? &f.moreInts[size_t(row - 1)][n] : nullptr;
     if (f.intAt)
         return &f.intAt(n);
     return f.ints ? &f.ints[n] : nullptr;
 }
 
-CString CListPage::LineOf(const ListSpec& s, int n)
+CString CListPage::LineOf(const ListSpec& s, int n, int row)
 {
-    std::vector<CString> columns{Fmt("%d", n)};
+    // The separator line has every column empty.
+    const bool separator = row >= RowCount(s);
+    std::vector<CString> columns{separator ? CString() : row == 0 ? CString(Fmt("%d", n)) : CString(s.laterRowNo)};
+    if (!s.rowTexts.empty())
+        columns.push_back(separator ? CString() : CString(s.rowTexts[size_t(row)]));
     for (const ListField& f : s.fields)
         if (f.editId != 0)
-            columns.push_back(FieldText(f, n));
+            columns.push_back(separator ? CString() : FieldText(f, n, row));
     CString line;
     CListMakeStr(std::move(columns)).MakeStr(line);
     return line;
 }
 
-void CListPage::ShowItem(int l, int n)
+void CListPage::AppendLines(const ListSpec& s, CListBox& list, int n)
+{
+    for (int row = 0; row < LinesPerItem(s); ++row)
+        list.AddString(LineOf(s, n, row).c_str());
+}
+
+void CListPage::ShowItem(int l, int n, int row)
 {
     const ListSpec& s = m_lists[size_t(l)];
     ListControls& c = Controls(l);
     c.no.SetWindowText(Fmt("%d", n));
+    if (s.rowSelectorId != 0)
+        c.rowSelector.SetCurSel(row);
     for (size_t f = 0; f < s.fields.size(); ++f) {
         if (c.edits[f]) {
-            c.edits[f]->SetWindowText(FieldText(s.fields[f], n));
+            c.edits[f]->SetWindowText(FieldText(s.fields[f], n, row));
         } else if (c.selectors[f]) {
             const int i = s.fields[f].choice->indexOf(n);
             c.selectors[f]->SetCurSel(i >= 0 && size_t(i) < s.fields[f].choice->texts.size() ? i : -1);
@@ -209,6 +259,12 @@ void CListPage::EnableItemControls(int l, BOOL enable)
     c.remove.EnableWindow(enable);
 }
 
+void CListPage::EnableRowSelector(int l, BOOL enable)
+{
+    if (m_lists[size_t(l)].rowSelectorId != 0)
+        Controls(l).rowSelector.EnableWindow(enable);
+}
+
 void CListPage::EnableAllListControls(BOOL enable)
 {
     for (size_t l = 0; l < m_lists.size(); ++l) {
@@ -218,6 +274,7 @@ void CListPage::EnableAllListControls(BOOL enable)
         c.no.EnableWindow(enable);
         c.list.EnableWindow(enable);
         EnableItemControls(int(l), enable);
+        EnableRowSelector(int(l), enable);
     }
 }
 
@@ -234,6 +291,12 @@ void CListPage::ApplyTabStops()
     LOGFONT font;
     c.list.GetFont()->GetLogFont(&font);
     std::vector<int> lefts;
+    // The row column sits under the row selector.
+    if (m_lists[from].rowSelectorId != 0) {
+        CRect r;
+        c.rowSelector.GetWindowRect(&r);
+        lefts.push_back(r.left);
+    }
     for (size_t f = 0; f < c.edits.size(); ++f) {
         CWnd* w = c.edits[f]       ? static_cast<CWnd*>(c.edits[f].get())
                   : c.selectors[f] ? static_cast<CWnd*>(c.selectors[f].get())
@@ -260,6 +323,10 @@ BOOL CListPage::OnInitDialog()
             if (CListBox* b = Controls(int(l)).selectors[f].get())
                 for (const char* t : m_lists[l].fields[f].choice->texts)
                     b->AddString(t);
+    for (size_t l = 0; l < m_lists.size(); ++l)
+        if (m_lists[l].rowSelectorId != 0)
+            for (const char* t : m_lists[l].rowTexts)
+                Controls(int(l)).rowSelector.AddString(t);
 
     for (size_t li = 0; li < m_lists.size(); ++li) {
         const int l = int(li);
@@ -269,7 +336,7 @@ BOOL CListPage::OnInitDialog()
         for (int n = 1; n <= count; ++n) {
             ShowItem(l, n);
             c.number.SetWindowText(Fmt("%d", n));
-            c.list.AddString(LineOf(s, n).c_str());
+            AppendLines(s, c.list, n);
         }
         if (s.filled)
             s.filled();
@@ -296,10 +363,11 @@ BOOL CListPage::OnInitDialog()
         }
         if (shown != 0) {
             ShowItem(l, shown);
-            c.list.SetCurSel(shown - 1);
+            c.list.SetCurSel(FirstLine(s, shown));
         }
         c.numberChange.EnableWindow(FALSE);
         EnableItemControls(l, code != 0);
+        EnableRowSelector(l, code != 0);
     }
     return TRUE;
 }
@@ -335,12 +403,24 @@ void CListPage::DblclkList(int l)
     ListControls& c = Controls(l);
     EnableItemControls(l, TRUE);
     const int i = c.list.GetCurSel();
-    if (i != LB_ERR && i + 1 <= *s.count)
-        ShowItem(l, i + 1);
+    bool separator = false;
+    if (i != LB_ERR) {
+        const int n = i / LinesPerItem(s) + 1;
+        const int row = i % LinesPerItem(s);
+        if (row >= RowCount(s)) {
+            // A separator line names no row: it closes the item controls and drops the selection.
+            separator = true;
+            EnableItemControls(l, FALSE);
+            c.list.SetCurSel(-1);
+        } else if (n <= *s.count) {
+            ShowItem(l, n, row);
+        }
+    }
     c.number.SetWindowText(Fmt("%d", *s.count));
     c.numberChange.EnableWindow(FALSE);
     // Writing the No edit opened the item controls its own way; a double-click opens them all.
-    EnableItemControls(l, TRUE);
+    if (!separator)
+        EnableItemControls(l, TRUE);
 }
 
 void CListPage::ChangeNumber(int l)
@@ -372,21 +452,21 @@ void CListPage::ChangeNumber(int l)
                 }
             if (s.newItem)
                 s.newItem(i);
-            c.list.AddString(LineOf(s, i).c_str());
+            AppendLines(s, c.list, i);
         }
         ShowItem(l, count + 1);
-        c.list.SetCurSel(count);
+        c.list.SetCurSel(FirstLine(s, count + 1));
         *s.count = n;
         OpenAsNoWritten(l);
     } else {
         const INT_PTR answer = s.confirmDelete ? s.confirmDelete() : IDOK;
         if (answer == IDOK) {
-            for (int line = count - 1; line >= n; --line)
+            for (int line = FirstLine(s, count + 1) - 1; line >= FirstLine(s, n + 1); --line)
                 c.list.DeleteString(UINT(line));
             ShowItem(l, n);
             if (s.shrunk)
                 s.shrunk(n);
-            c.list.SetCurSel(n - 1);
+            c.list.SetCurSel(FirstLine(s, n));
             *s.count = n;
             OpenAsNoWritten(l);
         }
@@ -423,13 +503,22 @@ void CListPage::ChangeItem(int l)
         texts.push_back(text);
         selected.push_back(sel);
     }
+    int row = 0;
+    if (s.rowSelectorId != 0) {
+        row = c.rowSelector.GetCurSel();
+        // No row chosen: the edits hold no known row, so nothing is stored.
+        if (row < 0 || row >= RowCount(s)) {
+            ShowCount(l);
+            return;
+        }
+    }
     const int n = ReadIntText(noText.c_str());
     if (n < 1 || n > *s.count) {
         AfxMessageBox(s.notOnListMessage ? s.notOnListMessage : kNotOnList);
         ShowCount(l);
         return;
     }
-    if (s.itemCheck && !s.itemCheck(texts)) {
+    if ((s.itemCheck && !s.itemCheck(texts)) || (s.rowCheck && !s.rowCheck(row, texts))) {
         AfxMessageBox(s.itemMessage);
         ShowCount(l);
         return;
@@ -446,19 +535,21 @@ void CListPage::ChangeItem(int l)
             continue;
         if (s.fields[f].choice)
             s.fields[f].choice->store(n, selected[f]);
-        else if (int* v = IntSlot(s.fields[f], n))
+        else if (int* v = IntSlot(s.fields[f], n, row))
             *v = ReadIntText(texts[f].c_str());
-        else
+        else if (row == 0)
             s.fields[f].reals[n] = ToFloatField(ReadRealText(texts[f].c_str()));
     }
     if (s.fixedFields)
         s.fixedFields(n);
-    // The line shows the values as stored ("07" becomes "7").
-    c.list.DeleteString(UINT(n - 1));
-    c.list.InsertString(n - 1, LineOf(s, n).c_str());
+    // The line shows the values as stored ("07" becomes "7"); the item's first line is selected.
+    const int line = FirstLine(s, n) + row;
+    c.list.DeleteString(UINT(line));
+    c.list.InsertString(line, LineOf(s, n, row).c_str());
     ShowCount(l);
-    c.list.SetCurSel(n - 1);
+    c.list.SetCurSel(FirstLine(s, n));
     EnableItemControls(l, FALSE);
+    EnableRowSelector(l, FALSE);
     if (s.committed)
         s.committed();
     WriteMirror(s);
@@ -480,8 +571,9 @@ void CListPage::DeleteItem(int l)
         ShowCount(l);
         return;
     }
-    for (int k = n; k <= count; ++k)
-        c.list.DeleteString(UINT(n - 1));
+    // The lines of items n..count.
+    for (int k = FirstLine(s, n); k < FirstLine(s, count + 1); ++k)
+        c.list.DeleteString(UINT(FirstLine(s, n)));
     for (int i = n; i <= count - 1; ++i) {
         for (const auto* fields : {&s.fields, &s.hiddenFields})
             for (const ListField& f : *fields) {
@@ -492,7 +584,7 @@ void CListPage::DeleteItem(int l)
                 for (int* more : f.moreInts)
                     more[i] = more[i + 1];
             }
-        c.list.AddString(LineOf(s, i).c_str());
+        AppendLines(s, c.list, i);
     }
     if (n == count)
         n = count - 1;
@@ -507,9 +599,10 @@ void CListPage::DeleteItem(int l)
             c.number.SetWindowText("");
         ClearItemControls(l);
     }
-    c.list.SetCurSel(n - 1);
+    c.list.SetCurSel(n != 0 ? FirstLine(s, n) : -1);
     c.numberChange.EnableWindow(FALSE);
     EnableItemControls(l, FALSE);
+    EnableRowSelector(l, FALSE);
     if (s.committed)
         s.committed();
     WriteMirror(s);

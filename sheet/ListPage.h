@@ -4,9 +4,10 @@
 // to the engine; what a page does differently are the hooks of its ListSpec.
 //
 // Per list: a count, 1-based item arrays (item n at index n), a Number edit with its "Change"
-// button, a No edit, the list box (line n - 1 shows item n), one edit per field, and the item
-// "Change" and "Delete" buttons. Values move between the controls and the arrays only through
-// the handlers; every committed change rewrites the list's block of the sheet's mirror.
+// button, a No edit, the list box (line n - 1 shows item n; on a list of rows, the item's lines
+// follow one another), one edit per field, and the item "Change" and "Delete" buttons. Values
+// move between the controls and the arrays only through the handlers; every committed change
+// rewrites the list's block of the sheet's mirror.
 #pragma once
 
 #include <functional>
@@ -153,6 +154,18 @@ struct ListSpec {
     std::function<void(int n)> shrunk;
     // In place of "The input number is not on the list !!".
     const char* notOnListMessage = nullptr;
+
+    // Items of several rows: the one-line list box rowSelectorId holds an entry per row
+    // (rowTexts) and chooses which row of an item the edits show and store. Row r of an int
+    // field lives in `ints` (r = 0) or moreInts[r - 1]. The list shows an item as one line per
+    // row, the row's entry after the number column ("%d" of the item on row 0, laterRowNo on
+    // the others), then an empty separator line when separatorLine is set.
+    int rowSelectorId = 0;
+    std::vector<const char*> rowTexts;
+    const char* laterRowNo = "-";
+    bool separatorLine = false;
+    // In place of itemCheck on a list of rows: the check of the texts stored as row `row`.
+    std::function<bool(int row, const std::vector<CString>& texts)> rowCheck;
 };
 
 // ---- the page ----
@@ -191,8 +204,11 @@ protected:
         std::vector<std::unique_ptr<CEdit>> edits;   // null for a selector or an unshown field
         std::vector<std::unique_ptr<CListBox>> selectors; // null unless a selector field
         std::vector<std::unique_ptr<CButton>> checks;     // null unless a check-box field
+        CListBox rowSelector; // bound when the list has rows
     };
     ListControls& Controls(int l) { return *m_controls[size_t(l)]; }
+    // Appends a list and makes its control wrappers at once, for a page that names them.
+    ListControls& AddList(ListSpec spec);
     // Enables or disables every control of every list (a page lock).
     void EnableAllListControls(BOOL enable);
 
@@ -200,14 +216,19 @@ private:
     std::vector<std::unique_ptr<ListControls>> m_controls;
 
     void EnableItemControls(int l, BOOL enable);
+    void EnableRowSelector(int l, BOOL enable);
+    static std::unique_ptr<ListControls> MakeControls(const ListSpec& s);
     // What a write of the No edit opens: the item controls, or the edits only.
     void OpenAsNoWritten(int l);
-    static CString FieldText(const ListField& f, int n);
-    // Item n's int of the field, null for a field without one.
-    static int* IntSlot(const ListField& f, int n);
-    static CString LineOf(const ListSpec& s, int n);
-    // Writes "%d" of n into the No edit and item n's fields into the item edits.
-    void ShowItem(int l, int n);
+    static CString FieldText(const ListField& f, int n, int row = 0);
+    // Item n's int of the field on the row, null for a field without one.
+    static int* IntSlot(const ListField& f, int n, int row = 0);
+    // Item n's line of the row; the separator line for row == the number of rows.
+    static CString LineOf(const ListSpec& s, int n, int row = 0);
+    static void AppendLines(const ListSpec& s, CListBox& list, int n);
+    // Writes "%d" of n into the No edit, chooses the row and writes item n's fields of that
+    // row into the item edits.
+    void ShowItem(int l, int n, int row = 0);
     // The count into the Number edit, Number "Change" disabled.
     void ShowCount(int l);
     void WriteMirror(const ListSpec& s);

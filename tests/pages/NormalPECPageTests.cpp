@@ -268,6 +268,51 @@ TEST_F(NormalPECPageTest, RowsLinesStatesAndMirror)
     }
 }
 
+// Growing to the capacity chooses row i again after a j line was loaded; deleting a middle solid
+// moves the rows of the later ones up, four lines each, in the page and in the mirror.
+TEST_F(NormalPECPageTest, GrowToTheCapacityThenDeleteAMiddleSolid)
+{
+    auto pass = Pass();
+    std::vector<std::string> grown, afterDelete;
+    int poGrown = -2, selectionGrown = -2, poDeleted = -2, selectionDeleted = -2;
+    CString noGrown;
+    Show(*pass, [&](CNormalPECDlg& page) {
+        DoubleClick(page, 5);
+        TypeText(page, IDC_NORMAL_PEC_NUMBER, "200");
+        ClickControl(page, IDC_NORMAL_PEC_NUMBER_CHANGE);
+        grown = Lines(page);
+        poGrown = page.m_po.GetCurSel();
+        selectionGrown = page.m_list.GetCurSel();
+        noGrown = page.m_no.GetWindowText();
+        TypeText(page, IDC_NORMAL_PEC_NO, "2");
+        ClickControl(page, IDC_NORMAL_PEC_DELETE);
+        afterDelete = Lines(page);
+        poDeleted = page.m_po.GetCurSel();
+        selectionDeleted = page.m_list.GetCurSel();
+    });
+    ASSERT_EQ(grown.size(), 800u);
+    EXPECT_EQ(grown[12], "4\ti\t0\t0\t0\t0\t0\t0\t0\t0");
+    EXPECT_EQ(grown[798], "-\tk\t0\t0\t0\t0\t0\t0\t0\t0");
+    EXPECT_EQ(grown[799], "\t\t\t\t\t\t\t\t\t");
+    EXPECT_EQ(poGrown, 0);
+    EXPECT_EQ(selectionGrown, 12);
+    EXPECT_EQ(noGrown, "4");
+
+    ASSERT_EQ(afterDelete.size(), 796u);
+    const std::vector<std::string> solid2(afterDelete.begin() + 4, afterDelete.begin() + 8);
+    EXPECT_EQ(solid2, (std::vector<std::string>{"2\ti\t5\t5\t5\t5\t9\t9\t9\t9", "-\tj\t5\t5\t9\t9\t5\t5\t9\t9",
+                                                "-\tk\t5\t9\t9\t5\t5\t9\t9\t5", "\t\t\t\t\t\t\t\t\t"}));
+    EXPECT_EQ(afterDelete[8], "3\ti\t0\t0\t0\t0\t0\t0\t0\t0");
+    EXPECT_EQ(poDeleted, 0);
+    EXPECT_EQ(selectionDeleted, 4);
+    const CParameter& m = pass->Sheet();
+    EXPECT_EQ(m.m_normalPECCount, 199);
+    for (int v = 0; v < 8; ++v) {
+        EXPECT_EQ(m.m_normalPECJ[v][2], Page(*pass).m_normalPECJ[v][2]);
+        EXPECT_EQ(m.m_normalPECK[v][2], v == 1 || v == 2 || v == 5 || v == 6 ? 9 : 5);
+    }
+}
+
 TEST_F(NormalPECPageTest, APendingCodeShowsItsMessageAndTheLastSolid)
 {
     const struct {
