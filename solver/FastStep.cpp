@@ -1,6 +1,9 @@
 #include "FastStep.h"
+#include "FastClones.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include <sys/resource.h>
 
@@ -11,11 +14,8 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define FAST_PAUSE() _mm_pause()
-// One build runs on every x86-64; the loader picks the widest vector unit the machine has.
-#define FAST_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
 #else
 #define FAST_PAUSE() ((void)0)
-#define FAST_CLONES
 #endif
 
 // ---- workers ----
@@ -159,6 +159,25 @@ FAST_CLONES void kernelH(float* __restrict h, const float* __restrict a, const f
         h[t] = static_cast<float>((c2 * (D(a[t]) - am[t]) + h[t]) + c3 * (D(b[t]) - bm[t]));
 }
 
+// The same with per-j coefficients of a line pattern.
+FAST_CLONES void kernelEP(float* __restrict e, const float* __restrict a, const float* __restrict am,
+                          const float* __restrict b, const float* __restrict bm, int len,
+                          const float* __restrict c1, const float* __restrict c2,
+                          const float* __restrict c3)
+{
+    for (int t = 0; t < len; ++t)
+        e[t] = static_cast<float>((D(c1[t]) * e[t] + D(c2[t]) * (D(a[t]) - am[t]))
+                                  + D(c3[t]) * (D(b[t]) - bm[t]));
+}
+
+FAST_CLONES void kernelHP(float* __restrict h, const float* __restrict a, const float* __restrict am,
+                          const float* __restrict b, const float* __restrict bm, int len,
+                          const float* __restrict c2, const float* __restrict c3)
+{
+    for (int t = 0; t < len; ++t)
+        h[t] = static_cast<float>((D(c2[t]) * (D(a[t]) - am[t]) + h[t]) + D(c3[t]) * (D(b[t]) - bm[t]));
+}
+
 } // namespace
 
 // ---- stepper ----
@@ -190,13 +209,31 @@ std::vector<int> SplitByCost(const std::vector<double>& cost, int parts)
 // scalar and reads strided planes).
 constexpr double kMurValueCost = 3.0;
 
+// Line patterns beyond this would not stay in the caches the fields leave free.
+constexpr size_t kPatternBytesLimit = size_t(4) << 20;
+
 } // namespace
 
 FastStepper::FastStepper(const SolverRun& run, int threads, int cores)
     : workers_(std::max(1, std::min(threads, run.kmax * run.imax)), cores)
 {
-    buildRuns(run, run.grid_prop_ID_E, e_);
-    buildRuns(run, run.grid_prop_ID_H, h_);
+    // Patterns pay where they stay in cache beside the fields: at most a quarter of the fields'
+    // bytes, and no more than the caches hold.
+    const size_t fieldBytes = 6 * sizeof(float) * static_cast<size_t>(run.N);
+    const size_t budget = std::min<size_t>(fieldBytes / 4, kPatternBytesLimit);
+    const float* const eArrays[] = {run.coef_EX_1, run.coef_EX_2, run.coef_EX_3,
+                                    run.coef_EY_1, run.coef_EY_2, run.coef_EY_3,
+                                    run.coef_EZ_1, run.coef_EZ_2, run.coef_EZ_3};
+    const float* const hArrays[] = {run.coef_HX_2, run.coef_HX_3, run.coef_HY_2,
+                                    run.coef_HY_3, run.coef_HZ_2, run.coef_HZ_3};
+    patterns_ = buildPatterns(run, run.grid_prop_ID_E, eArrays, 9, budget, pe_)
+        && buildPatterns(run, run.grid_prop_ID_H, hArrays, 6, budget, ph_);
+    if (!patterns_) {
+        pe_ = {};
+        ph_ = {};
+        buildRuns(run, run.grid_prop_ID_E, e_);
+        buildRuns(run, run.grid_prop_ID_H, h_);
+    }
     // Every update touches lines (k, i) with k < kmax and i < imax only; a share of those lines
     // per worker balances better than whole planes. E slabs weigh each line's boundary work too
     // (the lines next to the down and up faces carry whole planes of it).
@@ -251,10 +288,41 @@ void FastStepper::buildRuns(const SolverRun& run, const unsigned short* id, Line
     out.first[lines] = static_cast<int>(out.runs.size());
 }
 
+bool FastStepper::buildPatterns(const SolverRun& run, const unsigned short* id,
+                                const float* const* arrays, int count, size_t budget,
+                                LinePatterns& out)
+{
+    const int imax = run.imax, nj = run.jmax + 1;
+    const int lines = run.kmax * imax;
+    const size_t patternFloats = static_cast<size_t>(count) * nj;
+    std::unordered_map<std::string, int> known;
+    out.of.assign(static_cast<size_t>(lines), 0);
+    out.coef.clear();
+    for (int work = 0; work < lines; ++work) {
+        const int k = work / imax, i = work % imax;
+        const unsigned short* row = id + static_cast<size_t>(k * (imax + 1) + i) * nj;
+        std::string key(reinterpret_cast<const char*>(row), sizeof(unsigned short) * nj);
+        auto [at, added] = known.try_emplace(std::move(key), static_cast<int>(out.coef.size()));
+        if (added) {
+            if ((out.coef.size() + patternFloats) * sizeof(float) > budget) {
+                out = {};
+                return false;
+            }
+            for (int a = 0; a < count; ++a)
+                for (int j = 0; j < nj; ++j)
+                    out.coef.push_back(arrays[a][row[j]]);
+        }
+        out.of[work] = at->second;
+    }
+    return true;
+}
+
 size_t FastStepper::bytesHeld() const
 {
     return (e_.runs.size() + h_.runs.size()) * sizeof(SetRun) +
-           (e_.first.size() + h_.first.size()) * sizeof(int);
+           (e_.first.size() + h_.first.size()) * sizeof(int) +
+           (pe_.coef.size() + ph_.coef.size()) * sizeof(float) +
+           (pe_.of.size() + ph_.of.size()) * sizeof(int);
 }
 
 namespace {
@@ -348,10 +416,67 @@ void FastStepper::sliceH(SolverRun& run, int line0, int line1) const
         }
 }
 
+void FastStepper::patternE(SolverRun& run, int line0, int line1) const
+{
+    const int imax = run.imax, jmax = run.jmax;
+    const int N = run.N;
+    const int sx = jmax + 1, sz = (jmax + 1) * (imax + 1);
+    float* Ex = run.Field_E;
+    float* Ey = run.Field_E + N;
+    float* Ez = run.Field_E + 2 * N;
+    const float* Hx = run.Field_H;
+    const float* Hy = run.Field_H + N;
+    const float* Hz = run.Field_H + 2 * N;
+
+    for (int work = line0; work < line1; ++work) {
+        const int k = work / imax, i = work % imax;
+        const int n = (k * (imax + 1) + i) * sx;
+        const float* c = pe_.coef.data() + pe_.of[work];
+        if (k >= 1) {
+            kernelEP(Ex + n + 1, Hz + n + 1, Hz + n, Hy + n + 1, Hy + n + 1 - sz, jmax - 1,
+                     c + 1, c + sx + 1, c + 2 * sx + 1);
+            if (i >= 1)
+                kernelEP(Ey + n, Hx + n, Hx + n - sz, Hz + n, Hz + n - sx, jmax, c + 3 * sx,
+                         c + 4 * sx, c + 5 * sx);
+        }
+        if (i >= 1)
+            kernelEP(Ez + n + 1, Hy + n + 1, Hy + n + 1 - sx, Hx + n + 1, Hx + n, jmax - 1,
+                     c + 6 * sx + 1, c + 7 * sx + 1, c + 8 * sx + 1);
+    }
+}
+
+void FastStepper::patternH(SolverRun& run, int line0, int line1) const
+{
+    const int imax = run.imax, jmax = run.jmax;
+    const int N = run.N;
+    const int sx = jmax + 1, sz = (jmax + 1) * (imax + 1);
+    const float* Ex = run.Field_E;
+    const float* Ey = run.Field_E + N;
+    const float* Ez = run.Field_E + 2 * N;
+    float* Hx = run.Field_H;
+    float* Hy = run.Field_H + N;
+    float* Hz = run.Field_H + 2 * N;
+
+    for (int work = line0; work < line1; ++work) {
+        const int k = work / imax, i = work % imax;
+        const int n = (k * (imax + 1) + i) * sx;
+        const float* c = ph_.coef.data() + ph_.of[work];
+        if (i >= 1)
+            kernelHP(Hx + n, Ey + n + sz, Ey + n, Ez + n + 1, Ez + n, jmax, c, c + sx);
+        kernelHP(Hy + n + 1, Ez + n + 1 + sx, Ez + n + 1, Ex + n + 1 + sz, Ex + n + 1, jmax - 1,
+                 c + 2 * sx + 1, c + 3 * sx + 1);
+        if (k >= 1)
+            kernelHP(Hz + n, Ex + n + 1, Ex + n, Ey + n + sx, Ey + n, jmax, c + 4 * sx, c + 5 * sx);
+    }
+}
+
 void FastStepper::updateE(SolverRun& run)
 {
     workers_.run([&](int t) {
-        sliceE(run, slabE_[t], slabE_[t + 1]);
+        if (patterns_)
+            patternE(run, slabE_[t], slabE_[t + 1]);
+        else
+            sliceE(run, slabE_[t], slabE_[t + 1]);
         UpdateMurLines(run, slabE_[t], slabE_[t + 1]);
     });
 }
@@ -359,7 +484,10 @@ void FastStepper::updateE(SolverRun& run)
 void FastStepper::updateH(SolverRun& run)
 {
     workers_.run([&](int t) {
-        sliceH(run, slabH_[t], slabH_[t + 1]);
+        if (patterns_)
+            patternH(run, slabH_[t], slabH_[t + 1]);
+        else
+            sliceH(run, slabH_[t], slabH_[t + 1]);
         if (saveWithH_)
             SaveMurShare(run, t, workers_.count());
     });

@@ -80,6 +80,18 @@ private:
         std::vector<int> first;
     };
     static void buildRuns(const SolverRun& run, const unsigned short* id, LineRuns& out);
+    // Lines whose set numbers are the same along j share one pattern: each of its `arrays`
+    // coefficient arrays (E: x1 x2 x3 y1 y2 y3 z1 z2 z3, H: x2 x3 y2 y3 z2 z3) spelt out per j,
+    // so a line is one loop per component with no runs. Only for grids with few patterns.
+    struct LinePatterns {
+        std::vector<float> coef; // pattern p, array a, j at (p * arrays + a) * (jmax + 1) + j
+        std::vector<int> of;     // per line k * imax + i: the offset of its pattern in coef
+    };
+    // False (and out empty) when the patterns would hold more than `budget` bytes.
+    static bool buildPatterns(const SolverRun& run, const unsigned short* id,
+                              const float* const* arrays, int count, size_t budget, LinePatterns& out);
+    void patternE(SolverRun& run, int line0, int line1) const;
+    void patternH(SolverRun& run, int line0, int line1) const;
     // Lines (k, i) numbered k * imax + i, k < kmax, i < imax.
     void sliceE(SolverRun& run, int line0, int line1) const;
     void sliceH(SolverRun& run, int line0, int line1) const;
@@ -87,6 +99,8 @@ private:
     static bool sourcesAvoidSavedPlanes(const SolverRun& run);
 
     LineRuns e_, h_;
+    LinePatterns pe_, ph_;
+    bool patterns_ = false;
     bool saveWithH_ = false;
     // Each worker's first line, and kmax * imax at the end: E slabs share out the E update with
     // the boundary work each line carries, H slabs the H update.
