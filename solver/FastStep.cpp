@@ -207,7 +207,7 @@ std::vector<int> SplitByCost(const std::vector<double>& cost, int parts)
 
 // A boundary value costs about as much as three updates of a vectorised component (it is
 // scalar and reads strided planes).
-constexpr double kMurValueCost = 3.0;
+constexpr double kMurValueCost = 1.5;
 
 // Line patterns beyond this would not stay in the caches the fields leave free.
 constexpr size_t kPatternBytesLimit = size_t(4) << 20;
@@ -235,15 +235,19 @@ FastStepper::FastStepper(const SolverRun& run, int threads, int cores)
         buildRuns(run, run.grid_prop_ID_H, h_);
     }
     // Every update touches lines (k, i) with k < kmax and i < imax only; a share of those lines
-    // per worker balances better than whole planes. E slabs weigh each line's boundary work too
-    // (the lines next to the down and up faces carry whole planes of it).
-    const int lines = run.kmax * run.imax;
+    // per worker balances better than whole planes. Each line weighs its E and H updates and its
+    // boundary work (the lines next to the down and up faces carry whole planes of it).
+    const int imax = run.imax, kmax = run.kmax;
+    const int lines = kmax * imax;
     const int t = workers_.count();
-    std::vector<double> costE(lines), costH(lines, 1.0);
+    auto cost = [&](int k, int i) { return 6.0 * run.jmax + kMurValueCost * MurValuesOfLine(run, k, i); };
+    std::vector<double> byLine(lines);
     for (int line = 0; line < lines; ++line)
-        costE[line] = 3.0 * run.jmax + kMurValueCost * MurValuesOfLine(run, line / run.imax, line % run.imax);
-    slabE_ = SplitByCost(costE, t);
-    slabH_ = SplitByCost(costH, t);
+        byLine[line] = cost(line / imax, line % imax);
+    const std::vector<int> start = SplitByCost(byLine, t);
+    blocks_.resize(t);
+    for (int w = 0; w < t; ++w)
+        blocks_[w] = {start[w], start[w + 1]};
     saveWithH_ = t > 1 && sourcesAvoidSavedPlanes(run);
 }
 
@@ -340,9 +344,21 @@ inline void forRunsIn(const std::vector<int>& first, const auto& runs, int line,
     }
 }
 
+// Calls f(k, i, k * imax + i) for the block's lines, plane by plane.
+template <typename F>
+inline void forLines(const LineBlock& block, int imax, int kmax, F&& f)
+{
+    for (int k = 0; k < kmax; ++k) {
+        int a = 0, b = 0;
+        if (block.columns(k, imax, &a, &b))
+            for (int i = a; i < b; ++i)
+                f(k, i, k * imax + i);
+    }
+}
+
 } // namespace
 
-void FastStepper::sliceE(SolverRun& run, int line0, int line1) const
+void FastStepper::sliceE(SolverRun& run, const LineBlock& block) const
 {
     const int imax = run.imax, jmax = run.jmax;
     const int N = run.N;
@@ -357,30 +373,29 @@ void FastStepper::sliceE(SolverRun& run, int line0, int line1) const
     const float *y1 = run.coef_EY_1, *y2 = run.coef_EY_2, *y3 = run.coef_EY_3;
     const float *z1 = run.coef_EZ_1, *z2 = run.coef_EZ_2, *z3 = run.coef_EZ_3;
 
-    for (int work = line0; work < line1; ++work) {
-            const int k = work / imax, i = work % imax;
-            const int line = k * (imax + 1) + i;
-            const int base = line * sx;
-            if (k >= 1) {
-                forRunsIn(e_.first, e_.runs, line, 1, jmax - 1, [&](int j, int len, int s) {
-                    const int n = base + j;
-                    kernelE(Ex + n, Hz + n, Hz + n - 1, Hy + n, Hy + n - sz, len, x1[s], x2[s], x3[s]);
-                });
-                if (i >= 1)
-                    forRunsIn(e_.first, e_.runs, line, 0, jmax - 1, [&](int j, int len, int s) {
-                        const int n = base + j;
-                        kernelE(Ey + n, Hx + n, Hx + n - sz, Hz + n, Hz + n - sx, len, y1[s], y2[s], y3[s]);
-                    });
-            }
+    forLines(block, imax, run.kmax, [&](int k, int i, int) {
+        const int line = k * (imax + 1) + i;
+        const int base = line * sx;
+        if (k >= 1) {
+            forRunsIn(e_.first, e_.runs, line, 1, jmax - 1, [&](int j, int len, int s) {
+                const int n = base + j;
+                kernelE(Ex + n, Hz + n, Hz + n - 1, Hy + n, Hy + n - sz, len, x1[s], x2[s], x3[s]);
+            });
             if (i >= 1)
-                forRunsIn(e_.first, e_.runs, line, 1, jmax - 1, [&](int j, int len, int s) {
+                forRunsIn(e_.first, e_.runs, line, 0, jmax - 1, [&](int j, int len, int s) {
                     const int n = base + j;
-                    kernelE(Ez + n, Hy + n, Hy + n - sx, Hx + n, Hx + n - 1, len, z1[s], z2[s], z3[s]);
+                    kernelE(Ey + n, Hx + n, Hx + n - sz, Hz + n, Hz + n - sx, len, y1[s], y2[s], y3[s]);
                 });
         }
+        if (i >= 1)
+            forRunsIn(e_.first, e_.runs, line, 1, jmax - 1, [&](int j, int len, int s) {
+                const int n = base + j;
+                kernelE(Ez + n, Hy + n, Hy + n - sx, Hx + n, Hx + n - 1, len, z1[s], z2[s], z3[s]);
+            });
+    });
 }
 
-void FastStepper::sliceH(SolverRun& run, int line0, int line1) const
+void FastStepper::sliceH(SolverRun& run, const LineBlock& block) const
 {
     const int imax = run.imax, jmax = run.jmax;
     const int N = run.N;
@@ -395,28 +410,27 @@ void FastStepper::sliceH(SolverRun& run, int line0, int line1) const
     const float *y2 = run.coef_HY_2, *y3 = run.coef_HY_3;
     const float *z2 = run.coef_HZ_2, *z3 = run.coef_HZ_3;
 
-    for (int work = line0; work < line1; ++work) {
-            const int k = work / imax, i = work % imax;
-            const int line = k * (imax + 1) + i;
-            const int base = line * sx;
-            if (i >= 1)
-                forRunsIn(h_.first, h_.runs, line, 0, jmax - 1, [&](int j, int len, int s) {
-                    const int n = base + j;
-                    kernelH(Hx + n, Ey + n + sz, Ey + n, Ez + n + 1, Ez + n, len, x2[s], x3[s]);
-                });
-            forRunsIn(h_.first, h_.runs, line, 1, jmax - 1, [&](int j, int len, int s) {
+    forLines(block, imax, run.kmax, [&](int k, int i, int) {
+        const int line = k * (imax + 1) + i;
+        const int base = line * sx;
+        if (i >= 1)
+            forRunsIn(h_.first, h_.runs, line, 0, jmax - 1, [&](int j, int len, int s) {
                 const int n = base + j;
-                kernelH(Hy + n, Ez + n + sx, Ez + n, Ex + n + sz, Ex + n, len, y2[s], y3[s]);
+                kernelH(Hx + n, Ey + n + sz, Ey + n, Ez + n + 1, Ez + n, len, x2[s], x3[s]);
             });
-            if (k >= 1)
-                forRunsIn(h_.first, h_.runs, line, 0, jmax - 1, [&](int j, int len, int s) {
-                    const int n = base + j;
-                    kernelH(Hz + n, Ex + n + 1, Ex + n, Ey + n + sx, Ey + n, len, z2[s], z3[s]);
-                });
-        }
+        forRunsIn(h_.first, h_.runs, line, 1, jmax - 1, [&](int j, int len, int s) {
+            const int n = base + j;
+            kernelH(Hy + n, Ez + n + sx, Ez + n, Ex + n + sz, Ex + n, len, y2[s], y3[s]);
+        });
+        if (k >= 1)
+            forRunsIn(h_.first, h_.runs, line, 0, jmax - 1, [&](int j, int len, int s) {
+                const int n = base + j;
+                kernelH(Hz + n, Ex + n + 1, Ex + n, Ey + n + sx, Ey + n, len, z2[s], z3[s]);
+            });
+    });
 }
 
-void FastStepper::patternE(SolverRun& run, int line0, int line1) const
+void FastStepper::patternE(SolverRun& run, const LineBlock& block) const
 {
     const int imax = run.imax, jmax = run.jmax;
     const int N = run.N;
@@ -428,8 +442,7 @@ void FastStepper::patternE(SolverRun& run, int line0, int line1) const
     const float* Hy = run.Field_H + N;
     const float* Hz = run.Field_H + 2 * N;
 
-    for (int work = line0; work < line1; ++work) {
-        const int k = work / imax, i = work % imax;
+    forLines(block, imax, run.kmax, [&](int k, int i, int work) {
         const int n = (k * (imax + 1) + i) * sx;
         const float* c = pe_.coef.data() + pe_.of[work];
         if (k >= 1) {
@@ -442,10 +455,10 @@ void FastStepper::patternE(SolverRun& run, int line0, int line1) const
         if (i >= 1)
             kernelEP(Ez + n + 1, Hy + n + 1, Hy + n + 1 - sx, Hx + n + 1, Hx + n, jmax - 1,
                      c + 6 * sx + 1, c + 7 * sx + 1, c + 8 * sx + 1);
-    }
+    });
 }
 
-void FastStepper::patternH(SolverRun& run, int line0, int line1) const
+void FastStepper::patternH(SolverRun& run, const LineBlock& block) const
 {
     const int imax = run.imax, jmax = run.jmax;
     const int N = run.N;
@@ -457,8 +470,7 @@ void FastStepper::patternH(SolverRun& run, int line0, int line1) const
     float* Hy = run.Field_H + N;
     float* Hz = run.Field_H + 2 * N;
 
-    for (int work = line0; work < line1; ++work) {
-        const int k = work / imax, i = work % imax;
+    forLines(block, imax, run.kmax, [&](int k, int i, int work) {
         const int n = (k * (imax + 1) + i) * sx;
         const float* c = ph_.coef.data() + ph_.of[work];
         if (i >= 1)
@@ -467,17 +479,17 @@ void FastStepper::patternH(SolverRun& run, int line0, int line1) const
                  c + 2 * sx + 1, c + 3 * sx + 1);
         if (k >= 1)
             kernelHP(Hz + n, Ex + n + 1, Ex + n, Ey + n + sx, Ey + n, jmax, c + 4 * sx, c + 5 * sx);
-    }
+    });
 }
 
 void FastStepper::updateE(SolverRun& run)
 {
     workers_.run([&](int t) {
         if (patterns_)
-            patternE(run, slabE_[t], slabE_[t + 1]);
+            patternE(run, blocks_[t]);
         else
-            sliceE(run, slabE_[t], slabE_[t + 1]);
-        UpdateMurLines(run, slabE_[t], slabE_[t + 1]);
+            sliceE(run, blocks_[t]);
+        UpdateMurLines(run, blocks_[t]);
     });
 }
 
@@ -485,11 +497,11 @@ void FastStepper::updateH(SolverRun& run)
 {
     workers_.run([&](int t) {
         if (patterns_)
-            patternH(run, slabH_[t], slabH_[t + 1]);
+            patternH(run, blocks_[t]);
         else
-            sliceH(run, slabH_[t], slabH_[t + 1]);
+            sliceH(run, blocks_[t]);
         if (saveWithH_)
-            SaveMurShare(run, t, workers_.count());
+            SaveMurBlock(run, blocks_[t]);
     });
 }
 
@@ -499,6 +511,5 @@ void FastStepper::saveMurHistories(SolverRun& run)
 {
     if (saveWithH_)
         return;
-    const int T = workers_.count();
-    workers_.run([&](int t) { SaveMurShare(run, t, T); });
+    workers_.run([&](int t) { SaveMurBlock(run, blocks_[t]); });
 }

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "MurBoundary.h"
 #include "SolverRun.h"
 #include "Stepper.h"
 
@@ -90,11 +91,10 @@ private:
     // False (and out empty) when the patterns would hold more than `budget` bytes.
     static bool buildPatterns(const SolverRun& run, const unsigned short* id,
                               const float* const* arrays, int count, size_t budget, LinePatterns& out);
-    void patternE(SolverRun& run, int line0, int line1) const;
-    void patternH(SolverRun& run, int line0, int line1) const;
-    // Lines (k, i) numbered k * imax + i, k < kmax, i < imax.
-    void sliceE(SolverRun& run, int line0, int line1) const;
-    void sliceH(SolverRun& run, int line0, int line1) const;
+    void patternE(SolverRun& run, const LineBlock& block) const;
+    void patternH(SolverRun& run, const LineBlock& block) const;
+    void sliceE(SolverRun& run, const LineBlock& block) const;
+    void sliceH(SolverRun& run, const LineBlock& block) const;
 
     static bool sourcesAvoidSavedPlanes(const SolverRun& run);
 
@@ -102,8 +102,8 @@ private:
     LinePatterns pe_, ph_;
     bool patterns_ = false;
     bool saveWithH_ = false;
-    // Each worker's first line, and kmax * imax at the end: E slabs share out the E update with
-    // the boundary work each line carries, H slabs the H update.
-    std::vector<int> slabE_, slabH_;
+    // Each worker's run of lines, the same in both passes so that a worker's fields stay in its
+    // own cache.
+    std::vector<LineBlock> blocks_;
     StepWorkers workers_;
 };

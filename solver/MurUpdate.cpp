@@ -340,6 +340,26 @@ void SaveMurFaceRows(SolverRun& run, int id, int rowBegin, int rowEnd)
     }
 }
 
+// Entries [c0, c1) of one row of a front or back face.
+void SaveMurFaceEntries(SolverRun& run, int id, int row, int c0, int c1)
+{
+    MurState& m = *run.mur;
+    MurFace& face = m.face[id];
+    const int jmax = run.jmax, K = run.kmax + 1, I = run.imax + 1;
+    const float* E = run.Field_E + (id == kEXfront || id == kEXback ? 0 : 2 * run.N);
+    const bool upper = id == kEXback || id == kEZback;
+    const size_t p0 = static_cast<size_t>(row) * I + c0;
+    if (c1 <= c0)
+        return;
+    if (m.secondOrder)
+        std::memcpy(face.Eb + p0, face.En + p0, sizeof(float) * (c1 - c0));
+    const int slot = row / K, k = row % K;
+    const int j = upper ? jmax - 1 + slot : slot;
+    float* dst = face.En + p0 - c0;
+    for (int i = c0; i < c1; ++i)
+        dst[i] = E[NodeIndex(run, i, j, k)];
+}
+
 void SaveMurFace(SolverRun& run, int id)
 {
     SaveMurFaceRows(run, id, 0, MurFaceRows(run, id));
@@ -356,7 +376,7 @@ void UpdateMurBoundary(SolverRun& run)
     }
 }
 
-void UpdateMurLines(SolverRun& run, int line0, int line1)
+void UpdateMurLines(SolverRun& run, const LineBlock& block)
 {
     // Every position is given to the line its inner neighbour lies on, so a worker reads only E
     // that it updated itself this step. The positions a pair writes and the earlier pairs read
@@ -365,15 +385,14 @@ void UpdateMurLines(SolverRun& run, int line0, int line1)
     // order, so every read sees what the one-thread order gives it. Positions of i = 0 or imax,
     // which no E update writes, go to the line of i = 1 or imax - 1.
     const int imax = run.imax, kmax = run.kmax;
-    auto owned = [&](int k, int i) {
-        const int line = k * imax + i;
-        return line0 <= line && line < line1;
-    };
+    auto owned = [&](int k, int i) { return block.holds(k, i, imax); };
     // The columns of plane k of EX front/back (frontBack false: of EZ front/back) whose lines
     // are held: [c0, c1). EX goes to the line of its own i, EZ to that of i clamped to
     // 1 .. imax - 1; both give column imax to line imax - 1.
     auto columns = [&](int k, bool ex, int* c0, int* c1) {
-        const int a = std::max(line0 - k * imax, 0), b = std::min(line1 - k * imax, imax);
+        int a = 0, b = 0;
+        if (!block.columns(k, imax, &a, &b))
+            return false;
         const int va = ex ? a : std::max(a, 1), vb = b - 1;
         if (va > vb)
             return false;
@@ -420,21 +439,41 @@ int MurValuesOfLine(const SolverRun& run, int k, int i)
     return n;
 }
 
-void SaveMurShare(SolverRun& run, int worker, int workers)
+void SaveMurBlock(SolverRun& run, const LineBlock& block)
 {
-    // Every face's rows in as many pieces as there are workers, the non-empty pieces dealt out
-    // in turn, so a small face does not land whole on the first workers.
-    const int T = workers < 1 ? 1 : workers;
-    int piece = 0;
-    for (int face = 0; face < kMurFaceCount; ++face) {
-        const int rows = MurFaceRows(run, face);
-        for (int w = 0; w < T; ++w) {
-            const int r0 = rows * w / T, r1 = rows * (w + 1) / T;
-            if (r0 >= r1)
+    const int imax = run.imax, kmax = run.kmax;
+    const int I = imax + 1, K = kmax + 1;
+    auto plane = [&](int k) { return std::clamp(k, 0, kmax - 1); };
+    auto column = [&](int i) { return std::clamp(i, 0, imax - 1); };
+    for (int id = 0; id < kMurFaceCount; ++id) {
+        const bool downUp = id == kEXdown || id == kEXup || id == kEYdown || id == kEYup;
+        const bool frontBack = id == kEXfront || id == kEXback || id == kEZfront || id == kEZback;
+        const bool upper = id == kEXup || id == kEYup || id == kEXback || id == kEZback
+            || id == kEYright || id == kEZright;
+        if (downUp) {
+            // Rows slot * I + i, both planes of column i on the line next to the face.
+            int a = 0, b = 0;
+            if (!block.columns(plane(upper ? kmax - 1 : 1), imax, &a, &b))
                 continue;
-            if (piece % T == worker)
-                SaveMurFaceRows(run, face, r0, r1);
-            ++piece;
+            if (b == imax)
+                b = I;
+            for (int slot = 0; slot < 2; ++slot)
+                SaveMurFaceRows(run, id, slot * I + a, slot * I + b);
+        } else if (frontBack) {
+            // Rows slot * K + k, entries i: the block's columns of plane k.
+            for (int row = 0; row < 2 * K; ++row) {
+                int a = 0, b = 0;
+                if (!block.columns(plane(row % K), imax, &a, &b))
+                    continue;
+                SaveMurFaceEntries(run, id, row, a, b == imax ? I : b);
+            }
+        } else {
+            // Rows slot * K + k, each a whole column i = slot (or imax - 1 + slot) of plane k.
+            for (int row = 0; row < 2 * K; ++row) {
+                const int i = upper ? imax - 1 + row / K : row / K;
+                if (block.holds(plane(row % K), column(i), imax))
+                    SaveMurFaceRows(run, id, row, row + 1);
+            }
         }
     }
 }
