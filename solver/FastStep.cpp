@@ -41,7 +41,8 @@ long InvoluntarySwitches()
 
 } // namespace
 
-StepWorkers::StepWorkers(int count, int cores) : count_(std::max(1, count)), mayspin_(count_ <= cores)
+StepWorkers::StepWorkers(int count, int cores)
+    : count_(std::max(1, count)), mayspin_(count_ <= cores), ended_(count_)
 {
     mainSwitches_ = InvoluntarySwitches();
     try {
@@ -92,21 +93,24 @@ void StepWorkers::run(const std::function<void(int)>& job)
         return;
     }
     job_ = &job;
-    remaining_.store(count_ - 1, std::memory_order_relaxed);
     const unsigned pass = generation_.fetch_add(1, std::memory_order_acq_rel) + 1;
     generation_.notify_all();
     job(0);
     if (mayspin_ && pass % kCheckEvery == 0)
         notePreemption(mainSwitches_);
-    if (spinning())
-        for (int spin = 0; spin < kSpins; ++spin) {
-            if (remaining_.load(std::memory_order_acquire) == 0)
-                return;
-            FAST_PAUSE();
+    int spins = spinning() ? kSpins : 0;
+    for (int t = 1; t < count_; ++t) {
+        std::atomic<unsigned>& ended = ended_[t].pass;
+        for (unsigned seen = ended.load(std::memory_order_acquire); seen != pass;
+             seen = ended.load(std::memory_order_acquire)) {
+            if (spins > 0) {
+                --spins;
+                FAST_PAUSE();
+            } else {
+                ended.wait(seen, std::memory_order_acquire);
+            }
         }
-    for (int left = remaining_.load(std::memory_order_acquire); left != 0;
-         left = remaining_.load(std::memory_order_acquire))
-        remaining_.wait(left, std::memory_order_acquire);
+    }
 }
 
 void StepWorkers::loop(int index)
@@ -130,8 +134,8 @@ void StepWorkers::loop(int index)
         (*job_)(index);
         if (mayspin_ && now % kCheckEvery == 0)
             notePreemption(switches);
-        if (remaining_.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            remaining_.notify_one();
+        ended_[index].pass.store(now, std::memory_order_release);
+        ended_[index].pass.notify_one();
     }
 }
 
@@ -240,7 +244,11 @@ FastStepper::FastStepper(const SolverRun& run, int threads, int cores)
     const int imax = run.imax, kmax = run.kmax;
     const int lines = kmax * imax;
     const int t = workers_.count();
-    auto cost = [&](int k, int i) { return 6.0 * run.jmax + kMurValueCost * MurValuesOfLine(run, k, i); };
+    auto cost = [&](int k, int i) {
+        // The components a line updates: Ex, Ey and Hz need k >= 1, Ey, Ez and Hx need i >= 1.
+        const int components = (k >= 1) + (k >= 1 && i >= 1) + (i >= 1) + (i >= 1) + 1 + (k >= 1);
+        return static_cast<double>(components) * run.jmax + kMurValueCost * MurValuesOfLine(run, k, i);
+    };
     std::vector<double> byLine(lines);
     for (int line = 0; line < lines; ++line)
         byLine[line] = cost(line / imax, line % imax);

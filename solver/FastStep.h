@@ -43,8 +43,13 @@ private:
     bool mayspin_;
     std::vector<std::thread> threads_;
     const std::function<void(int)>* job_ = nullptr;
-    std::atomic<unsigned> generation_{0};
-    std::atomic<int> remaining_{0};
+    // Each on a cache line of its own: the pass the workers are told to run, and the last pass
+    // each worker ended (a write of one worker never stalls the reads of the others).
+    struct alignas(64) Ended {
+        std::atomic<unsigned> pass{0};
+    };
+    alignas(64) std::atomic<unsigned> generation_{0};
+    std::vector<Ended> ended_;
     std::atomic<bool> quit_{false};
     // Passes before which nobody spins (set when a thread was preempted).
     std::atomic<unsigned> blockUntil_{0};
