@@ -2,6 +2,7 @@
 #include "FastClones.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <unordered_map>
 
@@ -188,20 +189,24 @@ FAST_CLONES void kernelHP(float* __restrict h, const float* __restrict a, const 
 
 namespace {
 
-// Slab starts that split lines [0, cost.size()) into `parts` runs of about equal total cost.
-std::vector<int> SplitByCost(const std::vector<double>& cost, int parts)
+// Slab starts that split lines [0, cost.size()) into runs, run t holding about share[t] of the
+// total cost (the shares add up to 1).
+std::vector<int> SplitByCost(const std::vector<double>& cost, const std::vector<double>& share)
 {
+    const int parts = static_cast<int>(share.size());
     double total = 0;
     for (double c : cost)
         total += c;
     std::vector<int> start(1, 0);
-    double sum = 0;
+    double sum = 0, bound = total * share[0];
     const int lines = static_cast<int>(cost.size());
     for (int line = 0; line < lines && static_cast<int>(start.size()) < parts; ++line) {
         sum += cost[line];
         // A slab ends once it holds its share; the line goes to the slab whose share it fills.
-        while (static_cast<int>(start.size()) < parts && sum >= total * start.size() / parts)
+        while (static_cast<int>(start.size()) < parts && sum >= bound) {
             start.push_back(line + 1);
+            bound += total * share[start.size() - 1];
+        }
     }
     while (static_cast<int>(start.size()) < parts)
         start.push_back(lines);
@@ -212,6 +217,11 @@ std::vector<int> SplitByCost(const std::vector<double>& cost, int parts)
 // A boundary value costs about as much as three updates of a vectorised component (it is
 // scalar and reads strided planes).
 constexpr double kMurValueCost = 1.5;
+
+// Steps between two splits of the lines by the workers' speeds, and the least share a split
+// gives a worker (times an equal share).
+constexpr int kStepsPerSplit = 100;
+constexpr double kLeastShare = 0.25;
 
 // Line patterns beyond this would not stay in the caches the fields leave free.
 constexpr size_t kPatternBytesLimit = size_t(4) << 20;
@@ -249,13 +259,13 @@ FastStepper::FastStepper(const SolverRun& run, int threads, int cores)
         const int components = (k >= 1) + (k >= 1 && i >= 1) + (i >= 1) + (i >= 1) + 1 + (k >= 1);
         return static_cast<double>(components) * run.jmax + kMurValueCost * MurValuesOfLine(run, k, i);
     };
-    std::vector<double> byLine(lines);
+    lineCost_.resize(lines);
     for (int line = 0; line < lines; ++line)
-        byLine[line] = cost(line / imax, line % imax);
-    const std::vector<int> start = SplitByCost(byLine, t);
+        lineCost_[line] = cost(line / imax, line % imax);
+    share_.assign(t, 1.0 / t);
+    busy_ = std::vector<Busy>(t);
     blocks_.resize(t);
-    for (int w = 0; w < t; ++w)
-        blocks_[w] = {start[w], start[w + 1]};
+    split();
     saveWithH_ = t > 1 && sourcesAvoidSavedPlanes(run);
 }
 
@@ -490,27 +500,85 @@ void FastStepper::patternH(SolverRun& run, const LineBlock& block) const
     });
 }
 
+void FastStepper::split()
+{
+    const std::vector<int> start = SplitByCost(lineCost_, share_);
+    for (size_t w = 0; w < blocks_.size(); ++w)
+        blocks_[w] = {start[w], start[w + 1]};
+}
+
+void FastStepper::rebalance()
+{
+    // Each worker's speed over the last stretch, in cost per second of its own passes; the next
+    // shares move half way to the ones that would have ended every pass at once.
+    const int t = static_cast<int>(blocks_.size());
+    std::vector<double> speed(t, 0.0);
+    double known = 0;
+    int counted = 0;
+    for (int w = 0; w < t; ++w) {
+        double cost = 0;
+        for (int line = blocks_[w].line0; line < blocks_[w].line1; ++line)
+            cost += lineCost_[line];
+        if (cost > 0 && busy_[w].seconds > 0) {
+            speed[w] = cost / busy_[w].seconds;
+            known += speed[w];
+            ++counted;
+        }
+        busy_[w].seconds = 0;
+    }
+    if (counted == 0)
+        return;
+    for (double& v : speed)
+        if (v == 0)
+            v = known / counted;
+    double sum = 0;
+    for (double v : speed)
+        sum += v;
+    for (int w = 0; w < t; ++w)
+        share_[w] = std::max(0.5 * share_[w] + 0.5 * speed[w] / sum, kLeastShare / t);
+    double total = 0;
+    for (double v : share_)
+        total += v;
+    for (double& v : share_)
+        v /= total;
+    split();
+}
+
+template <typename F>
+void FastStepper::timed(int t, F&& f)
+{
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    busy_[t].seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void FastStepper::updateE(SolverRun& run)
 {
-    workers_.run([&](int t) {
+    workers_.run([&](int t) { timed(t, [&] {
         if (patterns_)
             patternE(run, blocks_[t]);
         else
             sliceE(run, blocks_[t]);
         UpdateMurLines(run, blocks_[t]);
-    });
+    }); });
 }
 
 void FastStepper::updateH(SolverRun& run)
 {
-    workers_.run([&](int t) {
+    workers_.run([&](int t) { timed(t, [&] {
         if (patterns_)
             patternH(run, blocks_[t]);
         else
             sliceH(run, blocks_[t]);
         if (saveWithH_)
             SaveMurBlock(run, blocks_[t]);
-    });
+    }); });
+    // The split follows the speed each worker's core gives it (other programs share the cores);
+    // results do not depend on the split.
+    if (blocks_.size() > 1 && ++stepsSinceSplit_ >= kStepsPerSplit) {
+        stepsSinceSplit_ = 0;
+        rebalance();
+    }
 }
 
 void FastStepper::updateMur(SolverRun&) {}

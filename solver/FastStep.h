@@ -110,5 +110,17 @@ private:
     // Each worker's run of lines, the same in both passes so that a worker's fields stay in its
     // own cache.
     std::vector<LineBlock> blocks_;
+    // What each line costs, each worker's share of the total, and the seconds each worker spent
+    // in its passes since the last split.
+    struct alignas(64) Busy {
+        double seconds = 0;
+    };
+    std::vector<double> lineCost_, share_;
+    std::vector<Busy> busy_;
+    int stepsSinceSplit_ = 0;
+    void split();
+    void rebalance();
+    template <typename F>
+    void timed(int t, F&& f);
     StepWorkers workers_;
 };

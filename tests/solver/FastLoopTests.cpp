@@ -164,6 +164,27 @@ TEST_F(FastLoopTest, EveryThreadCountUpToSixteenMatchesTheReferenceLoop)
     }
 }
 
+// A run long enough for the lines to be split again by the workers' speeds: every step still
+// matches, whichever lines a worker holds after each split.
+TEST_F(FastLoopTest, SplitsAgainDuringTheRunAndStillMatches)
+{
+    ParamFileBuilder b = richGrid(false);
+    b.Steps(320);
+    b.patternFlag = 0;
+    b.fieldPlotFlag = 0;
+    ASSERT_TRUE(b.Write());
+    std::vector<std::vector<float>> steps;
+    const RunResult ref = run(UpdateLoop::Reference, 1, nullptr, &steps);
+    ASSERT_EQ(ref.result, 1u);
+    for (int threads : {3, 7}) {
+        SCOPED_TRACE(threads);
+        const RunResult fast = run(UpdateLoop::Fast, threads, &steps, nullptr);
+        EXPECT_EQ(fast.result, 1u);
+        EXPECT_EQ(fast.firstDifferentStep, -1);
+        EXPECT_EQ(fast.output, ref.output);
+    }
+}
+
 // More threads than planes: the extra workers get no slab and the run is unchanged.
 TEST_F(FastLoopTest, MoreThreadsThanPlanes)
 {
