@@ -222,6 +222,8 @@ constexpr double kMurValueCost = 1.5;
 // gives a worker (times an equal share).
 constexpr int kStepsPerSplit = 100;
 constexpr double kLeastShare = 0.25;
+// How long a worker spins for the H of the workers next to it.
+constexpr int kNeighbourSpins = 4000;
 
 // Line patterns beyond this would not stay in the caches the fields leave free.
 constexpr size_t kPatternBytesLimit = size_t(4) << 20;
@@ -264,6 +266,8 @@ FastStepper::FastStepper(const SolverRun& run, int threads, int cores)
         lineCost_[line] = cost(line / imax, line % imax);
     share_.assign(t, 1.0 / t);
     busy_ = std::vector<Busy>(t);
+    endedH_ = std::vector<Ended>(t);
+    reach_ = imax + 1;
     blocks_.resize(t);
     split();
     saveWithH_ = t > 1 && sourcesAvoidSavedPlanes(run);
@@ -503,8 +507,18 @@ void FastStepper::patternH(SolverRun& run, const LineBlock& block) const
 void FastStepper::split()
 {
     const std::vector<int> start = SplitByCost(lineCost_, share_);
-    for (size_t w = 0; w < blocks_.size(); ++w)
+    const int t = static_cast<int>(blocks_.size());
+    for (int w = 0; w < t; ++w)
         blocks_[w] = {start[w], start[w + 1]};
+    near_.assign(t, {});
+    for (int w = 0; w < t; ++w)
+        for (int u = 0; u < t; ++u) {
+            const LineBlock& a = blocks_[w];
+            const LineBlock& b = blocks_[u];
+            if (u != w && a.line0 < a.line1 && b.line0 < b.line1 && b.line0 < a.line1 + reach_
+                && a.line0 < b.line1 + reach_)
+                near_[w].push_back(u);
+        }
 }
 
 void FastStepper::rebalance()
@@ -552,33 +566,85 @@ void FastStepper::timed(int t, F&& f)
     busy_[t].seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void FastStepper::updateE(SolverRun& run)
+void FastStepper::passE(SolverRun& run, int t)
 {
-    workers_.run([&](int t) { timed(t, [&] {
+    timed(t, [&] {
         if (patterns_)
             patternE(run, blocks_[t]);
         else
             sliceE(run, blocks_[t]);
         UpdateMurLines(run, blocks_[t]);
-    }); });
+    });
 }
 
-void FastStepper::updateH(SolverRun& run)
+void FastStepper::passH(SolverRun& run, int t)
 {
-    workers_.run([&](int t) { timed(t, [&] {
+    timed(t, [&] {
         if (patterns_)
             patternH(run, blocks_[t]);
         else
             sliceH(run, blocks_[t]);
         if (saveWithH_)
             SaveMurBlock(run, blocks_[t]);
-    }); });
+    });
+}
+
+void FastStepper::updateE(SolverRun& run)
+{
     // The split follows the speed each worker's core gives it (other programs share the cores);
     // results do not depend on the split.
     if (blocks_.size() > 1 && ++stepsSinceSplit_ >= kStepsPerSplit) {
         stepsSinceSplit_ = 0;
         rebalance();
     }
+    if (!pendingH_) {
+        workers_.run([&](int t) { passE(run, t); });
+        return;
+    }
+    pendingH_ = false;
+    // Waits that block cost a wake-up each: then two passes with one wake-up each cost less.
+    if (!workers_.spinning()) {
+        workers_.run([&](int t) { passH(run, t); });
+        workers_.run([&](int t) { passE(run, t); });
+        return;
+    }
+    const unsigned pass = ++fusedPasses_;
+    workers_.run([&](int t) {
+        passH(run, t);
+        endedH_[t].pass.store(pass, std::memory_order_release);
+        endedH_[t].pass.notify_all();
+        int spins = workers_.spinning() ? kNeighbourSpins : 0;
+        for (int u : near_[t]) {
+            std::atomic<unsigned>& ended = endedH_[u].pass;
+            for (unsigned seen = ended.load(std::memory_order_acquire); seen != pass;
+                 seen = ended.load(std::memory_order_acquire)) {
+                if (spins > 0) {
+                    --spins;
+                    FAST_PAUSE();
+                } else {
+                    ended.wait(seen, std::memory_order_acquire);
+                }
+            }
+        }
+        passE(run, t);
+    });
+}
+
+void FastStepper::updateH(SolverRun& run)
+{
+    if (workers_.count() > 1) {
+        pendingH_ = true;
+        return;
+    }
+    passH(run, 0);
+}
+
+void FastStepper::finishStep(SolverRun& run)
+{
+    if (!pendingH_)
+        return;
+    pendingH_ = false;
+    workers_.run([&](int t) { passH(run, t); });
 }
 
 void FastStepper::updateMur(SolverRun&) {}

@@ -31,12 +31,13 @@ public:
     StepWorkers& operator=(const StepWorkers&) = delete;
 
     int count() const { return count_; }
+    // Whether a wait may spin now.
+    bool spinning() const;
     // Runs job(t) for t = 0 .. count-1, t = 0 on the calling thread, and returns when all ended.
     void run(const std::function<void(int)>& job);
 
 private:
     void loop(int index);
-    bool spinning() const;
     void notePreemption(long& seen);
 
     int count_;
@@ -65,8 +66,11 @@ public:
 
     // The interior E and, in the same pass, Mur's boundary update (UpdateMurLines on each
     // worker's slab): the same values as the one-thread stages, so updateMur does nothing.
+    // With more than one worker, the H update of a step waits for the E update of the next: one
+    // pass does both, each worker going on to E once the workers next to it ended their H.
     void updateE(SolverRun& run) override;
     void updateH(SolverRun& run) override;
+    void finishStep(SolverRun& run) override;
     void updateMur(SolverRun& run) override;
     // When no source adds to a saved plane, the sources cannot change what the save reads, so
     // the save runs inside the H update's pass (both only read E) and this does nothing.
@@ -118,6 +122,19 @@ private:
     std::vector<double> lineCost_, share_;
     std::vector<Busy> busy_;
     int stepsSinceSplit_ = 0;
+    // The workers whose lines lie within a plane (and a line) of each worker's: the only ones
+    // whose H it reads, or who read its E, or save or read histories next to its lines.
+    std::vector<std::vector<int>> near_;
+    struct alignas(64) Ended {
+        std::atomic<unsigned> pass{0};
+    };
+    std::vector<Ended> endedH_;
+    unsigned fusedPasses_ = 0;
+    int reach_ = 0; // lines
+    
+    bool pendingH_ = false;
+    void passH(SolverRun& run, int t);
+    void passE(SolverRun& run, int t);
     void split();
     void rebalance();
     template <typename F>
