@@ -1,10 +1,12 @@
 // The fast E and H updates: the same formulas, in double from float operands and rounded once,
-// as the reference loops, so every stored value is bit for bit the same. Along j the set
-// numbers of a line are held as runs of equal sets, so each run is one contiguous loop with
-// constant coefficients that the compiler vectorises; the lines (k, i) are split into one slab
-// per worker thread for the whole run, and each worker follows its E slab with the boundary
-// update of the same lines, so a step waits for all threads twice (E with Mur, H with the
-// history save) where the order of the stages allows it.
+// as the reference loops, so every stored value is bit for bit the same. Lines (k, i) whose set
+// numbers along j are the same share one pattern of per-j coefficients, so a line is one
+// vectorised loop a component; where the patterns would not fit in cache, a line is held as runs
+// of equal sets, each one loop with constant coefficients. The lines are split into one run of
+// lines per worker thread, the same for both updates and split again now and then by the speed
+// each worker reached; each worker follows its E update with the boundary update and its H
+// update with the history save of the same lines, and while waits spin, a step's H and the next
+// step's E run in one pass in which a worker waits only for the workers next to it.
 #pragma once
 
 #include <atomic>
