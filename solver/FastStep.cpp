@@ -266,7 +266,7 @@ FastStepper::FastStepper(const SolverRun& run, int threads, int cores)
         lineCost_[line] = cost(line / imax, line % imax);
     share_.assign(t, 1.0 / t);
     busy_ = std::vector<Busy>(t);
-    endedH_ = std::vector<Ended>(t);
+    endedH_ = std::vector<EndedPass>(t);
     reach_ = imax + 1;
     blocks_.resize(t);
     split();

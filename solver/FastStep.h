@@ -25,6 +25,11 @@
 // thread has a core of its own: with more threads than `cores`, or once a thread finds it was
 // preempted (another program, or a second run, wants its core), every wait blocks at once, and
 // spinning is tried again only after a quiet stretch.
+// The last pass a worker ended, on a cache line of its own.
+struct alignas(64) EndedPass {
+    std::atomic<unsigned> pass{0};
+};
+
 class StepWorkers {
 public:
     StepWorkers(int count, int cores);
@@ -48,11 +53,8 @@ private:
     const std::function<void(int)>* job_ = nullptr;
     // Each on a cache line of its own: the pass the workers are told to run, and the last pass
     // each worker ended (a write of one worker never stalls the reads of the others).
-    struct alignas(64) Ended {
-        std::atomic<unsigned> pass{0};
-    };
     alignas(64) std::atomic<unsigned> generation_{0};
-    std::vector<Ended> ended_;
+    std::vector<EndedPass> ended_;
     std::atomic<bool> quit_{false};
     // Passes before which nobody spins (set when a thread was preempted).
     std::atomic<unsigned> blockUntil_{0};
@@ -127,13 +129,9 @@ private:
     // The workers whose lines lie within a plane (and a line) of each worker's: the only ones
     // whose H it reads, or who read its E, or save or read histories next to its lines.
     std::vector<std::vector<int>> near_;
-    struct alignas(64) Ended {
-        std::atomic<unsigned> pass{0};
-    };
-    std::vector<Ended> endedH_;
+    std::vector<EndedPass> endedH_; // the last fused pass whose H each worker ended
     unsigned fusedPasses_ = 0;
     int reach_ = 0; // lines
-    
     bool pendingH_ = false;
     void passH(SolverRun& run, int t);
     void passE(SolverRun& run, int t);
