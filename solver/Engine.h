@@ -36,6 +36,8 @@ unsigned FdtdSolverRun(HWND hwnd, const EngineOptions& options);
 // The threads a run of `cells` cells uses on `usableCpus` CPUs: never more than the CPUs, and
 // never so many that a worker's share of a pass is smaller than kMinCellsPerWorker.
 int ChooseThreadCount(int usableCpus, long long cells);
-// A pass's synchronisation costs a few microseconds; below about this many cells a worker's
-// share of the work takes no longer than that, and another worker slows the step down.
-inline constexpr long long kMinCellsPerWorker = 2048;
+// A pass's synchronisation costs a few microseconds, and a worker's planes next to its
+// neighbours' move between their caches every step; below about this many cells a worker's
+// share of the work no longer pays for that, and another worker slows the step down (measured
+// on the example's 80 x 34 x 14 cells: 10 to 12 workers beat 15 by a sixth).
+inline constexpr long long kMinCellsPerWorker = 3200;

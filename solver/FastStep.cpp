@@ -1,6 +1,10 @@
 #include "FastStep.h"
+#include "FastClones.h"
 
 #include <algorithm>
+#include <chrono>
+#include <string>
+#include <unordered_map>
 
 #include <sys/resource.h>
 
@@ -11,11 +15,8 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define FAST_PAUSE() _mm_pause()
-// One build runs on every x86-64; the loader picks the widest vector unit the machine has.
-#define FAST_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
 #else
 #define FAST_PAUSE() ((void)0)
-#define FAST_CLONES
 #endif
 
 // ---- workers ----
@@ -41,7 +42,8 @@ long InvoluntarySwitches()
 
 } // namespace
 
-StepWorkers::StepWorkers(int count, int cores) : count_(std::max(1, count)), mayspin_(count_ <= cores)
+StepWorkers::StepWorkers(int count, int cores)
+    : count_(std::max(1, count)), mayspin_(count_ <= cores), ended_(count_)
 {
     mainSwitches_ = InvoluntarySwitches();
     try {
@@ -92,21 +94,24 @@ void StepWorkers::run(const std::function<void(int)>& job)
         return;
     }
     job_ = &job;
-    remaining_.store(count_ - 1, std::memory_order_relaxed);
     const unsigned pass = generation_.fetch_add(1, std::memory_order_acq_rel) + 1;
     generation_.notify_all();
     job(0);
     if (mayspin_ && pass % kCheckEvery == 0)
         notePreemption(mainSwitches_);
-    if (spinning())
-        for (int spin = 0; spin < kSpins; ++spin) {
-            if (remaining_.load(std::memory_order_acquire) == 0)
-                return;
-            FAST_PAUSE();
+    int spins = spinning() ? kSpins : 0;
+    for (int t = 1; t < count_; ++t) {
+        std::atomic<unsigned>& ended = ended_[t].pass;
+        for (unsigned seen = ended.load(std::memory_order_acquire); seen != pass;
+             seen = ended.load(std::memory_order_acquire)) {
+            if (spins > 0) {
+                --spins;
+                FAST_PAUSE();
+            } else {
+                ended.wait(seen, std::memory_order_acquire);
+            }
         }
-    for (int left = remaining_.load(std::memory_order_acquire); left != 0;
-         left = remaining_.load(std::memory_order_acquire))
-        remaining_.wait(left, std::memory_order_acquire);
+    }
 }
 
 void StepWorkers::loop(int index)
@@ -130,8 +135,8 @@ void StepWorkers::loop(int index)
         (*job_)(index);
         if (mayspin_ && now % kCheckEvery == 0)
             notePreemption(switches);
-        if (remaining_.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            remaining_.notify_one();
+        ended_[index].pass.store(now, std::memory_order_release);
+        ended_[index].pass.notify_one();
     }
 }
 
@@ -159,26 +164,49 @@ FAST_CLONES void kernelH(float* __restrict h, const float* __restrict a, const f
         h[t] = static_cast<float>((c2 * (D(a[t]) - am[t]) + h[t]) + c3 * (D(b[t]) - bm[t]));
 }
 
+// The same with per-j coefficients of a line pattern.
+FAST_CLONES void kernelEP(float* __restrict e, const float* __restrict a, const float* __restrict am,
+                          const float* __restrict b, const float* __restrict bm, int len,
+                          const float* __restrict c1, const float* __restrict c2,
+                          const float* __restrict c3)
+{
+    for (int t = 0; t < len; ++t)
+        e[t] = static_cast<float>((D(c1[t]) * e[t] + D(c2[t]) * (D(a[t]) - am[t]))
+                                  + D(c3[t]) * (D(b[t]) - bm[t]));
+}
+
+FAST_CLONES void kernelHP(float* __restrict h, const float* __restrict a, const float* __restrict am,
+                          const float* __restrict b, const float* __restrict bm, int len,
+                          const float* __restrict c2, const float* __restrict c3)
+{
+    for (int t = 0; t < len; ++t)
+        h[t] = static_cast<float>((D(c2[t]) * (D(a[t]) - am[t]) + h[t]) + D(c3[t]) * (D(b[t]) - bm[t]));
+}
+
 } // namespace
 
 // ---- stepper ----
 
 namespace {
 
-// Slab starts that split lines [0, cost.size()) into `parts` runs of about equal total cost.
-std::vector<int> SplitByCost(const std::vector<double>& cost, int parts)
+// Slab starts that split lines [0, cost.size()) into runs, run t holding about share[t] of the
+// total cost (the shares add up to 1).
+std::vector<int> SplitByCost(const std::vector<double>& cost, const std::vector<double>& share)
 {
+    const int parts = static_cast<int>(share.size());
     double total = 0;
     for (double c : cost)
         total += c;
     std::vector<int> start(1, 0);
-    double sum = 0;
+    double sum = 0, bound = total * share[0];
     const int lines = static_cast<int>(cost.size());
     for (int line = 0; line < lines && static_cast<int>(start.size()) < parts; ++line) {
         sum += cost[line];
         // A slab ends once it holds its share; the line goes to the slab whose share it fills.
-        while (static_cast<int>(start.size()) < parts && sum >= total * start.size() / parts)
+        while (static_cast<int>(start.size()) < parts && sum >= bound) {
             start.push_back(line + 1);
+            bound += total * share[start.size() - 1];
+        }
     }
     while (static_cast<int>(start.size()) < parts)
         start.push_back(lines);
@@ -188,25 +216,60 @@ std::vector<int> SplitByCost(const std::vector<double>& cost, int parts)
 
 // A boundary value costs about as much as three updates of a vectorised component (it is
 // scalar and reads strided planes).
-constexpr double kMurValueCost = 3.0;
+constexpr double kMurValueCost = 1.5;
+
+// Steps between two splits of the lines by the workers' speeds, and the least share a split
+// gives a worker (times an equal share).
+constexpr int kStepsPerSplit = 100;
+constexpr double kLeastShare = 0.25;
+// How long a worker spins for the H of the workers next to it.
+constexpr int kNeighbourSpins = 4000;
+
+// Line patterns beyond this would not stay in the caches the fields leave free.
+constexpr size_t kPatternBytesLimit = size_t(4) << 20;
 
 } // namespace
 
 FastStepper::FastStepper(const SolverRun& run, int threads, int cores)
     : workers_(std::max(1, std::min(threads, run.kmax * run.imax)), cores)
 {
-    buildRuns(run, run.grid_prop_ID_E, e_);
-    buildRuns(run, run.grid_prop_ID_H, h_);
+    // Patterns pay where they stay in cache beside the fields: at most a quarter of the fields'
+    // bytes, and no more than the caches hold.
+    const size_t fieldBytes = 6 * sizeof(float) * static_cast<size_t>(run.N);
+    const size_t budget = std::min<size_t>(fieldBytes / 4, kPatternBytesLimit);
+    const float* const eArrays[] = {run.coef_EX_1, run.coef_EX_2, run.coef_EX_3,
+                                    run.coef_EY_1, run.coef_EY_2, run.coef_EY_3,
+                                    run.coef_EZ_1, run.coef_EZ_2, run.coef_EZ_3};
+    const float* const hArrays[] = {run.coef_HX_2, run.coef_HX_3, run.coef_HY_2,
+                                    run.coef_HY_3, run.coef_HZ_2, run.coef_HZ_3};
+    patterns_ = buildPatterns(run, run.grid_prop_ID_E, eArrays, 9, budget, pe_)
+        && buildPatterns(run, run.grid_prop_ID_H, hArrays, 6, budget, ph_);
+    if (!patterns_) {
+        pe_ = {};
+        ph_ = {};
+        buildRuns(run, run.grid_prop_ID_E, e_);
+        buildRuns(run, run.grid_prop_ID_H, h_);
+    }
     // Every update touches lines (k, i) with k < kmax and i < imax only; a share of those lines
-    // per worker balances better than whole planes. E slabs weigh each line's boundary work too
-    // (the lines next to the down and up faces carry whole planes of it).
-    const int lines = run.kmax * run.imax;
+    // per worker balances better than whole planes. Each line weighs its E and H updates and its
+    // boundary work (the lines next to the down and up faces carry whole planes of it).
+    const int imax = run.imax, kmax = run.kmax;
+    const int lines = kmax * imax;
     const int t = workers_.count();
-    std::vector<double> costE(lines), costH(lines, 1.0);
+    auto cost = [&](int k, int i) {
+        // The components a line updates: Ex, Ey and Hz need k >= 1, Ey, Ez and Hx need i >= 1.
+        const int components = (k >= 1) + (k >= 1 && i >= 1) + (i >= 1) + (i >= 1) + 1 + (k >= 1);
+        return static_cast<double>(components) * run.jmax + kMurValueCost * MurValuesOfLine(run, k, i);
+    };
+    lineCost_.resize(lines);
     for (int line = 0; line < lines; ++line)
-        costE[line] = 3.0 * run.jmax + kMurValueCost * MurValuesOfLine(run, line / run.imax, line % run.imax);
-    slabE_ = SplitByCost(costE, t);
-    slabH_ = SplitByCost(costH, t);
+        lineCost_[line] = cost(line / imax, line % imax);
+    share_.assign(t, 1.0 / t);
+    busy_ = std::vector<Busy>(t);
+    endedH_ = std::vector<EndedPass>(t);
+    reach_ = imax + 1;
+    blocks_.resize(t);
+    split();
     saveWithH_ = t > 1 && sourcesAvoidSavedPlanes(run);
 }
 
@@ -251,10 +314,41 @@ void FastStepper::buildRuns(const SolverRun& run, const unsigned short* id, Line
     out.first[lines] = static_cast<int>(out.runs.size());
 }
 
+bool FastStepper::buildPatterns(const SolverRun& run, const unsigned short* id,
+                                const float* const* arrays, int count, size_t budget,
+                                LinePatterns& out)
+{
+    const int imax = run.imax, nj = run.jmax + 1;
+    const int lines = run.kmax * imax;
+    const size_t patternFloats = static_cast<size_t>(count) * nj;
+    std::unordered_map<std::string, int> known;
+    out.of.assign(static_cast<size_t>(lines), 0);
+    out.coef.clear();
+    for (int work = 0; work < lines; ++work) {
+        const int k = work / imax, i = work % imax;
+        const unsigned short* row = id + static_cast<size_t>(k * (imax + 1) + i) * nj;
+        std::string key(reinterpret_cast<const char*>(row), sizeof(unsigned short) * nj);
+        auto [at, added] = known.try_emplace(std::move(key), static_cast<int>(out.coef.size()));
+        if (added) {
+            if ((out.coef.size() + patternFloats) * sizeof(float) > budget) {
+                out = {};
+                return false;
+            }
+            for (int a = 0; a < count; ++a)
+                for (int j = 0; j < nj; ++j)
+                    out.coef.push_back(arrays[a][row[j]]);
+        }
+        out.of[work] = at->second;
+    }
+    return true;
+}
+
 size_t FastStepper::bytesHeld() const
 {
     return (e_.runs.size() + h_.runs.size()) * sizeof(SetRun) +
-           (e_.first.size() + h_.first.size()) * sizeof(int);
+           (e_.first.size() + h_.first.size()) * sizeof(int) +
+           (pe_.coef.size() + ph_.coef.size()) * sizeof(float) +
+           (pe_.of.size() + ph_.of.size()) * sizeof(int);
 }
 
 namespace {
@@ -272,9 +366,21 @@ inline void forRunsIn(const std::vector<int>& first, const auto& runs, int line,
     }
 }
 
+// Calls f(k, i, k * imax + i) for the block's lines, plane by plane.
+template <typename F>
+inline void forLines(const LineBlock& block, int imax, int kmax, F&& f)
+{
+    for (int k = 0; k < kmax; ++k) {
+        int a = 0, b = 0;
+        if (block.columns(k, imax, &a, &b))
+            for (int i = a; i < b; ++i)
+                f(k, i, k * imax + i);
+    }
+}
+
 } // namespace
 
-void FastStepper::sliceE(SolverRun& run, int line0, int line1) const
+void FastStepper::sliceE(SolverRun& run, const LineBlock& block) const
 {
     const int imax = run.imax, jmax = run.jmax;
     const int N = run.N;
@@ -289,30 +395,29 @@ void FastStepper::sliceE(SolverRun& run, int line0, int line1) const
     const float *y1 = run.coef_EY_1, *y2 = run.coef_EY_2, *y3 = run.coef_EY_3;
     const float *z1 = run.coef_EZ_1, *z2 = run.coef_EZ_2, *z3 = run.coef_EZ_3;
 
-    for (int work = line0; work < line1; ++work) {
-            const int k = work / imax, i = work % imax;
-            const int line = k * (imax + 1) + i;
-            const int base = line * sx;
-            if (k >= 1) {
-                forRunsIn(e_.first, e_.runs, line, 1, jmax - 1, [&](int j, int len, int s) {
-                    const int n = base + j;
-                    kernelE(Ex + n, Hz + n, Hz + n - 1, Hy + n, Hy + n - sz, len, x1[s], x2[s], x3[s]);
-                });
-                if (i >= 1)
-                    forRunsIn(e_.first, e_.runs, line, 0, jmax - 1, [&](int j, int len, int s) {
-                        const int n = base + j;
-                        kernelE(Ey + n, Hx + n, Hx + n - sz, Hz + n, Hz + n - sx, len, y1[s], y2[s], y3[s]);
-                    });
-            }
+    forLines(block, imax, run.kmax, [&](int k, int i, int) {
+        const int line = k * (imax + 1) + i;
+        const int base = line * sx;
+        if (k >= 1) {
+            forRunsIn(e_.first, e_.runs, line, 1, jmax - 1, [&](int j, int len, int s) {
+                const int n = base + j;
+                kernelE(Ex + n, Hz + n, Hz + n - 1, Hy + n, Hy + n - sz, len, x1[s], x2[s], x3[s]);
+            });
             if (i >= 1)
-                forRunsIn(e_.first, e_.runs, line, 1, jmax - 1, [&](int j, int len, int s) {
+                forRunsIn(e_.first, e_.runs, line, 0, jmax - 1, [&](int j, int len, int s) {
                     const int n = base + j;
-                    kernelE(Ez + n, Hy + n, Hy + n - sx, Hx + n, Hx + n - 1, len, z1[s], z2[s], z3[s]);
+                    kernelE(Ey + n, Hx + n, Hx + n - sz, Hz + n, Hz + n - sx, len, y1[s], y2[s], y3[s]);
                 });
         }
+        if (i >= 1)
+            forRunsIn(e_.first, e_.runs, line, 1, jmax - 1, [&](int j, int len, int s) {
+                const int n = base + j;
+                kernelE(Ez + n, Hy + n, Hy + n - sx, Hx + n, Hx + n - 1, len, z1[s], z2[s], z3[s]);
+            });
+    });
 }
 
-void FastStepper::sliceH(SolverRun& run, int line0, int line1) const
+void FastStepper::sliceH(SolverRun& run, const LineBlock& block) const
 {
     const int imax = run.imax, jmax = run.jmax;
     const int N = run.N;
@@ -327,42 +432,219 @@ void FastStepper::sliceH(SolverRun& run, int line0, int line1) const
     const float *y2 = run.coef_HY_2, *y3 = run.coef_HY_3;
     const float *z2 = run.coef_HZ_2, *z3 = run.coef_HZ_3;
 
-    for (int work = line0; work < line1; ++work) {
-            const int k = work / imax, i = work % imax;
-            const int line = k * (imax + 1) + i;
-            const int base = line * sx;
-            if (i >= 1)
-                forRunsIn(h_.first, h_.runs, line, 0, jmax - 1, [&](int j, int len, int s) {
-                    const int n = base + j;
-                    kernelH(Hx + n, Ey + n + sz, Ey + n, Ez + n + 1, Ez + n, len, x2[s], x3[s]);
-                });
-            forRunsIn(h_.first, h_.runs, line, 1, jmax - 1, [&](int j, int len, int s) {
+    forLines(block, imax, run.kmax, [&](int k, int i, int) {
+        const int line = k * (imax + 1) + i;
+        const int base = line * sx;
+        if (i >= 1)
+            forRunsIn(h_.first, h_.runs, line, 0, jmax - 1, [&](int j, int len, int s) {
                 const int n = base + j;
-                kernelH(Hy + n, Ez + n + sx, Ez + n, Ex + n + sz, Ex + n, len, y2[s], y3[s]);
+                kernelH(Hx + n, Ey + n + sz, Ey + n, Ez + n + 1, Ez + n, len, x2[s], x3[s]);
             });
-            if (k >= 1)
-                forRunsIn(h_.first, h_.runs, line, 0, jmax - 1, [&](int j, int len, int s) {
-                    const int n = base + j;
-                    kernelH(Hz + n, Ex + n + 1, Ex + n, Ey + n + sx, Ey + n, len, z2[s], z3[s]);
-                });
+        forRunsIn(h_.first, h_.runs, line, 1, jmax - 1, [&](int j, int len, int s) {
+            const int n = base + j;
+            kernelH(Hy + n, Ez + n + sx, Ez + n, Ex + n + sz, Ex + n, len, y2[s], y3[s]);
+        });
+        if (k >= 1)
+            forRunsIn(h_.first, h_.runs, line, 0, jmax - 1, [&](int j, int len, int s) {
+                const int n = base + j;
+                kernelH(Hz + n, Ex + n + 1, Ex + n, Ey + n + sx, Ey + n, len, z2[s], z3[s]);
+            });
+    });
+}
+
+void FastStepper::patternE(SolverRun& run, const LineBlock& block) const
+{
+    const int imax = run.imax, jmax = run.jmax;
+    const int N = run.N;
+    const int sx = jmax + 1, sz = (jmax + 1) * (imax + 1);
+    float* Ex = run.Field_E;
+    float* Ey = run.Field_E + N;
+    float* Ez = run.Field_E + 2 * N;
+    const float* Hx = run.Field_H;
+    const float* Hy = run.Field_H + N;
+    const float* Hz = run.Field_H + 2 * N;
+
+    forLines(block, imax, run.kmax, [&](int k, int i, int work) {
+        const int n = (k * (imax + 1) + i) * sx;
+        const float* c = pe_.coef.data() + pe_.of[work];
+        if (k >= 1) {
+            kernelEP(Ex + n + 1, Hz + n + 1, Hz + n, Hy + n + 1, Hy + n + 1 - sz, jmax - 1,
+                     c + 1, c + sx + 1, c + 2 * sx + 1);
+            if (i >= 1)
+                kernelEP(Ey + n, Hx + n, Hx + n - sz, Hz + n, Hz + n - sx, jmax, c + 3 * sx,
+                         c + 4 * sx, c + 5 * sx);
         }
+        if (i >= 1)
+            kernelEP(Ez + n + 1, Hy + n + 1, Hy + n + 1 - sx, Hx + n + 1, Hx + n, jmax - 1,
+                     c + 6 * sx + 1, c + 7 * sx + 1, c + 8 * sx + 1);
+    });
+}
+
+void FastStepper::patternH(SolverRun& run, const LineBlock& block) const
+{
+    const int imax = run.imax, jmax = run.jmax;
+    const int N = run.N;
+    const int sx = jmax + 1, sz = (jmax + 1) * (imax + 1);
+    const float* Ex = run.Field_E;
+    const float* Ey = run.Field_E + N;
+    const float* Ez = run.Field_E + 2 * N;
+    float* Hx = run.Field_H;
+    float* Hy = run.Field_H + N;
+    float* Hz = run.Field_H + 2 * N;
+
+    forLines(block, imax, run.kmax, [&](int k, int i, int work) {
+        const int n = (k * (imax + 1) + i) * sx;
+        const float* c = ph_.coef.data() + ph_.of[work];
+        if (i >= 1)
+            kernelHP(Hx + n, Ey + n + sz, Ey + n, Ez + n + 1, Ez + n, jmax, c, c + sx);
+        kernelHP(Hy + n + 1, Ez + n + 1 + sx, Ez + n + 1, Ex + n + 1 + sz, Ex + n + 1, jmax - 1,
+                 c + 2 * sx + 1, c + 3 * sx + 1);
+        if (k >= 1)
+            kernelHP(Hz + n, Ex + n + 1, Ex + n, Ey + n + sx, Ey + n, jmax, c + 4 * sx, c + 5 * sx);
+    });
+}
+
+void FastStepper::split()
+{
+    const std::vector<int> start = SplitByCost(lineCost_, share_);
+    const int t = static_cast<int>(blocks_.size());
+    for (int w = 0; w < t; ++w)
+        blocks_[w] = {start[w], start[w + 1]};
+    near_.assign(t, {});
+    for (int w = 0; w < t; ++w)
+        for (int u = 0; u < t; ++u) {
+            const LineBlock& a = blocks_[w];
+            const LineBlock& b = blocks_[u];
+            if (u != w && a.line0 < a.line1 && b.line0 < b.line1 && b.line0 < a.line1 + reach_
+                && a.line0 < b.line1 + reach_)
+                near_[w].push_back(u);
+        }
+}
+
+void FastStepper::rebalance()
+{
+    // Each worker's speed over the last stretch, in cost per second of its own passes; the next
+    // shares move half way to the ones that would have ended every pass at once.
+    const int t = static_cast<int>(blocks_.size());
+    std::vector<double> speed(t, 0.0);
+    double known = 0;
+    int counted = 0;
+    for (int w = 0; w < t; ++w) {
+        double cost = 0;
+        for (int line = blocks_[w].line0; line < blocks_[w].line1; ++line)
+            cost += lineCost_[line];
+        if (cost > 0 && busy_[w].seconds > 0) {
+            speed[w] = cost / busy_[w].seconds;
+            known += speed[w];
+            ++counted;
+        }
+        busy_[w].seconds = 0;
+    }
+    if (counted == 0)
+        return;
+    for (double& v : speed)
+        if (v == 0)
+            v = known / counted;
+    double sum = 0;
+    for (double v : speed)
+        sum += v;
+    for (int w = 0; w < t; ++w)
+        share_[w] = std::max(0.5 * share_[w] + 0.5 * speed[w] / sum, kLeastShare / t);
+    double total = 0;
+    for (double v : share_)
+        total += v;
+    for (double& v : share_)
+        v /= total;
+    split();
+}
+
+template <typename F>
+void FastStepper::timed(int t, F&& f)
+{
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    busy_[t].seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void FastStepper::passE(SolverRun& run, int t)
+{
+    timed(t, [&] {
+        if (patterns_)
+            patternE(run, blocks_[t]);
+        else
+            sliceE(run, blocks_[t]);
+        UpdateMurLines(run, blocks_[t]);
+    });
+}
+
+void FastStepper::passH(SolverRun& run, int t)
+{
+    timed(t, [&] {
+        if (patterns_)
+            patternH(run, blocks_[t]);
+        else
+            sliceH(run, blocks_[t]);
+        if (saveWithH_)
+            SaveMurBlock(run, blocks_[t]);
+    });
 }
 
 void FastStepper::updateE(SolverRun& run)
 {
+    // The split follows the speed each worker's core gives it (other programs share the cores);
+    // results do not depend on the split.
+    if (blocks_.size() > 1 && ++stepsSinceSplit_ >= kStepsPerSplit) {
+        stepsSinceSplit_ = 0;
+        rebalance();
+    }
+    if (!pendingH_) {
+        workers_.run([&](int t) { passE(run, t); });
+        return;
+    }
+    pendingH_ = false;
+    // Waits that block cost a wake-up each: then two passes with one wake-up each cost less.
+    if (!workers_.spinning()) {
+        workers_.run([&](int t) { passH(run, t); });
+        workers_.run([&](int t) { passE(run, t); });
+        return;
+    }
+    const unsigned pass = ++fusedPasses_;
     workers_.run([&](int t) {
-        sliceE(run, slabE_[t], slabE_[t + 1]);
-        UpdateMurLines(run, slabE_[t], slabE_[t + 1]);
+        passH(run, t);
+        endedH_[t].pass.store(pass, std::memory_order_release);
+        endedH_[t].pass.notify_all();
+        int spins = workers_.spinning() ? kNeighbourSpins : 0;
+        for (int u : near_[t]) {
+            std::atomic<unsigned>& ended = endedH_[u].pass;
+            for (unsigned seen = ended.load(std::memory_order_acquire); seen != pass;
+                 seen = ended.load(std::memory_order_acquire)) {
+                if (spins > 0) {
+                    --spins;
+                    FAST_PAUSE();
+                } else {
+                    ended.wait(seen, std::memory_order_acquire);
+                }
+            }
+        }
+        passE(run, t);
     });
 }
 
 void FastStepper::updateH(SolverRun& run)
 {
-    workers_.run([&](int t) {
-        sliceH(run, slabH_[t], slabH_[t + 1]);
-        if (saveWithH_)
-            SaveMurShare(run, t, workers_.count());
-    });
+    if (workers_.count() > 1) {
+        pendingH_ = true;
+        return;
+    }
+    passH(run, 0);
+}
+
+void FastStepper::finishStep(SolverRun& run)
+{
+    if (!pendingH_)
+        return;
+    pendingH_ = false;
+    workers_.run([&](int t) { passH(run, t); });
 }
 
 void FastStepper::updateMur(SolverRun&) {}
@@ -371,6 +653,5 @@ void FastStepper::saveMurHistories(SolverRun& run)
 {
     if (saveWithH_)
         return;
-    const int T = workers_.count();
-    workers_.run([&](int t) { SaveMurShare(run, t, T); });
+    workers_.run([&](int t) { SaveMurBlock(run, blocks_[t]); });
 }

@@ -2,6 +2,8 @@
 // per run) and the per-step update of the tangential E with its two history planes per face.
 #pragma once
 
+#include <algorithm>
+
 #include "SolverRun.h"
 
 // The twelve component-face pairs, in the order their arrays are made.
@@ -43,15 +45,35 @@ int ZeroAbcRect(int rowFirst, int rowEnd, int colFirst, int colLast, float** t1,
 void UpdateMurBoundary(SolverRun& run);
 void SaveMurHistories(SolverRun& run);
 
-// The boundary update of lines (k, i) numbered k * imax + i in [line0, line1) (k < kmax,
-// i < imax): the positions whose inner neighbour these lines hold. Run right after the E update
-// of the same lines on the same thread, it needs no wait for other lines: the ranges of a split
-// of all lines touch no node of each other and together give every value of UpdateMurBoundary.
-void UpdateMurLines(SolverRun& run, int line0, int line1);
+// A worker's share of a pass: the lines (k, i), k < kmax, i < imax, with
+// line0 <= k * imax + i < line1.
+struct LineBlock {
+    int line0 = 0, line1 = 0;
+
+    bool holds(int k, int i, int imax) const
+    {
+        const int line = k * imax + i;
+        return line0 <= line && line < line1;
+    }
+    // The i of plane k that the block holds: [*a, *b); false when there are none.
+    bool columns(int k, int imax, int* a, int* b) const
+    {
+        *a = std::max(line0 - k * imax, 0);
+        *b = std::min(line1 - k * imax, imax);
+        return *a < *b;
+    }
+};
+
+// The boundary update of a block's lines: the positions whose inner neighbour these lines hold.
+// Run right after the E update of the same lines on the same thread, it needs no wait for other
+// lines: the blocks of a split of all lines touch no node of each other and together give every
+// value of UpdateMurBoundary.
+void UpdateMurLines(SolverRun& run, const LineBlock& block);
 // The boundary values UpdateMurLines computes for line (k, i): its share of the work.
 int MurValuesOfLine(const SolverRun& run, int k, int i);
-// Worker `worker`'s share of the history save when `workers` threads run it at once: the shares
-// touch no node of each other and together give every value of the one-thread stage.
-void SaveMurShare(SolverRun& run, int worker, int workers);
+// The history entries whose nodes lie on a block's lines (or, outside every line, next to them),
+// so the thread that updated those nodes saves them: the blocks of a split together save every
+// entry of SaveMurHistories once.
+void SaveMurBlock(SolverRun& run, const LineBlock& block);
 // Before step 0: both planes of every history to zero.
 void ZeroMurHistories(SolverRun& run);

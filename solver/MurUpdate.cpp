@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "FastClones.h"
 #include "MurBoundary.h"
 
 namespace {
@@ -134,6 +135,152 @@ void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd, int colBe
     }
 }
 
+// ---- the same update, a row of positions at a time in vector loops ----
+
+using D = double;
+
+// MurValue's first-order formula for len positions in a row.
+FAST_CLONES void MurFirstRow(float* __restrict e, const float* __restrict ea,
+                             const float* __restrict nb, const float* __restrict na,
+                             const float* __restrict c1, const float* __restrict c5, int len)
+{
+    for (int t = 0; t < len; ++t)
+        e[t] = static_cast<float>(D(c5[t]) * na[t] + (D(ea[t]) - nb[t]) * D(c1[t]));
+}
+
+// MurValue's second-order formula for len positions in a row; s1 and s2 are the position steps
+// of the two axes of the face.
+FAST_CLONES void MurSecondRow(float* __restrict e, const float* __restrict ea,
+                              const float* __restrict nb, const float* __restrict na,
+                              const float* __restrict bb, const float* __restrict ba,
+                              const float* __restrict c1, const float* __restrict c2,
+                              const float* __restrict c3, const float* __restrict c4,
+                              const float* __restrict c5, int s1, int s2, int len)
+{
+    for (int t = 0; t < len; ++t) {
+        const D l1 = (D(nb[t + s1]) - 2.0 * nb[t] + nb[t - s1]) + (D(na[t + s1]) - 2.0 * na[t] + na[t - s1]);
+        const D l2 = (D(nb[t + s2]) - 2.0 * nb[t] + nb[t - s2]) + (D(na[t + s2]) - 2.0 * na[t] + na[t - s2]);
+        e[t] = static_cast<float>(D(c5[t]) * ba[t] + (D(ea[t]) + bb[t]) * D(c1[t])
+                                  + (D(na[t]) + nb[t]) * D(c2[t]) + l1 * D(c3[t]) + l2 * D(c4[t]));
+    }
+}
+
+// One row of a face pair: the position of column c is pRow + c, its boundary node b + c * step
+// and its inner node a + c * step, for each face.
+struct MurRow {
+    float* E;
+    const MurFace* lower;
+    const MurFace* upper;
+    int pRow;
+    int bLow, aLow, bUp, aUp;
+    int step;         // node step from one column to the next
+    int first, last;  // columns of the row
+    bool second;      // second order is used on this row at all ...
+    int q0, q1;       // ... for the columns q0 .. q1
+    int s1, s2;
+};
+
+MurRow MurPairRow(SolverRun& run, int pair, int row)
+{
+    MurState& m = *run.mur;
+    const MurFace* f = m.face;
+    const int imax = run.imax, jmax = run.jmax, kmax = run.kmax;
+    const int I = imax + 1, J = jmax + 1;
+    const int N = run.N;
+    const bool so = m.secondOrder;
+    auto node = [&](int i, int j, int k) { return NodeIndex(run, i, j, k); };
+    auto in = [](int v, int lo, int hi) { return lo <= v && v <= hi; };
+    const int r = row;
+    switch (pair) {
+    case 0: // EX down/up: row i, columns j
+        return {run.Field_E, &f[kEXdown], &f[kEXup], r * J, node(r, 0, 0), node(r, 0, 1),
+                node(r, 0, kmax), node(r, 0, kmax - 1), 1, 0, jmax, so && in(r, 1, imax - 2), 2, jmax - 2, J, 1};
+    case 1: // EX front/back: row k, columns i
+        return {run.Field_E, &f[kEXfront], &f[kEXback], r * I, node(0, 0, r), node(0, 1, r),
+                node(0, jmax, r), node(0, jmax - 1, r), J, 0, imax, so && in(r, 2, kmax - 2), 1, imax - 2, 1, I};
+    case 2: // EY down/up: row i, columns j
+        return {run.Field_E + N, &f[kEYdown], &f[kEYup], r * J, node(r, 0, 0), node(r, 0, 1),
+                node(r, 0, kmax), node(r, 0, kmax - 1), 1, 0, jmax, so && in(r, 2, imax - 2), 1, jmax - 2, J, 1};
+    case 3: // EY left/right: row k, columns j
+        return {run.Field_E + N, &f[kEYleft], &f[kEYright], r * J, node(0, 0, r), node(1, 0, r),
+                node(imax, 0, r), node(imax - 1, 0, r), 1, 0, jmax, so && in(r, 2, kmax - 2), 1, jmax - 2, 1, J};
+    case 4: // EZ front/back: row k, columns i
+        return {run.Field_E + 2 * N, &f[kEZfront], &f[kEZback], r * I, node(0, 0, r), node(0, 1, r),
+                node(0, jmax, r), node(0, jmax - 1, r), J, 0, imax, so && in(r, 1, kmax - 2), 2, imax - 2, 1, I};
+    default: // EZ left/right: row k, columns j
+        return {run.Field_E + 2 * N, &f[kEZleft], &f[kEZright], r * J, node(0, 0, r), node(1, 0, r),
+                node(imax, 0, r), node(imax - 1, 0, r), 1, 0, jmax, so && in(r, 1, kmax - 2), 2, jmax - 2, 1, J};
+    }
+}
+
+// Columns c0 .. c1 of one face of a row, all of one order.
+void MurSegment(const MurRow& w, const MurFace& f, bool lowerFace, int b, int a, int c0, int c1,
+                bool second)
+{
+    const int len = c1 - c0 + 1;
+    if (len <= 0)
+        return;
+    const int p = w.pRow + c0;
+    const float* nb = f.En + (lowerFace ? 0 : f.F) + p;
+    const float* na = f.En + (lowerFace ? f.F : 0) + p;
+    const float* bb = f.Eb + (lowerFace ? 0 : f.F) + p;
+    const float* ba = f.Eb + (lowerFace ? f.F : 0) + p;
+    const float* const* C = f.AABCE;
+    auto compute = [&](float* e, const float* ea, int from, int count) {
+        if (second)
+            MurSecondRow(e, ea, nb + from, na + from, bb + from, ba + from, C[0] + p + from,
+                         C[1] + p + from, C[2] + p + from, C[3] + p + from, C[4] + p + from, w.s1,
+                         w.s2, count);
+        else
+            MurFirstRow(e, ea, nb + from, na + from, C[0] + p + from, C[4] + p + from, count);
+    };
+    if (w.step == 1) {
+        compute(w.E + b + c0, w.E + a + c0, 0, len);
+        return;
+    }
+    // Strided nodes go through short contiguous buffers.
+    constexpr int kChunk = 64;
+    float inner[kChunk], out[kChunk];
+    for (int from = 0; from < len; from += kChunk) {
+        const int count = std::min(kChunk, len - from);
+        const float* ea = w.E + a + static_cast<size_t>(c0 + from) * w.step;
+        for (int t = 0; t < count; ++t)
+            inner[t] = ea[static_cast<size_t>(t) * w.step];
+        compute(out, inner, from, count);
+        float* e = w.E + b + static_cast<size_t>(c0 + from) * w.step;
+        for (int t = 0; t < count; ++t)
+            e[static_cast<size_t>(t) * w.step] = out[t];
+    }
+}
+
+void MurFaceRow(const MurRow& w, bool lowerFace, int c0, int c1)
+{
+    const MurFace& f = lowerFace ? *w.lower : *w.upper;
+    const int b = lowerFace ? w.bLow : w.bUp, a = lowerFace ? w.aLow : w.aUp;
+    if (!w.second) {
+        MurSegment(w, f, lowerFace, b, a, c0, c1, false);
+        return;
+    }
+    MurSegment(w, f, lowerFace, b, a, c0, std::min(c1, w.q0 - 1), false);
+    MurSegment(w, f, lowerFace, b, a, std::max(c0, w.q0), std::min(c1, w.q1), true);
+    MurSegment(w, f, lowerFace, b, a, std::max(c0, w.q1 + 1), c1, false);
+}
+
+// UpdateMurPair's values, a face row at a time: within a pair every position reads only its own
+// inner node and the histories, so the lower face's row may go before the upper face's.
+void UpdateMurPairRows(SolverRun& run, int pair, int rowBegin, int rowEnd, int colBegin,
+                       int colEnd, int faces)
+{
+    for (int row = rowBegin; row < rowEnd; ++row) {
+        const MurRow w = MurPairRow(run, pair, row);
+        const int c0 = std::max(colBegin, w.first), c1 = std::min(w.last, colEnd - 1);
+        if (faces & kLowerFace)
+            MurFaceRow(w, true, c0, c1);
+        if (faces & kUpperFace)
+            MurFaceRow(w, false, c0, c1);
+    }
+}
+
 int MurFaceRows(const SolverRun& run, int id)
 {
     // Both planes of a face, row by row: down/up planes by i (rows of jmax + 1 entries), the
@@ -193,6 +340,26 @@ void SaveMurFaceRows(SolverRun& run, int id, int rowBegin, int rowEnd)
     }
 }
 
+// Entries [c0, c1) of one row of a front or back face.
+void SaveMurFaceEntries(SolverRun& run, int id, int row, int c0, int c1)
+{
+    MurState& m = *run.mur;
+    MurFace& face = m.face[id];
+    const int jmax = run.jmax, K = run.kmax + 1, I = run.imax + 1;
+    const float* E = run.Field_E + (id == kEXfront || id == kEXback ? 0 : 2 * run.N);
+    const bool upper = id == kEXback || id == kEZback;
+    const size_t p0 = static_cast<size_t>(row) * I + c0;
+    if (c1 <= c0)
+        return;
+    if (m.secondOrder)
+        std::memcpy(face.Eb + p0, face.En + p0, sizeof(float) * (c1 - c0));
+    const int slot = row / K, k = row % K;
+    const int j = upper ? jmax - 1 + slot : slot;
+    float* dst = face.En + p0 - c0;
+    for (int i = c0; i < c1; ++i)
+        dst[i] = E[NodeIndex(run, i, j, k)];
+}
+
 void SaveMurFace(SolverRun& run, int id)
 {
     SaveMurFaceRows(run, id, 0, MurFaceRows(run, id));
@@ -209,7 +376,7 @@ void UpdateMurBoundary(SolverRun& run)
     }
 }
 
-void UpdateMurLines(SolverRun& run, int line0, int line1)
+void UpdateMurLines(SolverRun& run, const LineBlock& block)
 {
     // Every position is given to the line its inner neighbour lies on, so a worker reads only E
     // that it updated itself this step. The positions a pair writes and the earlier pairs read
@@ -218,15 +385,14 @@ void UpdateMurLines(SolverRun& run, int line0, int line1)
     // order, so every read sees what the one-thread order gives it. Positions of i = 0 or imax,
     // which no E update writes, go to the line of i = 1 or imax - 1.
     const int imax = run.imax, kmax = run.kmax;
-    auto owned = [&](int k, int i) {
-        const int line = k * imax + i;
-        return line0 <= line && line < line1;
-    };
+    auto owned = [&](int k, int i) { return block.holds(k, i, imax); };
     // The columns of plane k of EX front/back (frontBack false: of EZ front/back) whose lines
     // are held: [c0, c1). EX goes to the line of its own i, EZ to that of i clamped to
     // 1 .. imax - 1; both give column imax to line imax - 1.
     auto columns = [&](int k, bool ex, int* c0, int* c1) {
-        const int a = std::max(line0 - k * imax, 0), b = std::min(line1 - k * imax, imax);
+        int a = 0, b = 0;
+        if (!block.columns(k, imax, &a, &b))
+            return false;
         const int va = ex ? a : std::max(a, 1), vb = b - 1;
         if (va > vb)
             return false;
@@ -240,22 +406,22 @@ void UpdateMurLines(SolverRun& run, int line0, int line1)
     int c0 = 0, c1 = 0;
     for (int i = 0; i < imax; ++i) // EX down/up
         if (const int f = faces(1, i, kmax - 1, i))
-            UpdateMurPair(run, 0, i, i + 1, 0, INT_MAX, f);
+            UpdateMurPairRows(run, 0, i, i + 1, 0, INT_MAX, f);
     for (int k = 1; k < kmax; ++k) // EX front/back
         if (columns(k, true, &c0, &c1))
-            UpdateMurPair(run, 1, k, k + 1, c0, c1);
+            UpdateMurPairRows(run, 1, k, k + 1, c0, c1, kBothFaces);
     for (int i = 1; i < imax; ++i) // EY down/up
         if (const int f = faces(1, i, kmax - 1, i))
-            UpdateMurPair(run, 2, i, i + 1, 0, INT_MAX, f);
+            UpdateMurPairRows(run, 2, i, i + 1, 0, INT_MAX, f);
     for (int k = 1; k < kmax; ++k) // EY left/right
         if (const int f = faces(k, 1, k, imax - 1))
-            UpdateMurPair(run, 3, k, k + 1, 0, INT_MAX, f);
+            UpdateMurPairRows(run, 3, k, k + 1, 0, INT_MAX, f);
     for (int k = 0; k < kmax; ++k) // EZ front/back
         if (columns(k, false, &c0, &c1))
-            UpdateMurPair(run, 4, k, k + 1, c0, c1);
+            UpdateMurPairRows(run, 4, k, k + 1, c0, c1, kBothFaces);
     for (int k = 0; k < kmax; ++k) // EZ left/right
         if (const int f = faces(k, 1, k, imax - 1))
-            UpdateMurPair(run, 5, k, k + 1, 0, INT_MAX, f);
+            UpdateMurPairRows(run, 5, k, k + 1, 0, INT_MAX, f);
 }
 
 int MurValuesOfLine(const SolverRun& run, int k, int i)
@@ -273,21 +439,41 @@ int MurValuesOfLine(const SolverRun& run, int k, int i)
     return n;
 }
 
-void SaveMurShare(SolverRun& run, int worker, int workers)
+void SaveMurBlock(SolverRun& run, const LineBlock& block)
 {
-    // Every face's rows in as many pieces as there are workers, the non-empty pieces dealt out
-    // in turn, so a small face does not land whole on the first workers.
-    const int T = workers < 1 ? 1 : workers;
-    int piece = 0;
-    for (int face = 0; face < kMurFaceCount; ++face) {
-        const int rows = MurFaceRows(run, face);
-        for (int w = 0; w < T; ++w) {
-            const int r0 = rows * w / T, r1 = rows * (w + 1) / T;
-            if (r0 >= r1)
+    const int imax = run.imax, kmax = run.kmax;
+    const int I = imax + 1, K = kmax + 1;
+    auto plane = [&](int k) { return std::clamp(k, 0, kmax - 1); };
+    auto column = [&](int i) { return std::clamp(i, 0, imax - 1); };
+    for (int id = 0; id < kMurFaceCount; ++id) {
+        const bool downUp = id == kEXdown || id == kEXup || id == kEYdown || id == kEYup;
+        const bool frontBack = id == kEXfront || id == kEXback || id == kEZfront || id == kEZback;
+        const bool upper = id == kEXup || id == kEYup || id == kEXback || id == kEZback
+            || id == kEYright || id == kEZright;
+        if (downUp) {
+            // Rows slot * I + i, both planes of column i on the line next to the face.
+            int a = 0, b = 0;
+            if (!block.columns(plane(upper ? kmax - 1 : 1), imax, &a, &b))
                 continue;
-            if (piece % T == worker)
-                SaveMurFaceRows(run, face, r0, r1);
-            ++piece;
+            if (b == imax)
+                b = I;
+            for (int slot = 0; slot < 2; ++slot)
+                SaveMurFaceRows(run, id, slot * I + a, slot * I + b);
+        } else if (frontBack) {
+            // Rows slot * K + k, entries i: the block's columns of plane k.
+            for (int row = 0; row < 2 * K; ++row) {
+                int a = 0, b = 0;
+                if (!block.columns(plane(row % K), imax, &a, &b))
+                    continue;
+                SaveMurFaceEntries(run, id, row, a, b == imax ? I : b);
+            }
+        } else {
+            // Rows slot * K + k, each a whole column i = slot (or imax - 1 + slot) of plane k.
+            for (int row = 0; row < 2 * K; ++row) {
+                const int i = upper ? imax - 1 + row / K : row / K;
+                if (block.holds(plane(row % K), column(i), imax))
+                    SaveMurFaceRows(run, id, row, row + 1);
+            }
         }
     }
 }

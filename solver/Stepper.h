@@ -16,8 +16,10 @@ public:
     // Mur's boundary on the six faces, then the saving of its history planes.
     virtual void updateMur(SolverRun& run) = 0;
     virtual void saveMurHistories(SolverRun& run) = 0;
-    // H: all Hx, then Hy, then Hz.
+    // H: all Hx, then Hy, then Hz. A stepper may put it off until the next updateE, which only
+    // it can see; finishStep then ends it before anything else reads the fields.
     virtual void updateH(SolverRun& run) = 0;
+    virtual void finishStep(SolverRun&) {}
 };
 
 // The stepper of the chosen loop, for a run whose coefficient sets are final. A fast stepper's

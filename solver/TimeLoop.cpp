@@ -58,6 +58,9 @@ bool Step(SolverRun& run, Stepper& fields, OutputRows& output, const Transforms&
     if (!output.write(run, n, sourceValue))
         return false;
     fields.updateH(run);
+    // What reads the fields after the step needs its H.
+    if (n == run.nmax || transforms.pattern || transforms.plots || (run.options && run.options->afterStep))
+        fields.finishStep(run);
     // The last step's fields are the results' last word: they must all be numbers.
     if (n == run.nmax && !FieldsFinite(run)) {
         ReportFieldsNotFinite(run, n);

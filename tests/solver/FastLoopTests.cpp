@@ -65,7 +65,7 @@ ParamFileBuilder richGrid(bool sourceOnBoundaryPlane)
 }
 
 RunResult run(UpdateLoop loop, int threads, const std::vector<std::vector<float>>* reference,
-              std::vector<std::vector<float>>* record)
+              std::vector<std::vector<float>>* record, bool watchSteps = true)
 {
     RunResult r;
     EngineOptions options;
@@ -85,6 +85,9 @@ RunResult run(UpdateLoop loop, int threads, const std::vector<std::vector<float>
         r.E.assign(run.Field_E, run.Field_E + count);
         r.H.assign(run.Field_H, run.Field_H + count);
     };
+    // A hook after every step makes the fast loop end each step's H at once.
+    if (!watchSteps)
+        options.afterStep = nullptr;
     r.result = FdtdSolverRun(0, options);
     r.output = ReadTextFile("output.dat");
     r.pattern = ReadTextFile("pattern.dat");
@@ -160,6 +163,60 @@ TEST_F(FastLoopTest, EveryThreadCountUpToSixteenMatchesTheReferenceLoop)
             EXPECT_EQ(fast.result, 1u);
             EXPECT_EQ(fast.firstDifferentStep, -1);
             EXPECT_EQ(fast.output, ref.output);
+        }
+    }
+}
+
+// A run long enough for the lines to be split again by the workers' speeds: every step still
+// matches, whichever lines a worker holds after each split.
+TEST_F(FastLoopTest, SplitsAgainDuringTheRunAndStillMatches)
+{
+    ParamFileBuilder b = richGrid(false);
+    b.Steps(320);
+    b.patternFlag = 0;
+    b.fieldPlotFlag = 0;
+    ASSERT_TRUE(b.Write());
+    std::vector<std::vector<float>> steps;
+    const RunResult ref = run(UpdateLoop::Reference, 1, nullptr, &steps);
+    ASSERT_EQ(ref.result, 1u);
+    for (int threads : {3, 7}) {
+        SCOPED_TRACE(threads);
+        const RunResult fast = run(UpdateLoop::Fast, threads, &steps, nullptr);
+        EXPECT_EQ(fast.result, 1u);
+        EXPECT_EQ(fast.firstDifferentStep, -1);
+        EXPECT_EQ(fast.output, ref.output);
+    }
+}
+
+// With nothing reading the fields between the steps, a step's H update waits for the next E
+// update and both run in one pass: the observed voltages of every step stay the same.
+TEST_F(FastLoopTest, HAndTheNextEInOnePassMatchTheReferenceLoop)
+{
+    std::vector<ParamFileBuilder> grids;
+    for (bool onBoundary : {false, true}) {
+        ParamFileBuilder rich = richGrid(onBoundary);
+        rich.Steps(230);
+        rich.patternFlag = 0;
+        rich.fieldPlotFlag = 0;
+        grids.push_back(rich);
+    }
+    ParamFileBuilder thin;
+    thin.Grid(9, 4, 2).Steps(60);
+    thin.abcType = 2;
+    thin.AddSource(3, 1, 1, 2, 3, 0, 1);
+    thin.AddObservation(3, 1, 1, 1, 1, 0, 1);
+    grids.push_back(thin);
+    for (const ParamFileBuilder& g : grids) {
+        SCOPED_TRACE(testing::Message() << g.imax << " x " << g.jmax << " x " << g.kmax);
+        ASSERT_TRUE(g.Write());
+        const RunResult ref = run(UpdateLoop::Reference, 1, nullptr, nullptr, false);
+        ASSERT_EQ(ref.result, 1u);
+        for (int threads : {2, 3, 4, 6, 9, 16}) {
+            SCOPED_TRACE(threads);
+            const RunResult fast = run(UpdateLoop::Fast, threads, nullptr, nullptr, false);
+            EXPECT_EQ(fast.result, 1u);
+            EXPECT_EQ(fast.output, ref.output);
+            EXPECT_EQ(fast.outputNo, ref.outputNo);
         }
     }
 }
