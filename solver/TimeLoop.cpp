@@ -128,8 +128,11 @@ LoopEnd RunTimeLoop(SolverRun& run)
             return LoopEnd::Failed;
         if (run.options && run.options->afterStep)
             run.options->afterStep(run, n);
-        if (StopRequested(run))
+        if (StopRequested(run)) {
+            // A stopped run's fields are left whole, as after every step before.
+            fields->finishStep(run);
             return LoopEnd::Stopped;
+        }
         if (n == run.nmax)
             return LoopEnd::Finished;
     }
