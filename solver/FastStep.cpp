@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <new>
 #include <string>
 #include <unordered_map>
 
@@ -508,17 +509,21 @@ void FastStepper::split()
 {
     const std::vector<int> start = SplitByCost(lineCost_, share_);
     const int t = static_cast<int>(blocks_.size());
+    std::vector<LineBlock> blocks(t);
     for (int w = 0; w < t; ++w)
-        blocks_[w] = {start[w], start[w + 1]};
-    near_.assign(t, {});
+        blocks[w] = {start[w], start[w + 1]};
+    std::vector<std::vector<int>> near(t);
     for (int w = 0; w < t; ++w)
         for (int u = 0; u < t; ++u) {
-            const LineBlock& a = blocks_[w];
-            const LineBlock& b = blocks_[u];
+            const LineBlock& a = blocks[w];
+            const LineBlock& b = blocks[u];
             if (u != w && a.line0 < a.line1 && b.line0 < b.line1 && b.line0 < a.line1 + reach_
                 && a.line0 < b.line1 + reach_)
-                near_[w].push_back(u);
+                near[w].push_back(u);
         }
+    // Only a whole split replaces the one in use: the fused pass waits on the neighbours listed.
+    blocks_.swap(blocks);
+    near_.swap(near);
 }
 
 void FastStepper::rebalance()
@@ -595,7 +600,11 @@ void FastStepper::updateE(SolverRun& run)
     // results do not depend on the split.
     if (blocks_.size() > 1 && ++stepsSinceSplit_ >= kStepsPerSplit) {
         stepsSinceSplit_ = 0;
-        rebalance();
+        try {
+            rebalance();
+        } catch (const std::bad_alloc&) {
+            // Without memory for a new split the one in use stays; it only says who updates what.
+        }
     }
     if (!pendingH_) {
         workers_.run([&](int t) { passE(run, t); });
@@ -608,8 +617,10 @@ void FastStepper::updateE(SolverRun& run)
         workers_.run([&](int t) { passE(run, t); });
         return;
     }
-    const unsigned pass = ++fusedPasses_;
-    workers_.run([&](int t) {
+    ++fusedPasses_;
+    // The job captures no more than fits in the function object itself: no allocation a step.
+    workers_.run([this, &run](int t) {
+        const unsigned pass = fusedPasses_;
         passH(run, t);
         endedH_[t].pass.store(pass, std::memory_order_release);
         endedH_[t].pass.notify_all();
