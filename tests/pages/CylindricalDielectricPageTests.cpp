@@ -114,17 +114,7 @@ protected:
         });
         pass.Sheet().DoModal();
     }
-    static std::vector<std::string> Lines(CCylindricalDielectricDlg& page, int l)
-    {
-        std::vector<std::string> lines;
-        auto* box = static_cast<CListBox*>(page.GetDlgItem(kIds[l][kList]));
-        for (int i = 0; i < box->GetCount(); ++i) {
-            CString line;
-            box->GetText(i, line);
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    static std::vector<std::string> Lines(CCylindricalDielectricDlg& page, int l) { return ListBoxLines(page, kIds[l][kList]); }
 
     std::unique_ptr<CReadPar> set;
     CParameterErrors errors;

@@ -67,17 +67,7 @@ protected:
             });
         result = pass->Sheet().DoModal();
     }
-    static std::vector<std::string> Lines(CDeviceDlg& page, int id)
-    {
-        std::vector<std::string> lines;
-        auto* box = static_cast<CListBox*>(page.GetDlgItem(id));
-        for (int i = 0; i < box->GetCount(); ++i) {
-            CString line;
-            box->GetText(i, line);
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    static std::vector<std::string> Lines(CDeviceDlg& page, int id) { return ListBoxLines(page, id); }
     // One mirror block as list lines.
     static std::vector<std::string> MirrorLines(int count, const int* const columns[8])
     {

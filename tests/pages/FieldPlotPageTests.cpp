@@ -46,17 +46,7 @@ protected:
         });
         result = pass->Sheet().DoModal();
     }
-    static std::vector<std::string> Lines(CFieldPlotDlg& page)
-    {
-        std::vector<std::string> lines;
-        auto* box = static_cast<CListBox*>(page.GetDlgItem(kList));
-        for (int i = 0; i < box->GetCount(); ++i) {
-            CString line;
-            box->GetText(i, line);
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    static std::vector<std::string> Lines(CFieldPlotDlg& page) { return ListBoxLines(page, kList); }
     // Number "Change", Number, No, axis, At, Freq, Change, Delete, list: "1"/"0" each.
     static std::string States(CFieldPlotDlg& page)
     {

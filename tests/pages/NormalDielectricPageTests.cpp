@@ -71,17 +71,7 @@ protected:
         });
         result = pass->Sheet().DoModal();
     }
-    static std::vector<std::string> Lines(CNormalDielectricDlg& page)
-    {
-        std::vector<std::string> lines;
-        auto* box = static_cast<CListBox*>(page.GetDlgItem(kList));
-        for (int i = 0; i < box->GetCount(); ++i) {
-            CString line;
-            box->GetText(i, line);
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    static std::vector<std::string> Lines(CNormalDielectricDlg& page) { return ListBoxLines(page, kList); }
     // The mirror's block as list lines, with the hidden permeability and magnetic loss after.
     std::vector<std::string> MirrorLines()
     {

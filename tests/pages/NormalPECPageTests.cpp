@@ -86,16 +86,7 @@ protected:
         });
         pass.Sheet().DoModal();
     }
-    static std::vector<std::string> Lines(CNormalPECDlg& page)
-    {
-        std::vector<std::string> lines;
-        for (int i = 0; i < page.m_list.GetCount(); ++i) {
-            CString line;
-            page.m_list.GetText(i, line);
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    static std::vector<std::string> Lines(CNormalPECDlg& page) { return ListBoxLines(page, IDC_NORMAL_PEC_LIST); }
     static std::string Vertices(CNormalPECDlg& page)
     {
         std::string s;

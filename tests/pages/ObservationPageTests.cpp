@@ -62,17 +62,7 @@ protected:
         });
         result = pass->Sheet().DoModal();
     }
-    static std::vector<std::string> Lines(CObservationDlg& page)
-    {
-        std::vector<std::string> lines;
-        auto* box = static_cast<CListBox*>(page.GetDlgItem(kList));
-        for (int i = 0; i < box->GetCount(); ++i) {
-            CString line;
-            box->GetText(i, line);
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    static std::vector<std::string> Lines(CObservationDlg& page) { return ListBoxLines(page, kList); }
     std::vector<std::string> MirrorLines()
     {
         std::vector<std::string> lines;

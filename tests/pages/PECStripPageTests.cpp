@@ -101,17 +101,7 @@ protected:
         });
         pass.Sheet().DoModal();
     }
-    static std::vector<std::string> Lines(CPECStripDlg& page, int l)
-    {
-        std::vector<std::string> lines;
-        auto* box = static_cast<CListBox*>(page.GetDlgItem(kIds[l][kList]));
-        for (int i = 0; i < box->GetCount(); ++i) {
-            CString line;
-            box->GetText(i, line);
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    static std::vector<std::string> Lines(CPECStripDlg& page, int l) { return ListBoxLines(page, kIds[l][kList]); }
     // Number "Change", the five edits (1, 0 or ?), item "Change", "Delete".
     static std::string States(CPECStripDlg& page, int l)
     {

@@ -52,17 +52,7 @@ protected:
         });
         result = pass->Sheet().DoModal();
     }
-    static std::vector<std::string> Lines(CRadiationPatternDlg& page, int id)
-    {
-        std::vector<std::string> lines;
-        auto* box = static_cast<CListBox*>(page.GetDlgItem(id));
-        for (int i = 0; i < box->GetCount(); ++i) {
-            CString line;
-            box->GetText(i, line);
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    static std::vector<std::string> Lines(CRadiationPatternDlg& page, int id) { return ListBoxLines(page, id); }
     // The list's Number "Change", No, value, item buttons and list box, "1"/"0" each.
     static std::string States(CRadiationPatternDlg& page, const ListIds& l)
     {

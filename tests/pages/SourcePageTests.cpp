@@ -140,16 +140,7 @@ protected:
         result = pass->Sheet().DoModal();
     }
     static CListBox& Box(CSourceDlg& page, int id) { return *static_cast<CListBox*>(page.GetDlgItem(id)); }
-    static std::vector<std::string> Lines(CSourceDlg& page, int id = kList)
-    {
-        std::vector<std::string> lines;
-        for (int i = 0; i < Box(page, id).GetCount(); ++i) {
-            CString line;
-            Box(page, id).GetText(i, line);
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    static std::vector<std::string> Lines(CSourceDlg& page, int id = kList) { return ListBoxLines(page, id); }
     // The mirror's Source block as list lines, and its pulses.
     std::vector<std::string> MirrorLines()
     {

@@ -56,17 +56,7 @@ protected:
     {
         return *qobject_cast<QListWidget*>(AfxWidget(*page.GetDlgItem(id)));
     }
-    static std::vector<std::string> Lines(CDeltaDlg& page, int id = kList)
-    {
-        std::vector<std::string> lines;
-        auto* box = static_cast<CListBox*>(page.GetDlgItem(id));
-        for (int i = 0; i < box->GetCount(); ++i) {
-            CString line;
-            box->GetText(i, line);
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    static std::vector<std::string> Lines(CDeltaDlg& page, int id = kList) { return ListBoxLines(page, id); }
     // The X block of the mirror as list lines.
     std::vector<std::string> MirrorLines()
     {

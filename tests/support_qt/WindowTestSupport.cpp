@@ -182,6 +182,23 @@ void DoubleClickListLine(CWnd& dialog, int listId, int line)
     DoubleClickControl(dialog, listId, at.x(), at.y());
 }
 
+std::vector<std::string> ListBoxLines(CWnd& dialog, int listId)
+{
+    std::vector<std::string> lines;
+    CWnd* control = dialog.GetDlgItem(listId);
+    EXPECT_NE(control, nullptr) << "no control " << listId;
+    if (!control)
+        return lines;
+    const int count = int(control->SendMessage(LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        std::string line(size_t(control->SendMessage(LB_GETTEXTLEN, WPARAM(i), 0)) + 1, '\0');
+        control->SendMessage(LB_GETTEXT, WPARAM(i), LPARAM(line.data()));
+        line.resize(line.size() - 1);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 void TypeText(CWnd& dialog, int id, const char* text)
 {
     CWnd* control = dialog.GetDlgItem(id);

@@ -69,6 +69,8 @@ void ClickControl(CWnd& dialog, int id);
 void DoubleClickControl(CWnd& dialog, int id, int x, int y);
 // A double-click on line `line` (0 first) of a list box of the dialog, at the line's centre.
 void DoubleClickListLine(CWnd& dialog, int listId, int line);
+// The lines of a list box of the dialog, first to last.
+std::vector<std::string> ListBoxLines(CWnd& dialog, int listId);
 // A click on a control of the dialog at (x, y) of its client area.
 void ClickControlAt(CWnd& dialog, int id, int x, int y);
 // Replaces an edit's text as the user would by typing it (nothing happens when it is disabled).
