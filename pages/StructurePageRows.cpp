@@ -17,6 +17,46 @@ int PageCount(int setCount, int capacity) { return std::clamp(setCount, 0, capac
 // How many items go back into a set: within the set's arrays and the page's.
 int SetCount(int pageCount, int setLimit, int capacity) { return std::clamp(pageCount, 0, std::min(setLimit, capacity)); }
 
+// A cylinder list of a page (1-based) and of a set (0-based): `Reals` reals, then l_1 and l_2.
+template <int Reals>
+struct CylinderList {
+    int* pageCount;
+    float* pageReals[Reals];
+    int* pageInts[2];
+    int* setCount;
+    int setLimit;
+    float* setReals[Reals];
+    int* setInts[2];
+};
+
+template <int Reals>
+void CylindersToPage(const CylinderList<Reals> (&lists)[3])
+{
+    for (const auto& l : lists) {
+        *l.pageCount = PageCount(std::min(*l.setCount, l.setLimit), kCylinderCapacity);
+        for (int n = 1; n <= *l.pageCount; ++n) {
+            for (int f = 0; f < Reals; ++f)
+                l.pageReals[f][n] = l.setReals[f][n - 1];
+            for (int f = 0; f < 2; ++f)
+                l.pageInts[f][n] = l.setInts[f][n - 1];
+        }
+    }
+}
+
+template <int Reals>
+void CylindersToSet(const CylinderList<Reals> (&lists)[3])
+{
+    for (const auto& l : lists) {
+        *l.setCount = SetCount(*l.pageCount, l.setLimit, kCylinderCapacity);
+        for (int n = 1; n <= *l.setCount; ++n) {
+            for (int f = 0; f < Reals; ++f)
+                l.setReals[f][n - 1] = l.pageReals[f][n];
+            for (int f = 0; f < 2; ++f)
+                l.setInts[f][n - 1] = l.pageInts[f][n];
+        }
+    }
+}
+
 } // namespace
 
 std::unique_ptr<CPropertyPage> MakeNormalDielectricPage(const CReadPar& set, const CParameterErrors& errors,
@@ -154,17 +194,10 @@ void CopyBackNormalPEC(const CPropertyPage& page, CReadPar& set)
 
 namespace {
 
-// The three cylinder lists of a page and of a set: the seven reals, then l_1 and l_2.
+// The three cylinder lists of a page and of a set: c_1, c_2, radius, eps, loss, mu, magnetic
+// loss, then l_1 and l_2.
 struct CylinderLists {
-    struct List {
-        int* pageCount;
-        float* pageReals[7];
-        int* pageInts[2];
-        int* setCount;
-        int setLimit;
-        float* setReals[7];
-        int* setInts[2];
-    } lists[3];
+    CylinderList<7> lists[3];
 };
 
 CylinderLists CylinderListsOf(const CCylindricalDielectricDlg& page, const CReadPar& set)
@@ -206,15 +239,7 @@ std::unique_ptr<CPropertyPage> MakeCylindricalDielectricPage(const CReadPar& set
 {
     auto page = std::make_unique<CCylindricalDielectricDlg>();
     page->m_circuitCode = circuitCode;
-    for (const auto& l : CylinderListsOf(*page, set).lists) {
-        *l.pageCount = PageCount(std::min(*l.setCount, l.setLimit), kCylinderCapacity);
-        for (int n = 1; n <= *l.pageCount; ++n) {
-            for (int f = 0; f < 7; ++f)
-                l.pageReals[f][n] = l.setReals[f][n - 1];
-            for (int f = 0; f < 2; ++f)
-                l.pageInts[f][n] = l.setInts[f][n - 1];
-        }
-    }
+    CylindersToPage(CylinderListsOf(*page, set).lists);
     page->m_errCylindricalDielectricX = errors.m_errCylindricalDielectricX;
     page->m_strCylindricalDielectricXNo = errors.m_strCylindricalDielectricXNo;
     page->m_errCylindricalDielectricY = errors.m_errCylindricalDielectricY;
@@ -226,30 +251,14 @@ std::unique_ptr<CPropertyPage> MakeCylindricalDielectricPage(const CReadPar& set
 
 void CopyBackCylindricalDielectric(const CPropertyPage& page, CReadPar& set)
 {
-    for (const auto& l : CylinderListsOf(static_cast<const CCylindricalDielectricDlg&>(page), set).lists) {
-        *l.setCount = SetCount(*l.pageCount, l.setLimit, kCylinderCapacity);
-        for (int n = 1; n <= *l.setCount; ++n) {
-            for (int f = 0; f < 7; ++f)
-                l.setReals[f][n - 1] = l.pageReals[f][n];
-            for (int f = 0; f < 2; ++f)
-                l.setInts[f][n - 1] = l.pageInts[f][n];
-        }
-    }
+    CylindersToSet(CylinderListsOf(static_cast<const CCylindricalDielectricDlg&>(page), set).lists);
 }
 
 namespace {
 
 // The three PEC cylinder lists of a page and of a set: c_1, c_2 and the radius, then l_1, l_2.
 struct PecCylinderLists {
-    struct List {
-        int* pageCount;
-        float* pageReals[3];
-        int* pageInts[2];
-        int* setCount;
-        int setLimit;
-        float* setReals[3];
-        int* setInts[2];
-    } lists[3];
+    CylinderList<3> lists[3];
 };
 
 PecCylinderLists PecCylinderListsOf(const CCylindricalPECDlg& page, const CReadPar& set)
@@ -273,15 +282,7 @@ std::unique_ptr<CPropertyPage> MakeCylindricalPECPage(const CReadPar& set, const
 {
     auto page = std::make_unique<CCylindricalPECDlg>();
     page->m_circuitCode = circuitCode;
-    for (const auto& l : PecCylinderListsOf(*page, set).lists) {
-        *l.pageCount = PageCount(std::min(*l.setCount, l.setLimit), kCylinderCapacity);
-        for (int n = 1; n <= *l.pageCount; ++n) {
-            for (int f = 0; f < 3; ++f)
-                l.pageReals[f][n] = l.setReals[f][n - 1];
-            for (int f = 0; f < 2; ++f)
-                l.pageInts[f][n] = l.setInts[f][n - 1];
-        }
-    }
+    CylindersToPage(PecCylinderListsOf(*page, set).lists);
     page->m_errCylindricalPECX = errors.m_errCylindricalPECX;
     page->m_strCylindricalPECXNo = errors.m_strCylindricalPECXNo;
     page->m_errCylindricalPECY = errors.m_errCylindricalPECY;
@@ -293,13 +294,5 @@ std::unique_ptr<CPropertyPage> MakeCylindricalPECPage(const CReadPar& set, const
 
 void CopyBackCylindricalPEC(const CPropertyPage& page, CReadPar& set)
 {
-    for (const auto& l : PecCylinderListsOf(static_cast<const CCylindricalPECDlg&>(page), set).lists) {
-        *l.setCount = SetCount(*l.pageCount, l.setLimit, kCylinderCapacity);
-        for (int n = 1; n <= *l.setCount; ++n) {
-            for (int f = 0; f < 3; ++f)
-                l.setReals[f][n - 1] = l.pageReals[f][n];
-            for (int f = 0; f < 2; ++f)
-                l.setInts[f][n - 1] = l.pageInts[f][n];
-        }
-    }
+    CylindersToSet(PecCylinderListsOf(static_cast<const CCylindricalPECDlg&>(page), set).lists);
 }
