@@ -47,91 +47,61 @@ END_MESSAGE_MAP()
 CCylindricalDielectricDlg::CCylindricalDielectricDlg() : CListPage(IDD_CYLINDRICAL_DIELECTRIC)
 {
     using FloatMirror = float* (*)(CParameter&);
-    using IntMirror = int* (*)(CParameter&);
     struct List {
-        int ids[13]; // Number, its Change, No, list, c_1, c_2, radius, l_1, l_2, eps, loss, Change, Delete
-        const char* caption;
-        int* count;
-        int* err;
-        CString* no;
-        float* reals[7]; // c_1, c_2, radius, eps, loss, mu, magnetic loss
-        int *l1, *l2;
-        int* (*mirrorCount)(CParameter&);
-        FloatMirror mirrorReals[7];
-        IntMirror mirrorL1, mirrorL2;
+        CylinderListParts cylinder;
+        int ids[2];       // eps, loss
+        float* reals[4];  // eps, loss, mu, magnetic loss
+        FloatMirror mirrorReals[4];
     };
     const List lists[3] = {
-        {{IDC_CYL_DIEL_X_NUMBER, IDC_CYL_DIEL_X_NUMBER_CHANGE, IDC_CYL_DIEL_X_NO, IDC_CYL_DIEL_X_LIST,
-          IDC_CYL_DIEL_X_C1, IDC_CYL_DIEL_X_C2, IDC_CYL_DIEL_X_RADIUS, IDC_CYL_DIEL_X_L1, IDC_CYL_DIEL_X_L2,
-          IDC_CYL_DIEL_X_EPS, IDC_CYL_DIEL_X_LOSS, IDC_CYL_DIEL_X_CHANGE, IDC_CYL_DIEL_X_DELETE},
-         "Normal-to-X cylindrical dielectric", &m_cylindricalDielectricXCount, &m_errCylindricalDielectricX,
-         &m_strCylindricalDielectricXNo,
-         {m_cylindricalDielectricXC1, m_cylindricalDielectricXC2, m_cylindricalDielectricXRadius, m_cylindricalDielectricXEps, m_cylindricalDielectricXLoss, m_cylindricalDielectricXMu, m_cylindricalDielectricXLossH}, m_cylindricalDielectricXL1, m_cylindricalDielectricXL2,
-         [](CParameter& m) { return &m.m_cylindricalDielectricXCount; },
-         {[](CParameter& m) { return m.m_cylindricalDielectricXC1; }, [](CParameter& m) { return m.m_cylindricalDielectricXC2; },
-          [](CParameter& m) { return m.m_cylindricalDielectricXRadius; }, [](CParameter& m) { return m.m_cylindricalDielectricXEps; },
-          [](CParameter& m) { return m.m_cylindricalDielectricXLoss; }, [](CParameter& m) { return m.m_cylindricalDielectricXMu; },
-          [](CParameter& m) { return m.m_cylindricalDielectricXLossH; }},
-         [](CParameter& m) { return m.m_cylindricalDielectricXL1; }, [](CParameter& m) { return m.m_cylindricalDielectricXL2; }},
-        {{IDC_CYL_DIEL_Y_NUMBER, IDC_CYL_DIEL_Y_NUMBER_CHANGE, IDC_CYL_DIEL_Y_NO, IDC_CYL_DIEL_Y_LIST,
-          IDC_CYL_DIEL_Y_C1, IDC_CYL_DIEL_Y_C2, IDC_CYL_DIEL_Y_RADIUS, IDC_CYL_DIEL_Y_L1, IDC_CYL_DIEL_Y_L2,
-          IDC_CYL_DIEL_Y_EPS, IDC_CYL_DIEL_Y_LOSS, IDC_CYL_DIEL_Y_CHANGE, IDC_CYL_DIEL_Y_DELETE},
-         "Normal-to-Y cylindrical dielectric", &m_cylindricalDielectricYCount, &m_errCylindricalDielectricY,
-         &m_strCylindricalDielectricYNo,
-         {m_cylindricalDielectricYC1, m_cylindricalDielectricYC2, m_cylindricalDielectricYRadius, m_cylindricalDielectricYEps, m_cylindricalDielectricYLoss, m_cylindricalDielectricYMu, m_cylindricalDielectricYLossH}, m_cylindricalDielectricYL1, m_cylindricalDielectricYL2,
-         [](CParameter& m) { return &m.m_cylindricalDielectricYCount; },
-         {[](CParameter& m) { return m.m_cylindricalDielectricYC1; }, [](CParameter& m) { return m.m_cylindricalDielectricYC2; },
-          [](CParameter& m) { return m.m_cylindricalDielectricYRadius; }, [](CParameter& m) { return m.m_cylindricalDielectricYEps; },
-          [](CParameter& m) { return m.m_cylindricalDielectricYLoss; }, [](CParameter& m) { return m.m_cylindricalDielectricYMu; },
-          [](CParameter& m) { return m.m_cylindricalDielectricYLossH; }},
-         [](CParameter& m) { return m.m_cylindricalDielectricYL1; }, [](CParameter& m) { return m.m_cylindricalDielectricYL2; }},
-        {{IDC_CYL_DIEL_Z_NUMBER, IDC_CYL_DIEL_Z_NUMBER_CHANGE, IDC_CYL_DIEL_Z_NO, IDC_CYL_DIEL_Z_LIST,
-          IDC_CYL_DIEL_Z_C1, IDC_CYL_DIEL_Z_C2, IDC_CYL_DIEL_Z_RADIUS, IDC_CYL_DIEL_Z_L1, IDC_CYL_DIEL_Z_L2,
-          IDC_CYL_DIEL_Z_EPS, IDC_CYL_DIEL_Z_LOSS, IDC_CYL_DIEL_Z_CHANGE, IDC_CYL_DIEL_Z_DELETE},
-         "Normal-to-Z cylindrical dielectric", &m_cylindricalDielectricZCount, &m_errCylindricalDielectricZ,
-         &m_strCylindricalDielectricZNo,
-         {m_cylindricalDielectricZC1, m_cylindricalDielectricZC2, m_cylindricalDielectricZRadius, m_cylindricalDielectricZEps, m_cylindricalDielectricZLoss, m_cylindricalDielectricZMu, m_cylindricalDielectricZLossH}, m_cylindricalDielectricZL1, m_cylindricalDielectricZL2,
-         [](CParameter& m) { return &m.m_cylindricalDielectricZCount; },
-         {[](CParameter& m) { return m.m_cylindricalDielectricZC1; }, [](CParameter& m) { return m.m_cylindricalDielectricZC2; },
-          [](CParameter& m) { return m.m_cylindricalDielectricZRadius; }, [](CParameter& m) { return m.m_cylindricalDielectricZEps; },
-          [](CParameter& m) { return m.m_cylindricalDielectricZLoss; }, [](CParameter& m) { return m.m_cylindricalDielectricZMu; },
-          [](CParameter& m) { return m.m_cylindricalDielectricZLossH; }},
-         [](CParameter& m) { return m.m_cylindricalDielectricZL1; }, [](CParameter& m) { return m.m_cylindricalDielectricZL2; }},
+        {{{IDC_CYL_DIEL_X_NUMBER, IDC_CYL_DIEL_X_NUMBER_CHANGE, IDC_CYL_DIEL_X_NO, IDC_CYL_DIEL_X_LIST, IDC_CYL_DIEL_X_C1, IDC_CYL_DIEL_X_C2, IDC_CYL_DIEL_X_RADIUS, IDC_CYL_DIEL_X_L1,
+           IDC_CYL_DIEL_X_L2, IDC_CYL_DIEL_X_CHANGE, IDC_CYL_DIEL_X_DELETE},
+          "Normal-to-X cylindrical dielectric", &m_cylindricalDielectricXCount, &m_errCylindricalDielectricX,
+          &m_strCylindricalDielectricXNo, {m_cylindricalDielectricXC1, m_cylindricalDielectricXC2, m_cylindricalDielectricXRadius}, m_cylindricalDielectricXL1, m_cylindricalDielectricXL2,
+          [](CParameter& m) { return &m.m_cylindricalDielectricXCount; },
+          {[](CParameter& m) { return m.m_cylindricalDielectricXC1; }, [](CParameter& m) { return m.m_cylindricalDielectricXC2; },
+           [](CParameter& m) { return m.m_cylindricalDielectricXRadius; }},
+          [](CParameter& m) { return m.m_cylindricalDielectricXL1; }, [](CParameter& m) { return m.m_cylindricalDielectricXL2; }},
+         {IDC_CYL_DIEL_X_EPS, IDC_CYL_DIEL_X_LOSS},
+         {m_cylindricalDielectricXEps, m_cylindricalDielectricXLoss, m_cylindricalDielectricXMu, m_cylindricalDielectricXLossH},
+         {[](CParameter& m) { return m.m_cylindricalDielectricXEps; }, [](CParameter& m) { return m.m_cylindricalDielectricXLoss; },
+          [](CParameter& m) { return m.m_cylindricalDielectricXMu; }, [](CParameter& m) { return m.m_cylindricalDielectricXLossH; }}},
+        {{{IDC_CYL_DIEL_Y_NUMBER, IDC_CYL_DIEL_Y_NUMBER_CHANGE, IDC_CYL_DIEL_Y_NO, IDC_CYL_DIEL_Y_LIST, IDC_CYL_DIEL_Y_C1, IDC_CYL_DIEL_Y_C2, IDC_CYL_DIEL_Y_RADIUS, IDC_CYL_DIEL_Y_L1,
+           IDC_CYL_DIEL_Y_L2, IDC_CYL_DIEL_Y_CHANGE, IDC_CYL_DIEL_Y_DELETE},
+          "Normal-to-Y cylindrical dielectric", &m_cylindricalDielectricYCount, &m_errCylindricalDielectricY,
+          &m_strCylindricalDielectricYNo, {m_cylindricalDielectricYC1, m_cylindricalDielectricYC2, m_cylindricalDielectricYRadius}, m_cylindricalDielectricYL1, m_cylindricalDielectricYL2,
+          [](CParameter& m) { return &m.m_cylindricalDielectricYCount; },
+          {[](CParameter& m) { return m.m_cylindricalDielectricYC1; }, [](CParameter& m) { return m.m_cylindricalDielectricYC2; },
+           [](CParameter& m) { return m.m_cylindricalDielectricYRadius; }},
+          [](CParameter& m) { return m.m_cylindricalDielectricYL1; }, [](CParameter& m) { return m.m_cylindricalDielectricYL2; }},
+         {IDC_CYL_DIEL_Y_EPS, IDC_CYL_DIEL_Y_LOSS},
+         {m_cylindricalDielectricYEps, m_cylindricalDielectricYLoss, m_cylindricalDielectricYMu, m_cylindricalDielectricYLossH},
+         {[](CParameter& m) { return m.m_cylindricalDielectricYEps; }, [](CParameter& m) { return m.m_cylindricalDielectricYLoss; },
+          [](CParameter& m) { return m.m_cylindricalDielectricYMu; }, [](CParameter& m) { return m.m_cylindricalDielectricYLossH; }}},
+        {{{IDC_CYL_DIEL_Z_NUMBER, IDC_CYL_DIEL_Z_NUMBER_CHANGE, IDC_CYL_DIEL_Z_NO, IDC_CYL_DIEL_Z_LIST, IDC_CYL_DIEL_Z_C1, IDC_CYL_DIEL_Z_C2, IDC_CYL_DIEL_Z_RADIUS, IDC_CYL_DIEL_Z_L1,
+           IDC_CYL_DIEL_Z_L2, IDC_CYL_DIEL_Z_CHANGE, IDC_CYL_DIEL_Z_DELETE},
+          "Normal-to-Z cylindrical dielectric", &m_cylindricalDielectricZCount, &m_errCylindricalDielectricZ,
+          &m_strCylindricalDielectricZNo, {m_cylindricalDielectricZC1, m_cylindricalDielectricZC2, m_cylindricalDielectricZRadius}, m_cylindricalDielectricZL1, m_cylindricalDielectricZL2,
+          [](CParameter& m) { return &m.m_cylindricalDielectricZCount; },
+          {[](CParameter& m) { return m.m_cylindricalDielectricZC1; }, [](CParameter& m) { return m.m_cylindricalDielectricZC2; },
+           [](CParameter& m) { return m.m_cylindricalDielectricZRadius; }},
+          [](CParameter& m) { return m.m_cylindricalDielectricZL1; }, [](CParameter& m) { return m.m_cylindricalDielectricZL2; }},
+         {IDC_CYL_DIEL_Z_EPS, IDC_CYL_DIEL_Z_LOSS},
+         {m_cylindricalDielectricZEps, m_cylindricalDielectricZLoss, m_cylindricalDielectricZMu, m_cylindricalDielectricZLossH},
+         {[](CParameter& m) { return m.m_cylindricalDielectricZEps; }, [](CParameter& m) { return m.m_cylindricalDielectricZLoss; },
+          [](CParameter& m) { return m.m_cylindricalDielectricZMu; }, [](CParameter& m) { return m.m_cylindricalDielectricZLossH; }}},
     };
     for (const List& a : lists) {
-        ListSpec s;
-        s.caption = a.caption;
-        s.numberEditId = a.ids[0];
-        s.numberChangeId = a.ids[1];
-        s.noEditId = a.ids[2];
-        s.listBoxId = a.ids[3];
-        s.changeId = a.ids[11];
-        s.deleteId = a.ids[12];
-        s.capacity = kCylinderCapacity;
-        s.numberMin = 1;
-        s.numberMax = kCylinderCapacity;
-        s.numberRangeMessage = "Must be between 1 and 30";
-        s.itemMessage = "The input parameters contain error !!";
-        s.count = a.count;
-        s.errorCode = a.err;
-        s.errorItemNo = a.no;
-        s.fields = {
-            {a.ids[4], "%5.2f", nullptr, a.reals[0], nullptr, a.mirrorReals[0]},
-            {a.ids[5], "%5.2f", nullptr, a.reals[1], nullptr, a.mirrorReals[1]},
-            {a.ids[6], "%5.2f", nullptr, a.reals[2], nullptr, a.mirrorReals[2]},
-            {a.ids[7], "%d", a.l1, nullptr, a.mirrorL1, nullptr},
-            {a.ids[8], "%d", a.l2, nullptr, a.mirrorL2, nullptr},
-            {a.ids[9], "%5.2f", nullptr, a.reals[3], nullptr, a.mirrorReals[3]},
-            {a.ids[10], "%5.2f", nullptr, a.reals[4], nullptr, a.mirrorReals[4]},
-        };
+        ListSpec s = CylinderListSpec(a.cylinder);
+        s.fields.push_back({a.ids[0], "%5.2f", nullptr, a.reals[0], nullptr, a.mirrorReals[0]});
+        s.fields.push_back({a.ids[1], "%5.2f", nullptr, a.reals[1], nullptr, a.mirrorReals[1]});
         s.hiddenFields = {
-            {0, "", nullptr, a.reals[5], nullptr, a.mirrorReals[5]},
-            {0, "", nullptr, a.reals[6], nullptr, a.mirrorReals[6]},
+            {0, "", nullptr, a.reals[2], nullptr, a.mirrorReals[2]},
+            {0, "", nullptr, a.reals[3], nullptr, a.mirrorReals[3]},
         };
-        s.mirrorCount = a.mirrorCount;
         s.itemCheck = &CylinderFieldsHold;
-        float* mu = a.reals[5];
-        float* lossH = a.reals[6];
+        float* mu = a.reals[2];
+        float* lossH = a.reals[3];
         s.fixedFields = [mu, lossH](int n) {
             mu[n] = 1.0f;
             lossH[n] = 0.0f;
@@ -158,6 +128,35 @@ CCylindricalDielectricDlg::CCylindricalDielectricDlg() : CListPage(IDD_CYLINDRIC
 }
 
 CCylindricalDielectricDlg::~CCylindricalDielectricDlg() = default;
+
+ListSpec CylinderListSpec(const CylinderListParts& a)
+{
+    ListSpec s;
+    s.caption = a.caption;
+    s.numberEditId = a.ids[0];
+    s.numberChangeId = a.ids[1];
+    s.noEditId = a.ids[2];
+    s.listBoxId = a.ids[3];
+    s.changeId = a.ids[9];
+    s.deleteId = a.ids[10];
+    s.capacity = kCylinderCapacity;
+    s.numberMin = 1;
+    s.numberMax = kCylinderCapacity;
+    s.numberRangeMessage = "Must be between 1 and 30";
+    s.itemMessage = "The input parameters contain error !!";
+    s.count = a.count;
+    s.errorCode = a.err;
+    s.errorItemNo = a.no;
+    s.fields = {
+        {a.ids[4], "%5.2f", nullptr, a.reals[0], nullptr, a.mirrorReals[0]},
+        {a.ids[5], "%5.2f", nullptr, a.reals[1], nullptr, a.mirrorReals[1]},
+        {a.ids[6], "%5.2f", nullptr, a.reals[2], nullptr, a.mirrorReals[2]},
+        {a.ids[7], "%d", a.l1, nullptr, a.mirrorL1, nullptr},
+        {a.ids[8], "%d", a.l2, nullptr, a.mirrorL2, nullptr},
+    };
+    s.mirrorCount = a.mirrorCount;
+    return s;
+}
 
 bool CheckCylindricalDielectricPage(const CCylindricalDielectricDlg& p, CParameterErrors& e)
 {

@@ -45,20 +45,7 @@ END_MESSAGE_MAP()
 
 CCylindricalPECDlg::CCylindricalPECDlg() : CListPage(IDD_CYLINDRICAL_PEC)
 {
-    using FloatMirror = float* (*)(CParameter&);
-    using IntMirror = int* (*)(CParameter&);
-    struct List {
-        int ids[11]; // Number, its Change, No, list, c_1, c_2, radius, l_1, l_2, Change, Delete
-        const char* caption;
-        int* count;
-        int* err;
-        CString* no;
-        float* reals[3]; // c_1, c_2, radius
-        int *l1, *l2;
-        int* (*mirrorCount)(CParameter&);
-        FloatMirror mirrorReals[3];
-        IntMirror mirrorL1, mirrorL2;
-    };
+    using List = CylinderListParts;
     const List lists[3] = {
         {{IDC_CYL_PEC_X_NUMBER, IDC_CYL_PEC_X_NUMBER_CHANGE, IDC_CYL_PEC_X_NO, IDC_CYL_PEC_X_LIST, IDC_CYL_PEC_X_C1,
           IDC_CYL_PEC_X_C2, IDC_CYL_PEC_X_RADIUS, IDC_CYL_PEC_X_L1, IDC_CYL_PEC_X_L2, IDC_CYL_PEC_X_CHANGE,
@@ -86,30 +73,7 @@ CCylindricalPECDlg::CCylindricalPECDlg() : CListPage(IDD_CYLINDRICAL_PEC)
          [](CParameter& m) { return m.m_cylindricalPECZL1; }, [](CParameter& m) { return m.m_cylindricalPECZL2; }},
     };
     for (const List& a : lists) {
-        ListSpec s;
-        s.caption = a.caption;
-        s.numberEditId = a.ids[0];
-        s.numberChangeId = a.ids[1];
-        s.noEditId = a.ids[2];
-        s.listBoxId = a.ids[3];
-        s.changeId = a.ids[9];
-        s.deleteId = a.ids[10];
-        s.capacity = kCylinderCapacity;
-        s.numberMin = 1;
-        s.numberMax = kCylinderCapacity;
-        s.numberRangeMessage = "Must be between 1 and 30";
-        s.itemMessage = "The input parameters contain error !!";
-        s.count = a.count;
-        s.errorCode = a.err;
-        s.errorItemNo = a.no;
-        s.fields = {
-            {a.ids[4], "%5.2f", nullptr, a.reals[0], nullptr, a.mirrorReals[0]},
-            {a.ids[5], "%5.2f", nullptr, a.reals[1], nullptr, a.mirrorReals[1]},
-            {a.ids[6], "%5.2f", nullptr, a.reals[2], nullptr, a.mirrorReals[2]},
-            {a.ids[7], "%d", a.l1, nullptr, a.mirrorL1, nullptr},
-            {a.ids[8], "%d", a.l2, nullptr, a.mirrorL2, nullptr},
-        };
-        s.mirrorCount = a.mirrorCount;
+        ListSpec s = CylinderListSpec(a);
         s.itemCheck = &PecCylinderFieldsHold;
         s.pendingTexts = {
             {1, "The number of cylindrical PEC should be within 1 and 30 !!", false},
