@@ -226,21 +226,6 @@ TEST_F(FaultTest, TheLargestStepCountRunsAndStops)
 
 // ---- memory that runs out, in a child process ----
 
-unsigned long long VirtualSize()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmSize:") {
-            unsigned long long kb = 0;
-            status >> kb;
-            return kb * 1024;
-        }
-        status.ignore(4096, '\n');
-    }
-    return 0;
-}
-
 // Exit status of a run in the child: 10 failed with WM_SOLVER_FAILED last, 11 finished, 12
 // anything else.
 int RunAndReport(int threads)
