@@ -14,6 +14,10 @@
 namespace {
 
 const char* const kRunFailed = "Simulation failed. See debug.log for details.";
+// Held for the whole command, so that two windows never run in one folder: both would write the
+// same "output.dat".
+const char* const kRunLockFile = "simulation.lock";
+const char* const kBeingSimulated = "This project is being simulated in another window !!";
 
 std::string NotWritten(const std::string& file)
 {
@@ -85,6 +89,12 @@ std::string RunCircuit(const Circuit& c, const CReadPar& main, int nmaxRun,
 
 void RunSimulationStart(SimulationHost& host, const SimulationStartOptions& options)
 {
+    // Refused before anything is saved, so that nothing of the running command is touched.
+    const FileLock lock(kRunLockFile);
+    if (lock.state() != FileLock::State::Held) {
+        AfxMessageBox(lock.state() == FileLock::State::Busy ? kBeingSimulated : NotWritten(kRunLockFile), MB_OK);
+        return;
+    }
     host.SaveLayout();
 
     CReadPar main("in_par_m.dat");
