@@ -63,8 +63,9 @@ std::string RunCircuit(const Circuit& c, const CReadPar& main, int nmaxRun,
     dlg.m_mainCircuit = c.mainCircuit;
     dlg.DoModal();
     // A failed run's rows would replace good results with a header and zero rows.
+    // When the log itself could not be written, it is the cause the user can act on.
     if (dlg.m_finished != 1 && dlg.m_stopped != 1)
-        return kRunFailed;
+        return dlg.m_logNotWritten ? NotWritten("debug.log") : kRunFailed;
 
     int lastStep = -1;
     if (!ReadLastStep("output_no.dat", lastStep))

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "FdtdSolver.h"
@@ -100,6 +101,25 @@ TEST_P(SimulationStartHost, AsksTheHostInOrder)
 
 INSTANTIATE_TEST_SUITE_P(RunSimulationStart, SimulationStartHost, ::testing::ValuesIn(kHostCases),
                          [](const ::testing::TestParamInfo<HostCase>& info) { return info.param.name; });
+
+// A full disk that takes "debug.log" too: the message names the log that could not be written
+// instead of sending the user to it.
+class SimulationLog : public WindowTest {};
+
+TEST_F(SimulationLog, ARunWhoseLogCannotBeWrittenNamesTheLog)
+{
+    ASSERT_EQ(::symlink("/dev/full", "debug.log"), 0);
+    RecordingHost host(dir.path(), false);
+    SimulationStartOptions options;
+    options.runProcedure = [](HWND hwnd) { return FdtdSolverRun(hwnd, 1); };
+    ui.OnDialog(CSimulationStartOption::IDD, [](CDialog& d) { ClickControl(d, IDOK); });
+    ui.Expect("debug.log could not be written !!");
+    testing::internal::CaptureStdout();
+    RunSimulationStart(host, options);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"save", "minimise", "restore"}));
+    EXPECT_FALSE(FileExists("output_r.dat")) << "the failed run was not converted";
+}
 
 class SimulationLock : public WindowTest {};
 
