@@ -287,7 +287,8 @@ unsigned long long CQuintaraDoc::LayoutTableBytes()
     const LayoutRows made = rows_;
     RecordLayoutRows();
     unsigned long long bytes = 0;
-    ForEachLayoutArray([&](auto& array, int rows, int columns, const char*) { bytes += TableBytes(array, rows, columns); });
+    ForEachLayoutArray(
+        [&](auto& array, int rows, int columns, const char*) { bytes += TableBytes(array, rows, columns); });
     rows_ = made;
     return bytes;
 }

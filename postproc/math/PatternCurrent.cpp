@@ -118,7 +118,7 @@ std::string ReadCurrent(CurrentTables& t)
 
     // A node line holds nine numbers, at least two bytes each with its blank or line end: a
     // file that cannot hold the nodes its header announces sizes no table.
-    const unsigned long long nodes = static_cast<unsigned long long>(t.A - 1) * static_cast<unsigned long long>(t.B - 1);
+    const unsigned long long nodes = static_cast<unsigned long long>(t.A - 1) * (t.B - 1);
     if (nodes * 18 > in.Bytes() + 1)
         return kCorruptedMessage;
 

@@ -102,8 +102,9 @@ std::string ReadResultPair(WaveformTable& table)
 
     table.S = std::max(m.nmaxRun, r.nmaxRun);
     table.nobs = m.observeNo;
-    // Rows past the shorter file's last step are zero rows of the longer file's width; a pair
-    // whose table would hold more values than both files hold numbers is no pair of one run.
+    // Rows past a file's last step are zero rows. A pair whose table would hold more values than
+    // both files hold numbers (a short wide main file beside a long narrow reference) is no
+    // pair of one run.
     const unsigned long long values = (static_cast<unsigned long long>(table.S) + 1) * table.Columns();
     if (values > (main.Bytes() + reference.Bytes()) / 2 + 1)
         return kCorruptedMessage;
