@@ -98,6 +98,26 @@ std::string LayoutFault(const CReadPar& p)
     return {};
 }
 
+// What the layout tables of a domain may take. The plane cell map grows with the product of
+// two axes and is filled for every plane shown, so a domain past this is refused at its load,
+// before anything is made: a file of a few hundred bytes can ask for tens of gigabytes.
+constexpr unsigned long long kLayoutTableLimit = 256ull << 20;
+
+// The bytes of one layout array by its kind, as its make takes them.
+unsigned long long TableBytes(const int*, int rows, int) { return std::max(rows, 0) * sizeof(int); }
+unsigned long long TableBytes(const float*, int rows, int) { return std::max(rows, 0) * sizeof(float); }
+unsigned long long TableBytes(int* const*, int rows, int columns)
+{
+    return std::max(rows, 0) * (sizeof(int*) + std::max(columns, 0) * static_cast<unsigned long long>(sizeof(int)));
+}
+
+std::string TooLargeMessage(const std::string& file, int imax, int jmax, int kmax, unsigned long long bytes)
+{
+    return Fmt("%s: a domain of %d x %d x %d cells is too large to show: its layout tables would take %llu MB, "
+               "more than %llu MB !!",
+               file.c_str(), imax, jmax, kmax, (bytes + (1ull << 20) - 1) >> 20, kLayoutTableLimit >> 20);
+}
+
 // The make and free of one layout array by its kind; a one-dimensional array has `rows` items.
 int MakeArray(CMem_Make& m, int*& a, int rows, int, const char* name) { return m.MakeInt1D(&a, rows, name); }
 int MakeArray(CMem_Make& m, float*& a, int rows, int, const char* name) { return m.MakeFloat1D(&a, rows, name); }
@@ -174,6 +194,13 @@ void CQuintaraDoc::ReadLayoutSizes(CString fileName)
     m_deltaxCount = par.deltax_no;
     m_deltayCount = par.deltay_no;
     m_deltazCount = par.deltaz_no;
+
+    const unsigned long long bytes = LayoutTableBytes();
+    if (bytes > kLayoutTableLimit) {
+        AfxMessageBox(TooLargeMessage(par.file_name, m_imax, m_jmax, m_kmax, bytes), MB_OK);
+        m_layoutRefused = 1;
+        UseDefaultLayoutSizes();
+    }
 }
 
 void CQuintaraDoc::RecordLayoutRows()
@@ -252,6 +279,18 @@ void CQuintaraDoc::ForEachLayoutArray(F&& f)
     f(m_length_k, m_kmax + 1, 0, "m_length_k");
     f(m_ref_H, H, 0, "m_ref_H");
     f(m_ref_V, V, 0, "m_ref_V");
+}
+
+unsigned long long CQuintaraDoc::LayoutTableBytes()
+{
+    // The rows recorded are those of the arrays made before, which their free still needs.
+    const LayoutRows made = rows_;
+    RecordLayoutRows();
+    unsigned long long bytes = 0;
+    ForEachLayoutArray(
+        [&](auto& array, int rows, int columns, const char*) { bytes += TableBytes(array, rows, columns); });
+    rows_ = made;
+    return bytes;
 }
 
 void CQuintaraDoc::AllocateLayoutArrays()

@@ -310,6 +310,8 @@ private:
     // Empties the strip lists of the three axes.
     void ClearStrips();
     void RecordLayoutRows();
+    // The bytes that the layout arrays of the sizes read take when made.
+    unsigned long long LayoutTableBytes();
     void ClampPlaneIndices();
     // Calls f(array, rows, columns, name) for every layout array in one fixed order, the
     // make's sizes with it (columns 0 for a one-dimensional array), so that the make and the

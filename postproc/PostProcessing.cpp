@@ -21,12 +21,13 @@ bool Failed(const std::string& message)
     return true;
 }
 
-// The steps after the conversion: the flag file, the data file, the launch. Nothing is
+// The steps after the conversion: the data file and the flag file, the launch. Nothing is
 // launched unless both files were written whole.
-void WriteAndLaunch(PostProcessingHost& host, const char* kind, const std::function<std::string()>& writeData,
-                    const char* title)
+void WriteAndLaunch(PostProcessingHost& host, const char* kind, const char* file,
+                    const std::function<std::string(std::string&)>& dataText, const char* title)
 {
-    if (Failed(WriteFlagFile(kind)) || Failed(writeData()))
+    std::string text;
+    if (Failed(dataText(text)) || Failed(WriteDataAndFlag(file, text, kind)))
         return;
     LaunchRequest request;
     request.projectDir = host.ProjectDir();
@@ -50,7 +51,8 @@ void RunTimeDomainWaveform(PostProcessingHost& host)
     WaveformTable table;
     if (Failed(ReadResultPair(table)))
         return;
-    WriteAndLaunch(host, kTimeKind, [&] { return WriteTimeFile(table); }, kTimeTitle);
+    WriteAndLaunch(
+        host, kTimeKind, kTimeFile, [&](std::string& text) { return TimeFileText(table, text); }, kTimeTitle);
 }
 
 void RunSParameters(PostProcessingHost& host)
@@ -61,7 +63,9 @@ void RunSParameters(PostProcessingHost& host)
     SParameterSpectra spectra;
     if (Failed(ComputeSParameters(table, spectra)))
         return;
-    WriteAndLaunch(host, kSparKind, [&] { return WriteSparFile(table, spectra); }, kSparTitle);
+    WriteAndLaunch(
+        host, kSparKind, kSparFile, [&](std::string& text) { return SparFileText(table, spectra, text); },
+        kSparTitle);
 }
 
 void RunRadiationPattern(PostProcessingHost& host)
@@ -69,7 +73,13 @@ void RunRadiationPattern(PostProcessingHost& host)
     PatternTable table;
     if (Failed(ReadPattern(table)))
         return;
-    WriteAndLaunch(host, kRadpatKind, [&] { return WriteRadpatFile(table); }, kRadpatTitle);
+    WriteAndLaunch(
+        host, kRadpatKind, kRadpatFile,
+        [&](std::string& text) {
+            text = RadpatFileText(table);
+            return std::string();
+        },
+        kRadpatTitle);
 }
 
 void RunCurrent(PostProcessingHost& host)
@@ -77,5 +87,7 @@ void RunCurrent(PostProcessingHost& host)
     CurrentTables tables;
     if (Failed(ReadCurrent(tables)))
         return;
-    WriteAndLaunch(host, kCurrentKind, [&] { return WriteFieldcurFile(tables); }, kCurrentTitle);
+    WriteAndLaunch(
+        host, kCurrentKind, kFieldcurFile, [&](std::string& text) { return FieldcurFileText(tables, text); },
+        kCurrentTitle);
 }

@@ -28,7 +28,7 @@ END_MESSAGE_MAP()
 
 CProgressDlg::CProgressDlg(CWnd* pParent)
     : CDialog(IDD, pParent), m_stopped(0), m_finished(0), m_nmax(0), m_outputColumns(0),
-      m_progressPoint1(0), m_progressPoint2(0), m_mainCircuit(0), m_hDialogWnd(0), m_failed(0),
+      m_progressPoint1(0), m_progressPoint2(0), m_mainCircuit(0), m_hDialogWnd(0), m_failed(0), m_logNotWritten(0),
       m_runProcedure([](HWND hwnd) { return FdtdSolverThread(hwnd); })
 {
 }
@@ -62,6 +62,7 @@ BOOL CProgressDlg::OnInitDialog()
     m_stopped = 0;
     m_finished = 0;
     m_failed = 0;
+    m_logNotWritten = 0;
 
     if (CWnd* frame = GetDlgItem(IDC_GRAPH_FRAME)) {
         CRect rect;
@@ -181,9 +182,10 @@ LRESULT CProgressDlg::OnSolverStopped(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CProgressDlg::OnSolverFailed(WPARAM, LPARAM)
+LRESULT CProgressDlg::OnSolverFailed(WPARAM wParam, LPARAM)
 {
     m_failed = 1;
+    m_logNotWritten = wParam == kRunLogNotWritten ? 1 : 0;
     EndOfRun();
     return 0;
 }

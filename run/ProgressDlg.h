@@ -33,6 +33,7 @@ public:
     CDrawResponse m_graph;
     HWND m_hDialogWnd;      // the run's argument
     int m_failed;           // 1 after WM_SOLVER_FAILED (the run took a failure exit)
+    int m_logNotWritten;    // 1 when the failed run could not write "debug.log", so it holds no reason
 
     // What OnInitDialog runs on the worker thread: the solver run unless a test puts its own.
     std::function<unsigned(HWND)> m_runProcedure;

@@ -14,6 +14,10 @@
 namespace {
 
 const char* const kRunFailed = "Simulation failed. See debug.log for details.";
+// Held for the whole command, so that two windows never run in one folder: both would write the
+// same "output.dat".
+const char* const kRunLockFile = "simulation.lock";
+const char* const kBeingSimulated = "This project is being simulated in another window !!";
 
 std::string NotWritten(const std::string& file)
 {
@@ -59,8 +63,9 @@ std::string RunCircuit(const Circuit& c, const CReadPar& main, int nmaxRun,
     dlg.m_mainCircuit = c.mainCircuit;
     dlg.DoModal();
     // A failed run's rows would replace good results with a header and zero rows.
+    // When the log itself could not be written, it is the cause the user can act on.
     if (dlg.m_finished != 1 && dlg.m_stopped != 1)
-        return kRunFailed;
+        return dlg.m_logNotWritten ? NotWritten("debug.log") : kRunFailed;
 
     int lastStep = -1;
     if (!ReadLastStep("output_no.dat", lastStep))
@@ -85,6 +90,12 @@ std::string RunCircuit(const Circuit& c, const CReadPar& main, int nmaxRun,
 
 void RunSimulationStart(SimulationHost& host, const SimulationStartOptions& options)
 {
+    // Refused before anything is saved, so that nothing of the running command is touched.
+    const FileLock lock(kRunLockFile);
+    if (lock.state() != FileLock::State::Held) {
+        AfxMessageBox(lock.state() == FileLock::State::Busy ? kBeingSimulated : NotWritten(kRunLockFile), MB_OK);
+        return;
+    }
     host.SaveLayout();
 
     CReadPar main("in_par_m.dat");

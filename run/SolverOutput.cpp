@@ -122,17 +122,21 @@ bool SolverOutputReader::Next(SolverOutputRow& row)
             return false;
         }
         row.step = step;
-        row.values.resize(size_t(values_));
-        for (float& v : row.values) {
+        // The row grows with the values the line holds, so a count that the line cannot hold
+        // (from a header that claims it) takes no memory beyond the line's own.
+        row.values.clear();
+        while (row.values.size() < size_t(values_)) {
             token = NextToken(text, pos);
             if (token.empty()) {
                 status_ = Status::ShortRow;
                 return false;
             }
+            float v = 0;
             if (!ParseFloat(token, v)) {
                 status_ = Status::NotANumber;
                 return false;
             }
+            row.values.push_back(v);
         }
         if (!NextToken(text, pos).empty()) {
             status_ = Status::LongRow;

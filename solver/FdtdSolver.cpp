@@ -61,9 +61,27 @@ bool CloseLog(SolverRun& run, FILE*& file, const char* name)
         return true;
     const bool ok = std::fclose(file) == 0;
     file = nullptr;
-    if (!ok)
+    if (!ok) {
+        (&file == &run.debugLog ? run.debugLogWriteFailed : run.checkDatWriteFailed) = true;
         ReportWriteFailure(run, name);
+    }
     return ok;
+}
+
+// Closes "debug.log" at the failure exit; false when it does not hold every line of the run,
+// the reason of the failure among them.
+bool CloseFailedRunLog(SolverRun& run)
+{
+    if (run.debugLog) {
+        const bool written = std::ferror(run.debugLog) == 0;
+        const bool closed = std::fclose(run.debugLog) == 0;
+        run.debugLog = nullptr;
+        if ((!written || !closed) && !run.debugLogWriteFailed) {
+            run.debugLogWriteFailed = true;
+            ReportWriteFailure(run, "debug.log");
+        }
+    }
+    return !run.debugLogMissing && !run.debugLogWriteFailed;
 }
 
 void ReportMake(void* context, int ok, const char* name, const char* typeText, int N1, int N2, int N3)
@@ -81,8 +99,9 @@ unsigned FailRun(SolverRun& run)
     run.par = nullptr;
     CloseFile(run.outputDat);
     CloseFile(run.checkDat);
-    CloseFile(run.debugLog);
-    PostMessage(run.hwnd, WM_SOLVER_FAILED, 0, 0);
+    // The window names the log only when the log holds the reason.
+    const WPARAM log = CloseFailedRunLog(run) ? 0 : kRunLogNotWritten;
+    PostMessage(run.hwnd, WM_SOLVER_FAILED, log, 0);
     return 0;
 }
 
@@ -133,8 +152,10 @@ unsigned RunPhases(SolverRun& run)
 {
     // Phase 0.
     run.debugLog = std::fopen("debug.log", "w");
-    if (!run.debugLog)
+    if (!run.debugLog) {
+        run.debugLogMissing = true;
         std::printf("\nWarning !! Error opening debug.log file !!\n");
+    }
     WriteOpeningLines(run);
     SetRunConstants(run);
     run.checkDat = std::fopen("check.dat", "w");

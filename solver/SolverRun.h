@@ -159,6 +159,7 @@ struct SolverRun {
     // ---- failed writes of the logs: the run ends through its failure exit ----
     bool debugLogWriteFailed = false;
     bool checkDatWriteFailed = false;
+    bool debugLogMissing = false; // "debug.log" could not be created: the run goes on without it
 
     // ---- engine options ----
     const EngineOptions* options = nullptr; // the caller's choices; never null during a run

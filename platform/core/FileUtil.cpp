@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -135,12 +136,12 @@ bool ReadWholeFile(const std::string& path, std::string& contents)
     return ok;
 }
 
-bool ReplaceFileContents(const std::string& path, const std::string& contents)
+PendingFile::PendingFile(const std::string& path, const std::string& contents) : path_(path)
 {
     struct stat old;
     const bool exists = ::stat(path.c_str(), &old) == 0;
     if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0))
-        return false;
+        return;
 
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -148,7 +149,7 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents)
     std::string temp = folder + "." + base + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
-        return false;
+        return;
 
     bool ok = true;
     size_t done = 0;
@@ -174,9 +175,56 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents)
     }
     if (ok && ::chmod(temp.c_str(), mode) != 0)
         ok = false;
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0)
-        ok = false;
-    if (!ok)
+    if (!ok) {
         ::unlink(temp.c_str());
+        return;
+    }
+    temp_ = std::move(temp);
+}
+
+PendingFile::~PendingFile()
+{
+    if (!temp_.empty())
+        ::unlink(temp_.c_str());
+}
+
+bool PendingFile::Commit()
+{
+    if (temp_.empty())
+        return false;
+    const bool ok = ::rename(temp_.c_str(), path_.c_str()) == 0;
+    if (ok)
+        temp_.clear();
     return ok;
+}
+
+bool ReplaceFileContents(const std::string& path, const std::string& contents)
+{
+    PendingFile file(path, contents);
+    return file.Commit();
+}
+
+FileLock::FileLock(const std::string& path)
+{
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd_ < 0)
+        return;
+    int r;
+    while ((r = ::flock(fd_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (r == 0) {
+        state_ = State::Held;
+        return;
+    }
+    if (errno == EWOULDBLOCK)
+        state_ = State::Busy;
+    ::close(fd_);
+    fd_ = -1;
+}
+
+FileLock::~FileLock()
+{
+    // Closing the only descriptor of the open file releases the lock.
+    if (fd_ >= 0)
+        ::close(fd_);
 }

@@ -25,3 +25,43 @@ bool ReadWholeFile(const std::string& path, std::string& contents);
 // failure at any step leaves the old file whole. Refuses a read-only target. A new file gets the
 // mode that the umask allows; an existing one keeps its mode.
 bool ReplaceFileContents(const std::string& path, const std::string& contents);
+
+// The same in two steps, so that several files can be written whole before any of them
+// changes: the constructor writes the temporary file (refusing a read-only target or one that
+// is no regular file), Commit renames it over the target. A temporary that is not committed is
+// removed.
+class PendingFile {
+public:
+    PendingFile(const std::string& path, const std::string& contents);
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    bool Written() const { return !temp_.empty(); }
+    // False leaves the target as it was.
+    bool Commit();
+
+private:
+    std::string path_;
+    std::string temp_; // empty once committed, or when the write failed
+};
+
+// An exclusive advisory lock on a file (made when missing), taken without waiting and held
+// while the object lives. The kernel releases it when the process ends, however it ends; a
+// second lock on the same file is refused also within one process.
+class FileLock {
+public:
+    enum class State {
+        Held,
+        Busy,   // another holder has it
+        Failed, // the file cannot be opened or locked
+    };
+    explicit FileLock(const std::string& path);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    State state() const { return state_; }
+
+private:
+    int fd_ = -1;
+    State state_ = State::Failed;
+};

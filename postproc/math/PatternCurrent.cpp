@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "Format.h"
 #include "PostFiles.h"
@@ -12,8 +13,14 @@ namespace {
 // The lines of a text file that hold something, as tokens; CR LF reads as LF.
 class LineReader {
 public:
-    explicit LineReader(const char* file) : in_(file, std::ios::binary) {}
+    explicit LineReader(const char* file) : in_(file, std::ios::binary)
+    {
+        struct stat st;
+        if (::stat(file, &st) == 0 && st.st_size > 0)
+            bytes_ = static_cast<unsigned long long>(st.st_size);
+    }
     bool IsOpen() const { return bool(in_); }
+    unsigned long long Bytes() const { return bytes_; }
     // The next line that is not blank, with exactly `count` tokens.
     bool Next(size_t count)
     {
@@ -31,6 +38,7 @@ public:
 
 private:
     std::ifstream in_;
+    unsigned long long bytes_ = 0;
     std::vector<std::string> tokens_;
 };
 
@@ -107,6 +115,12 @@ std::string ReadCurrent(CurrentTables& t)
             segments.push_back(s);
         }
     }
+
+    // A node line holds nine numbers, at least two bytes each with its blank or line end: a
+    // file that cannot hold the nodes its header announces sizes no table.
+    const unsigned long long nodes = static_cast<unsigned long long>(t.A - 1) * (t.B - 1);
+    if (nodes * 18 > in.Bytes() + 1)
+        return kCorruptedMessage;
 
     const size_t cells = size_t(t.A) * size_t(t.B);
     for (std::vector<float>* table : {&t.magnitude1, &t.phase1, &t.magnitude2, &t.phase2}) {

@@ -47,7 +47,8 @@ float CurrentMagnitude(float re, float im);
 float CurrentPhase(float re, float im);
 
 // Reads the first block; "" or the message (missing file, "Data output files corrupted" for a
-// plane size outside 1 .. 1000, a negative region count, or a line missing or not parsing).
+// plane size outside 1 .. 1000 or more nodes than the file can hold, a negative region count,
+// or a line missing or not parsing).
 std::string ReadCurrent(CurrentTables& tables);
 std::string FieldcurFileText(const CurrentTables& tables, std::string& text);
 std::string WriteFieldcurFile(const CurrentTables& tables);

@@ -33,9 +33,19 @@ double LevelDb(double numerator, double denominator)
     return level;
 }
 
-std::string WriteFlagFile(const std::string& kind)
+std::string WriteDataAndFlag(const std::string& file, const std::string& text, const std::string& kind)
 {
-    return WriteDataFile(kFlagFile, kind + "\n");
+    PendingFile data(file, text);
+    if (!data.Written())
+        return NotWrittenMessage(file);
+    PendingFile flag(kFlagFile, kind + "\n");
+    if (!flag.Written())
+        return NotWrittenMessage(kFlagFile);
+    if (!data.Commit())
+        return NotWrittenMessage(file);
+    if (!flag.Commit())
+        return NotWrittenMessage(kFlagFile);
+    return {};
 }
 
 std::string WriteDataFile(const std::string& file, const std::string& text)

@@ -39,8 +39,11 @@ double LevelDb(double numerator, double denominator);
 inline constexpr double kFloorDb = -400.0;
 inline constexpr double kCeilingDb = 400.0;
 
-// Writes the kind line to "PPflag.log"; answers "" or the message of the failure.
-std::string WriteFlagFile(const std::string& kind);
+// Replaces the data file `file` with `text` and then "PPflag.log" with the kind line that names
+// it. Both are written whole beside their targets before either takes its place, so a failure
+// (a full disk) leaves both as they were, and the flag never names a data file that is not
+// whole. Answers "" or the message naming the file that failed.
+std::string WriteDataAndFlag(const std::string& file, const std::string& text, const std::string& kind);
 // Replaces `file` with `text` whole; answers "" or the message naming the file.
 std::string WriteDataFile(const std::string& file, const std::string& text);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sys/stat.h>
 
 #include "Format.h"
 #include "PostFiles.h"
@@ -23,11 +24,28 @@ bool TransformFits(const ResultFileHeader& h)
            h.observeNo < kMaxTransformLength;
 }
 
+// The fewest bytes that rows 0 .. N of a file can take: each row is the step, the source value
+// and nobs voltages, each number at least one character and a blank or the line's end.
+unsigned long long LeastRowBytes(const ResultFileHeader& h)
+{
+    const unsigned long long numbers = static_cast<unsigned long long>(h.observeNo) + 2;
+    return (static_cast<unsigned long long>(h.nmaxRun) + 1) * numbers * 2 - 1;
+}
+
 // One file of the pair: its header, then its rows with its own observation count.
 class ResultFileReader {
 public:
-    explicit ResultFileReader(const char* file) : reader_(file, 0) {}
+    explicit ResultFileReader(const char* file) : reader_(file, 0)
+    {
+        struct stat st;
+        if (::stat(file, &st) == 0 && st.st_size > 0)
+            bytes_ = static_cast<unsigned long long>(st.st_size);
+    }
     bool IsOpen() const { return reader_.IsOpen(); }
+    unsigned long long Bytes() const { return bytes_; }
+    // Whether the file is large enough for the rows its header announces; a header that claims
+    // more cannot size any table.
+    bool CanHoldRows() const { return LeastRowBytes(header_) <= bytes_; }
     bool ReadHeader(ResultFileHeader& h)
     {
         if (!reader_.ReadResultHeader(h))
@@ -53,6 +71,7 @@ public:
 
 private:
     SolverOutputReader reader_;
+    unsigned long long bytes_ = 0;
     ResultFileHeader header_;
     SolverOutputRow row_;
 };
@@ -76,9 +95,19 @@ std::string ReadResultPair(WaveformTable& table)
         return kCorruptedMessage;
     if (!TransformFits(m) || !TransformFits(r))
         return kCorruptedMessage;
+    // A file shorter than its header says is refused before anything is sized from the
+    // header, so that memory stays within a small multiple of what the files hold.
+    if (!main.CanHoldRows() || !reference.CanHoldRows())
+        return kCorruptedMessage;
 
     table.S = std::max(m.nmaxRun, r.nmaxRun);
     table.nobs = m.observeNo;
+    // Rows past a file's last step are zero rows. A pair whose table would hold more values than
+    // both files hold numbers (a short wide main file beside a long narrow reference) is no
+    // pair of one run.
+    const unsigned long long values = (static_cast<unsigned long long>(table.S) + 1) * table.Columns();
+    if (values > (main.Bytes() + reference.Bytes()) / 2 + 1)
+        return kCorruptedMessage;
     const std::string failed =
         Allocate(table.values, (size_t(table.S) + 1) * size_t(table.Columns()), "the waveform table");
     if (!failed.empty())

@@ -27,8 +27,9 @@ struct WaveformTable {
 };
 
 // Reads both files of the current directory. Answers "" or the message that ends the command:
-// a missing file, "Data output files corrupted" for a header that fails its checks or a row
-// that is missing or does not parse, or the memory message.
+// a missing file, "Data output files corrupted" for a header that fails its checks or claims
+// more rows than its file can hold, or a row that is missing or does not parse, or the memory
+// message. The table never holds more values than the two files hold numbers.
 std::string ReadResultPair(WaveformTable& table);
 
 // "time.dat": "S  nobs", then per step n its values "%8.4e  " each. Answers "" or the message.

@@ -112,6 +112,9 @@ TEST_F(LayoutTest, SaveReplacesBoxesAndStripsAndReadsBack)
 
 // A file the layout cannot hold is refused with a message naming the item; nothing of it is
 // loaded, and no save writes the document's empty lists over it.
+const char* const kTooLargeMessage = "in_par_m.dat: a domain of 100000 x 100000 x 100000 cells is too large to "
+                                     "show: its layout tables would take 38709 MB, more than 256 MB !!";
+
 struct RefusedCase {
     const char* name;
     std::string (*text)();
@@ -162,6 +165,14 @@ std::string DielectricOutsideGrid()
     return b.Text();
 }
 
+// A few hundred bytes that ask for a plane cell map of 100001 x 100001 cells.
+std::string DomainTooLargeToShow()
+{
+    ParamFileBuilder b;
+    b.Grid(100000, 100000, 100000);
+    return b.Text();
+}
+
 std::string Truncated()
 {
     std::string text = StripOutsideGrid();
@@ -203,8 +214,28 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"BoxOutsideGrid", BoxOutsideGrid, "in_par_m.dat: PEC box 1 lies outside the grid !!"},
         RefusedCase{"DielectricOutsideGrid", DielectricOutsideGrid,
                     "in_par_m.dat: box dielectric 2 lies outside the grid !!"},
-        RefusedCase{"StoppedRead", Truncated, "in_par_m.dat ending header error! Please check that file!"}),
+        RefusedCase{"StoppedRead", Truncated, "in_par_m.dat ending header error! Please check that file!"},
+        RefusedCase{"DomainTooLargeToShow", DomainTooLargeToShow, kTooLargeMessage}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+// The same file in a child whose address space leaves no room for the tables it asks for: the
+// load refuses it with its message before it makes anything, and the child is not killed.
+TEST_F(LayoutTest, ADomainTooLargeToShowIsRefusedBeforeAnyTableIsMade)
+{
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer cannot run under an address-space limit";
+    ASSERT_TRUE(WriteTextFile("in_par_m.dat", DomainTooLargeToShow()));
+    ChildLimits limits;
+    limits.addressSpace = VirtualSize() + (256ull << 20);
+    const int status = RunInChild(limits, [&] {
+        ui.service().Clear();
+        ui.Expect(kTooLargeMessage);
+        Load("in_par_m.dat");
+        const bool refused = doc.m_layoutRefused == 1 && doc.m_geometryLoaded == 0 && doc.m_imax == 0;
+        return refused && ui.service().PendingExpectations().empty() ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+}
 
 TEST_F(LayoutTest, SaveOverCapacityIsRefusedAndLeavesTheFile)
 {

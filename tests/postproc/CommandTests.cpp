@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -166,6 +167,28 @@ TEST_F(Commands, AFileThatCannotBeWrittenIsNamedAndNothingStarts)
         EXPECT_EQ(host.launches, 0) << c.blocked;
         ASSERT_EQ(::rmdir(c.blocked), 0);
     }
+}
+
+// A disk with room for "PPflag.log" but not for the data file: the flag never names a data
+// file that is not whole, and the files of the command before stay as they were.
+TEST_F(Commands, AFullDiskLeavesTheFlagAndTheDataFilesAsTheyWere)
+{
+    ASSERT_TRUE(WriteTextFile("PPflag.log", "TimeDomainWaveforms\n"));
+    ASSERT_TRUE(WriteTextFile("time.dat", "the waveforms of the command before\n"));
+    ChildLimits full;
+    full.fileSize = 100; // "SParameters\n" fits, "Spar.dat" does not
+    const int status = RunInChild(full, [&] {
+        ui.service().Clear();
+        ui.Expect("Spar.dat could not be written !!");
+        RunSParameters(host);
+        return host.launches == 0 && ui.service().PendingExpectations().empty() ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadTextFile("PPflag.log"), "TimeDomainWaveforms\n");
+    EXPECT_EQ(ReadTextFile("time.dat"), "the waveforms of the command before\n");
+    EXPECT_FALSE(FileExists("Spar.dat"));
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary file is left: " << entry.path();
 }
 
 TEST_F(Commands, ReadFailuresEndTheCommandBeforeAnythingIsWritten)

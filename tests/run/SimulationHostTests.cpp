@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "FdtdSolver.h"
 #include "FileUtil.h"
 #include "ParamFileBuilder.h"
+#include "ProgressDlg.h"
 #include "SimulationStart.h"
 #include "SimulationStartOption.h"
+#include "TestSupport.h"
 #include "WindowTestSupport.h"
 
 namespace {
@@ -98,5 +101,84 @@ TEST_P(SimulationStartHost, AsksTheHostInOrder)
 
 INSTANTIATE_TEST_SUITE_P(RunSimulationStart, SimulationStartHost, ::testing::ValuesIn(kHostCases),
                          [](const ::testing::TestParamInfo<HostCase>& info) { return info.param.name; });
+
+// A full disk that takes "debug.log" too: the message names the log that could not be written
+// instead of sending the user to it.
+class SimulationLog : public WindowTest {};
+
+TEST_F(SimulationLog, ARunWhoseLogCannotBeWrittenNamesTheLog)
+{
+    ASSERT_EQ(::symlink("/dev/full", "debug.log"), 0);
+    RecordingHost host(dir.path(), false);
+    SimulationStartOptions options;
+    options.runProcedure = [](HWND hwnd) { return FdtdSolverRun(hwnd, 1); };
+    ui.OnDialog(CSimulationStartOption::IDD, [](CDialog& d) { ClickControl(d, IDOK); });
+    ui.Expect("debug.log could not be written !!");
+    testing::internal::CaptureStdout();
+    RunSimulationStart(host, options);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"save", "minimise", "restore"}));
+    EXPECT_FALSE(FileExists("output_r.dat")) << "the failed run was not converted";
+}
+
+class SimulationLock : public WindowTest {};
+
+const char* const kBeingSimulated = "This project is being simulated in another window !!";
+const std::vector<std::string> kWholeCommand = {"save", "minimise", "restore", "project dir", "enable"};
+
+// Two windows on one project folder: while the first one's runs go, the second is refused at
+// its start and touches nothing; once the first has ended, the folder is free again.
+TEST_F(SimulationLock, OneProjectFolderRunsOneSimulationStartAtATime)
+{
+    RecordingHost first(dir.path(), false);
+    RecordingHost second(dir.path(), false);
+    Gate gate;
+    SimulationStartOptions options;
+    options.runProcedure = [&gate](HWND hwnd) {
+        gate.Wait();
+        return FdtdSolverRun(hwnd, 1);
+    };
+    ui.OnDialog(CSimulationStartOption::IDD, [](CDialog& d) { ClickControl(d, IDOK); });
+    bool tried = false;
+    std::string outputWhileRefused;
+    ui.OnDialog(CProgressDlg::IDD, [&](CDialog&) {
+        if (tried)
+            return;
+        tried = true;
+        ui.Expect(kBeingSimulated);
+        RunSimulationStart(second, options);
+        ReadWholeFile("in_par.dat", outputWhileRefused);
+        gate.Open();
+    });
+
+    RunSimulationStart(first, options);
+
+    EXPECT_TRUE(tried);
+    EXPECT_TRUE(second.calls.empty()) << "the refused command saved or asked nothing";
+    EXPECT_EQ(outputWhileRefused, ReadTextFile("in_par_r.dat")) << "the first run's copy stayed";
+    EXPECT_EQ(first.calls, kWholeCommand);
+    EXPECT_EQ(ui.TimesOpened(CProgressDlg::IDD), 2);
+
+    // The lock went with the first command.
+    RunSimulationStart(second, options);
+    EXPECT_EQ(second.calls, kWholeCommand);
+}
+
+// A program that dies holding the lock leaves the folder free: the kernel releases it.
+TEST_F(SimulationLock, ALockHeldByAProgramThatDiedStopsNothing)
+{
+    const int status = RunInChild({}, [] {
+        // Never released by the program itself.
+        const FileLock* held = new FileLock("simulation.lock");
+        return held->state() == FileLock::State::Held ? 0 : 1;
+    });
+    ASSERT_EQ(status, 0);
+    RecordingHost host(dir.path(), false);
+    SimulationStartOptions options;
+    options.runProcedure = [](HWND hwnd) { return FdtdSolverRun(hwnd, 1); };
+    ui.OnDialog(CSimulationStartOption::IDD, [](CDialog& d) { ClickControl(d, IDOK); });
+    RunSimulationStart(host, options);
+    EXPECT_EQ(host.calls, kWholeCommand);
+}
 
 } // namespace

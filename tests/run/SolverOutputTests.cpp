@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationPeak.h"
 #include "FileUtil.h"
 #include "ResultFiles.h"
 #include "SolverOutput.h"
@@ -64,6 +65,8 @@ const ReaderCase kReaderCases[] = {
     // What a run writes for a vanishing or a diverging field is still its value.
     {"SubnormalInfiniteAndNanValuesAreNumbers", " 0 1.40130e-45 inf -nan\n", 3, {{0, {1.40130e-45f, kInf, kNan}}},
      Status::End, 1},
+    // A count from a header that the line cannot hold takes no more memory than the line.
+    {"ACountNoLineCanHoldIsAShortRow", "    \n 0 1 2\n", 100000000, {}, Status::ShortRow, 2},
 };
 
 class Reader : public ::testing::TestWithParam<ReaderCase> {
@@ -77,11 +80,15 @@ TEST_P(Reader, ReadsTheRowsItCanAndSaysWhyItStopped)
     if (c.text) {
         ASSERT_TRUE(WriteTextFile("output.dat", *c.text));
     }
+    std::vector<SolverOutputRow> rows;
+    rows.reserve(c.rows.size());
+    const AllocationPeak counted;
     SolverOutputReader reader("output.dat", c.values);
     EXPECT_EQ(reader.IsOpen(), c.text.has_value());
-    std::vector<SolverOutputRow> rows;
     for (SolverOutputRow row; reader.Next(row);)
         rows.push_back(row);
+    // The stream's buffer, then a few bytes per byte of the file.
+    EXPECT_LE(counted.Peak(), (64u << 10) + 8 * (c.text ? c.text->size() : 0));
     EXPECT_EQ(reader.status(), c.status);
     EXPECT_EQ(reader.line(), c.line);
     SolverOutputRow after;

@@ -18,6 +18,7 @@
 #include "FileUtil.h"
 #include "Messages.h"
 #include "SetupTestSupport.h"
+#include "SolverMessages.h"
 #include "TestSupport.h"
 
 using namespace setup_test;
@@ -177,6 +178,8 @@ TEST_F(FaultTest, EveryFailingWriteOrValueEndsTheRunFailedWithItsCause)
 
         EXPECT_EQ(rec.result, 0u);
         EXPECT_EQ(rec.last(), WM_SOLVER_FAILED);
+        // The window is told when the log cannot hold the reason.
+        EXPECT_EQ(rec.lastWParam, c.onStdout ? kRunLogNotWritten : 0);
         EXPECT_EQ(std::count(rec.messages.begin(), rec.messages.end(), WM_SOLVER_FINISHED), 0);
         const std::string where = c.onStdout ? out : ReadRegular("debug.log");
         EXPECT_NE(where.find(c.line), std::string::npos) << where.substr(where.size() > 400 ? where.size() - 400 : 0);
@@ -194,6 +197,32 @@ TEST_F(FaultTest, EveryFailingWriteOrValueEndsTheRunFailedWithItsCause)
         struct stat st;
         for (const char* transform : {"pattern.dat", "current.dat"})
             EXPECT_NE(::lstat(transform, &st) == 0 && S_ISREG(st.st_mode), true) << transform;
+    }
+}
+
+// A "debug.log" that cannot be created: a run goes on without it, and one that fails tells the
+// window that no log holds its reason.
+TEST_F(FaultTest, ARunWithoutItsLogSaysSoWhenItFails)
+{
+    ASSERT_EQ(::mkdir("debug.log", 0755), 0);
+    struct Case {
+        const char* name;
+        int cells;
+        UINT last;
+        WPARAM wParam;
+    };
+    for (const Case& c : {Case{"a good run finishes", 4, WM_SOLVER_FINISHED, 0},
+                          Case{"a grid of one cell fails", 1, WM_SOLVER_FAILED, kRunLogNotWritten}}) {
+        SCOPED_TRACE(c.name);
+        ParamFileBuilder f = Circuit();
+        f.Grid(c.cells, c.cells, c.cells).Steps(2);
+        f.dielectrics.clear();
+        ASSERT_TRUE(WriteTextFile("in_par.dat", f.Text()));
+        testing::internal::CaptureStdout();
+        const RunRecord rec = RunHere();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(rec.last(), c.last);
+        EXPECT_EQ(rec.lastWParam, c.wParam);
     }
 }
 
@@ -225,21 +254,6 @@ TEST_F(FaultTest, TheLargestStepCountRunsAndStops)
 }
 
 // ---- memory that runs out, in a child process ----
-
-unsigned long long VirtualSize()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmSize:") {
-            unsigned long long kb = 0;
-            status >> kb;
-            return kb * 1024;
-        }
-        status.ignore(4096, '\n');
-    }
-    return 0;
-}
 
 // Exit status of a run in the child: 10 failed with WM_SOLVER_FAILED last, 11 finished, 12
 // anything else.

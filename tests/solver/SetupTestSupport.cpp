@@ -16,9 +16,10 @@ RunRecord RunHere()
 {
     RunRecord record;
     std::mutex mutex;
-    const HWND hwnd = RegisterHandle([&](HWND, UINT msg, WPARAM, LPARAM) {
+    const HWND hwnd = RegisterHandle([&](HWND, UINT msg, WPARAM wParam, LPARAM) {
         std::lock_guard<std::mutex> lock(mutex);
         record.messages.push_back(msg);
+        record.lastWParam = wParam;
     });
     record.result = FdtdSolverRun(hwnd, EngineOptions{});
     UnregisterHandle(hwnd);

@@ -17,6 +17,7 @@ namespace setup_test {
 struct RunRecord {
     unsigned result = 0;
     std::vector<UINT> messages; // in the order posted
+    WPARAM lastWParam = 0;
     UINT last() const { return messages.empty() ? 0 : messages.back(); }
 };
 

@@ -63,6 +63,8 @@ struct ChildLimits {
 // was killed (a crash). The child's failures of expectations cannot reach the test: body reports
 // through its status and files.
 int RunInChild(const ChildLimits& limits, const std::function<int()>& body);
+// The bytes of virtual memory this process holds now, the base of an address-space limit.
+unsigned long long VirtualSize();
 
 // Whether this build runs under AddressSanitizer, which reserves more address space than any
 // address-space limit allows.
