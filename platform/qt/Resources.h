@@ -54,3 +54,5 @@ void AfxRegisterBitmap(UINT id, BITMAPPAINTER painter);
 BITMAPPAINTER AfxFindBitmap(UINT id); // null when none is registered
 // The template registered under the id, or null.
 const DLGTEMPLATE* AfxFindDialogTemplate(UINT id);
+// Every template registered, in the order of their ids.
+std::vector<const DLGTEMPLATE*> AfxDialogTemplates();

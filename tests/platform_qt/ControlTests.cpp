@@ -21,7 +21,7 @@
 
 namespace {
 
-enum : int { kEdit = 21, kCombo, kCheck, kButton, kLabel, kGroup };
+enum : int { kEdit = 21, kCombo, kCheck, kButton, kLabel, kGroup, kNarrow };
 
 const DLGTEMPLATE kControlsTemplate = {
     9020, "Controls", 200, 120, WS_POPUP | WS_CAPTION, "MS Sans Serif", 8,
@@ -33,6 +33,7 @@ const DLGTEMPLATE kControlsTemplate = {
         {DlgCtrl::LText, kLabel, "Label", 10, 50, 60, 8},
         {DlgCtrl::GroupBox, kGroup, "Group", 10, 70, 120, 40},
         {DlgCtrl::DefPushButton, IDOK, "OK", 140, 100, 40, 14},
+        {DlgCtrl::Edit, kNarrow, "", 150, 50, 20, 12, ES_AUTOHSCROLL | ES_READONLY},
     },
 };
 // A page for a parent window: a child template with one edit.
@@ -234,6 +235,25 @@ TEST_F(Controls, AnEditNotifiesForTextSentToItBeforeTheSendReturns)
         EXPECT_STREQ(small, "12");
         edit->SendMessage(EM_SETREADONLY, TRUE);
         EXPECT_TRUE(qobject_cast<QLineEdit*>(AfxWidget(*edit))->isReadOnly());
+    });
+}
+
+TEST_F(Controls, ANumberSetInANarrowEditShowsFromItsSign)
+{
+    WithDialog([&](ControlsDlg& dlg) {
+        auto* edit = qobject_cast<QLineEdit*>(AfxWidget(*dlg.GetDlgItem(kNarrow)));
+        ASSERT_NE(edit, nullptr);
+        const int left = edit->contentsRect().left();
+        for (const char* number : {"-3.42e-04", "1.54e-03", "-1", "-123456789.5e+12"}) {
+            SCOPED_TRACE(number);
+            dlg.GetDlgItem(kNarrow)->SetWindowText(number);
+            // The caret stands before the first character and the view keeps it in sight, so
+            // the sign and the leading digits show, also when the number does not fit.
+            EXPECT_EQ(edit->cursorPosition(), 0);
+            EXPECT_LT(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), left + edit->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+        }
+        EXPECT_GT(edit->fontMetrics().horizontalAdvance("-123456789.5e+12"), edit->contentsRect().width())
+            << "the longest number does not fit";
     });
 }
 
