@@ -209,7 +209,11 @@ void AddCylinderGroup(std::vector<DLGCONTROL>& c, const char* text, const char* 
     const int widths[8] = {16, 25, 25, 25, 19, 19, 31, 30};
     const int editIds[8] = {ids[2], ids[4], ids[5], ids[6], ids[7], ids[8], ids[9], ids[10]};
     for (int f = 0; f < 8; ++f) {
-        c.push_back({DlgCtrl::LText, -1, labels[f], labelLefts[f], 17 + dy, f == 7 && z ? 30 : 20, 8});
+        // The Z group's "loss" stands centred over its box.
+        if (f == 7 && z)
+            c.push_back({DlgCtrl::CText, -1, labels[f], lefts[f], 17 + dy, widths[f], 8});
+        else
+            c.push_back({DlgCtrl::LText, -1, labels[f], labelLefts[f], 17 + dy, 20, 8});
         c.push_back({DlgCtrl::Edit, editIds[f], "", lefts[f], 27 + dy, widths[f], 12, kEdit});
     }
     c.push_back({DlgCtrl::ListBox, ids[3], "", z ? 120 : 119, z ? 189 : 43 + dy, z ? 224 : 225, 27, kList});
@@ -244,7 +248,7 @@ void AddPecCylinderGroup(std::vector<DLGCONTROL>& c, const char* text, const cha
 {
     // ids: Number, its Change, list, No, c_1, c_2, radius, l_1, l_2, Change, Delete
     c.push_back({DlgCtrl::GroupBox, -1, text, 14, 12 + dy, 316, 66});
-    c.push_back({DlgCtrl::Bitmap, -1, picture, px, py, 59, 43});
+    c.push_back({DlgCtrl::Bitmap, -1, picture, px, py, 0, 0}); // at the bitmap's own size
     c.push_back({DlgCtrl::LText, -1, "Number", 97, 30 + dy, 25, 8});
     c.push_back({DlgCtrl::Edit, ids[0], "", 98, 42 + dy, 21, 12, kEdit});
     c.push_back({DlgCtrl::PushButton, ids[1], "Change", 95, 58 + dy, 27, 14, WS_TABSTOP});
@@ -372,9 +376,9 @@ void RegisterStructureResources()
         DeleteConfirmTemplate(IDD_CYLINDRICAL_DIELECTRIC_DELETE, "Cylindrical Dielectric Deleting !!");
     AfxRegisterDialogTemplate(cylindricalDielectric);
     AfxRegisterDialogTemplate(cylindricalDielectricDelete);
-    AfxRegisterBitmap(IDB_CYLINDER_X, &DrawCylinderX);
-    AfxRegisterBitmap(IDB_CYLINDER_Y, &DrawCylinderY);
-    AfxRegisterBitmap(IDB_CYLINDER_Z, &DrawCylinderZ);
+    AfxRegisterBitmap(IDB_CYLINDER_X, &DrawCylinderX, 85, 57);
+    AfxRegisterBitmap(IDB_CYLINDER_Y, &DrawCylinderY, 103, 73);
+    AfxRegisterBitmap(IDB_CYLINDER_Z, &DrawCylinderZ, 89, 59);
 
     static const DLGTEMPLATE cylindricalPec = {IDD_CYLINDRICAL_PEC, "Cylindrical PEC", 345, 242, WS_CHILD | WS_CAPTION,
                                                "MS Sans Serif",     8,                 CylindricalPecControls()};
