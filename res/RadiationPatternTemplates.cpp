@@ -86,7 +86,8 @@ void DrawPatternBox(CDC& dc, int width, int height)
     dc.SelectObject(old);
     dc.SetTextColor(RGB(200, 0, 0));
     dc.TextOut(x0 + w / 2, y0 + 1, "i");
-    dc.TextOut(x0 + w + d / 2 + 2, y0 - d / 2 - 6, "j");
+    // Below the receding edge, clear of it.
+    dc.TextOut(x0 + w + d / 2 + 4, y0 - d / 2, "j");
     dc.TextOut(x0 - 8, y0 - h / 2, "k");
     dc.TextOut(x0 + w / 3, y0 - h / 3, "phi");
 }
