@@ -89,7 +89,7 @@ void DrawPatternBox(CDC& dc, int width, int height)
     // Below the receding edge, clear of it.
     dc.TextOut(x0 + w + d / 2 + 4, y0 - d / 2, "j");
     dc.TextOut(x0 - 8, y0 - h / 2, "k");
-    dc.TextOut(x0 + w / 3, y0 - h / 3, "phi");
+    dc.TextOut(x0 + w / 3, y0 - dc.GetTextExtent("phi").cy - 2, "phi");
 }
 
 std::vector<DLGCONTROL> FieldPlotControls()
