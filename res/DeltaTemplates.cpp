@@ -13,6 +13,7 @@ struct AxisIds {
     const char* group;
     const char* picture; // the bitmap's id as text
     int dy;              // below the X group
+    int groupTop;        // the group box's own top
     int groupHeight;
     int listWidth;
 };
@@ -21,7 +22,7 @@ void AddAxis(std::vector<DLGCONTROL>& c, const AxisIds& a)
 {
     const int y = a.dy;
     const DWORD edit = WS_BORDER | WS_TABSTOP;
-    c.push_back({DlgCtrl::GroupBox, -1, a.group, 7, 13 + y, 349, a.groupHeight});
+    c.push_back({DlgCtrl::GroupBox, -1, a.group, 7, a.groupTop, 349, a.groupHeight});
     c.push_back({DlgCtrl::Bitmap, -1, a.picture, 14, 24 + y, 86, 52});
     c.push_back({DlgCtrl::LText, -1, "Number", 111, 35 + y, 26, 8});
     c.push_back({DlgCtrl::Edit, a.number, "", 113, 44 + y, 21, 12, edit});
@@ -44,13 +45,13 @@ std::vector<DLGCONTROL> DeltaControls()
 {
     std::vector<DLGCONTROL> c;
     AddAxis(c, {IDC_DELTA_X_NUMBER, IDC_DELTA_X_NUMBER_CHANGE, IDC_DELTA_X_NO, IDC_DELTA_X_LIST, IDC_DELTA_X_BEGIN,
-                IDC_DELTA_X_END, IDC_DELTA_X_SIZE, IDC_DELTA_X_CHANGE, IDC_DELTA_X_DELETE, "Delta X", "186", 0, 70,
+                IDC_DELTA_X_END, IDC_DELTA_X_SIZE, IDC_DELTA_X_CHANGE, IDC_DELTA_X_DELETE, "Delta X", "186", 0, 13, 70,
                 157});
     AddAxis(c, {IDC_DELTA_Y_NUMBER, IDC_DELTA_Y_NUMBER_CHANGE, IDC_DELTA_Y_NO, IDC_DELTA_Y_LIST, IDC_DELTA_Y_BEGIN,
-                IDC_DELTA_Y_END, IDC_DELTA_Y_SIZE, IDC_DELTA_Y_CHANGE, IDC_DELTA_Y_DELETE, "Delta Y", "187", 75, 71,
+                IDC_DELTA_Y_END, IDC_DELTA_Y_SIZE, IDC_DELTA_Y_CHANGE, IDC_DELTA_Y_DELETE, "Delta Y", "187", 75, 88, 71,
                 158});
     AddAxis(c, {IDC_DELTA_Z_NUMBER, IDC_DELTA_Z_NUMBER_CHANGE, IDC_DELTA_Z_NO, IDC_DELTA_Z_LIST, IDC_DELTA_Z_BEGIN,
-                IDC_DELTA_Z_END, IDC_DELTA_Z_SIZE, IDC_DELTA_Z_CHANGE, IDC_DELTA_Z_DELETE, "Delta Z", "188", 151, 70,
+                IDC_DELTA_Z_END, IDC_DELTA_Z_SIZE, IDC_DELTA_Z_CHANGE, IDC_DELTA_Z_DELETE, "Delta Z", "188", 151, 162, 70,
                 158});
     return c;
 }

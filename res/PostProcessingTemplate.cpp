@@ -37,7 +37,7 @@ const DLGTEMPLATE& PostProcessingTemplate()
             {DlgCtrl::LText, -1, "V", 185, 222, 8, 8},
             {DlgCtrl::Edit, IDC_PP_CURSOR_H, "", 131, 234, 36, 12, ES_AUTOHSCROLL | WS_TABSTOP},
             {DlgCtrl::Edit, IDC_PP_CURSOR_V, "", 171, 234, 36, 12, ES_AUTOHSCROLL | WS_TABSTOP},
-            {DlgCtrl::LText, -1, "Curve List", 268, 225, 31, 8},
+            {DlgCtrl::LText, -1, "Curve List", 268, 225, 32, 8},
             {DlgCtrl::ListView, IDC_PP_CURVE_LIST, "List1", 215, 234, 97, 64,
              LVS_SMALLICON | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP},
             {DlgCtrl::DefPushButton, IDOK, "Close", 154, 293, 28, 14, WS_TABSTOP},

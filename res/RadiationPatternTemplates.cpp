@@ -86,9 +86,10 @@ void DrawPatternBox(CDC& dc, int width, int height)
     dc.SelectObject(old);
     dc.SetTextColor(RGB(200, 0, 0));
     dc.TextOut(x0 + w / 2, y0 + 1, "i");
-    dc.TextOut(x0 + w + d / 2 + 2, y0 - d / 2 - 6, "j");
+    // Below the receding edge, clear of it.
+    dc.TextOut(x0 + w + d / 2 + 4, y0 - d / 2, "j");
     dc.TextOut(x0 - 8, y0 - h / 2, "k");
-    dc.TextOut(x0 + w / 3, y0 - h / 3, "phi");
+    dc.TextOut(x0 + w / 3, y0 - dc.GetTextExtent("phi").cy - 2, "phi");
 }
 
 std::vector<DLGCONTROL> FieldPlotControls()
@@ -115,6 +116,18 @@ std::vector<DLGCONTROL> FieldPlotControls()
     };
 }
 
+// The Field Plot delete confirmation: its own size and a wider "Proceed ?".
+const DLGTEMPLATE kFieldPlotDeleteTemplate = {
+    IDD_FIELD_PLOT_DELETE, "Field Plot Deleting !!", 186, 95, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    "MS Sans Serif", 8,
+    {
+        {DlgCtrl::DefPushButton, IDOK, "OK", 35, 65, 50, 14, WS_TABSTOP},
+        {DlgCtrl::PushButton, IDCANCEL, "Cancel", 109, 65, 50, 14, WS_TABSTOP},
+        {DlgCtrl::LText, -1, "Warning !! You are deleting some of the data from the list.", 42, 18, 107, 21},
+        {DlgCtrl::LText, -1, "Proceed ?", 41, 44, 44, 8},
+    },
+};
+
 } // namespace
 
 void RegisterRadiationPatternResources()
@@ -127,10 +140,6 @@ void RegisterRadiationPatternResources()
     AfxRegisterBitmap(IDB_RADIATION_PATTERN, &DrawPatternBox);
     static const DLGTEMPLATE fieldPlot = {IDD_FIELD_PLOT, "Field Plot", 291, 221, WS_CHILD | WS_CAPTION,
                                           "MS Sans Serif", 8, FieldPlotControls()};
-    DLGTEMPLATE fieldPlotDelete = DeleteConfirmTemplate(IDD_FIELD_PLOT_DELETE, "Field Plot Deleting !!");
-    fieldPlotDelete.cx = 186;
-    fieldPlotDelete.cy = 95;
-    static const DLGTEMPLATE fieldPlotConfirm = fieldPlotDelete;
     AfxRegisterDialogTemplate(fieldPlot);
-    AfxRegisterDialogTemplate(fieldPlotConfirm);
+    AfxRegisterDialogTemplate(kFieldPlotDeleteTemplate);
 }

@@ -78,19 +78,39 @@ std::vector<DLGCONTROL> ObservationControls()
     };
 }
 
+// The Source and Observation delete confirmations, each with its own layout.
+const DLGTEMPLATE kSourceDeleteTemplate = {
+    IDD_SOURCE_DELETE, "Source Deleting", 187, 98, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    "MS Sans Serif", 8,
+    {
+        {DlgCtrl::DefPushButton, IDOK, "OK", 35, 65, 50, 14, WS_TABSTOP},
+        {DlgCtrl::PushButton, IDCANCEL, "Cancel", 109, 65, 50, 14, WS_TABSTOP},
+        {DlgCtrl::LText, -1, "Warning !! You are deleting some of the data from the list.", 42, 18, 107, 21},
+        {DlgCtrl::LText, -1, "Proceed ?", 41, 44, 32, 8},
+    },
+};
+
+const DLGTEMPLATE kObservationDeleteTemplate = {
+    IDD_OBSERVATION_DELETE, "Observation Deleting !!", 187, 98, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    "MS Sans Serif", 8,
+    {
+        {DlgCtrl::DefPushButton, IDOK, "OK", 35, 65, 50, 14, WS_TABSTOP},
+        {DlgCtrl::PushButton, IDCANCEL, "Cancel", 109, 65, 50, 14, WS_TABSTOP},
+        {DlgCtrl::LText, -1, "Warning !! You are deleting some of the data from the list.", 42, 18, 107, 21},
+        {DlgCtrl::LText, -1, "Proceed ?", 41, 44, 32, 8},
+    },
+};
+
 } // namespace
 
 void RegisterSourceResources()
 {
     static const DLGTEMPLATE page = {IDD_SOURCE, "Source", 388, 202, WS_CHILD | WS_CAPTION, "MS Sans Serif", 8,
                                      SourceControls()};
-    static const DLGTEMPLATE deleteTemplate = DeleteConfirmTemplate(IDD_SOURCE_DELETE, "Source Deleting");
     AfxRegisterDialogTemplate(page);
-    AfxRegisterDialogTemplate(deleteTemplate);
+    AfxRegisterDialogTemplate(kSourceDeleteTemplate);
     static const DLGTEMPLATE observation = {IDD_OBSERVATION, "Observation", 352, 215, WS_CHILD | WS_CAPTION,
                                             "MS Sans Serif", 8, ObservationControls()};
-    static const DLGTEMPLATE observationDelete =
-        DeleteConfirmTemplate(IDD_OBSERVATION_DELETE, "Observation Deleting !!");
     AfxRegisterDialogTemplate(observation);
-    AfxRegisterDialogTemplate(observationDelete);
+    AfxRegisterDialogTemplate(kObservationDeleteTemplate);
 }

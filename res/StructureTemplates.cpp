@@ -1,6 +1,8 @@
 // The structure pages' templates, their delete confirmations and their pictures.
 #include "QuintaraRes.h"
 
+#include <algorithm>
+
 #include "Gdi.h"
 
 namespace {
@@ -209,7 +211,11 @@ void AddCylinderGroup(std::vector<DLGCONTROL>& c, const char* text, const char* 
     const int widths[8] = {16, 25, 25, 25, 19, 19, 31, 30};
     const int editIds[8] = {ids[2], ids[4], ids[5], ids[6], ids[7], ids[8], ids[9], ids[10]};
     for (int f = 0; f < 8; ++f) {
-        c.push_back({DlgCtrl::LText, -1, labels[f], labelLefts[f], 17 + dy, f == 7 && z ? 30 : 20, 8});
+        // The Z group's "loss" stands centred over its box.
+        if (f == 7 && z)
+            c.push_back({DlgCtrl::CText, -1, labels[f], lefts[f], 17 + dy, widths[f], 8});
+        else
+            c.push_back({DlgCtrl::LText, -1, labels[f], labelLefts[f], 17 + dy, 20, 8});
         c.push_back({DlgCtrl::Edit, editIds[f], "", lefts[f], 27 + dy, widths[f], 12, kEdit});
     }
     c.push_back({DlgCtrl::ListBox, ids[3], "", z ? 120 : 119, z ? 189 : 43 + dy, z ? 224 : 225, 27, kList});
@@ -244,7 +250,7 @@ void AddPecCylinderGroup(std::vector<DLGCONTROL>& c, const char* text, const cha
 {
     // ids: Number, its Change, list, No, c_1, c_2, radius, l_1, l_2, Change, Delete
     c.push_back({DlgCtrl::GroupBox, -1, text, 14, 12 + dy, 316, 66});
-    c.push_back({DlgCtrl::Bitmap, -1, picture, px, py, 59, 43});
+    c.push_back({DlgCtrl::Bitmap, -1, picture, px, py, 0, 0}); // at the bitmap's own size
     c.push_back({DlgCtrl::LText, -1, "Number", 97, 30 + dy, 25, 8});
     c.push_back({DlgCtrl::Edit, ids[0], "", 98, 42 + dy, 21, 12, kEdit});
     c.push_back({DlgCtrl::PushButton, ids[1], "Change", 95, 58 + dy, 27, 14, WS_TABSTOP});
@@ -291,32 +297,51 @@ void DrawCylinder(CDC& dc, int w, int h, int along)
     pen.CreatePen(PS_SOLID, 1, RGB(0, 0, 160));
     CPen* old = dc.SelectObject(&pen);
     dc.SetTextColor(RGB(200, 0, 0));
+    // The labels keep clear of the drawing: one text line of the picture's font above or below
+    // the cylinder, the line from "c_1,c_2" pointing at the end face's centre.
+    const CSize c12 = dc.GetTextExtent("c_1,c_2");
+    const CSize l1 = dc.GetTextExtent("l_1");
+    const CSize l2 = dc.GetTextExtent("l_2");
+    const int line = c12.cy;
     if (along == 1) {
-        dc.Ellipse(w / 4, h / 6, w * 3 / 4, h * 5 / 6);
-        dc.Ellipse(w / 3, h / 4, w * 2 / 3, h * 3 / 4);
-        dc.TextOut(w / 2 - 8, h / 2 - 6, "c_1,c_2");
-        dc.TextOut(2, 2, "l_1");
-        dc.TextOut(w - 18, h - 12, "l_2");
+        const int cx = w / 2, cy = h / 2;
+        const int r = std::max(4, std::min(cx - l1.cx - 2, cy - line));
+        dc.Ellipse(cx - r, cy - r, cx + r, cy + r);
+        dc.Ellipse(cx - r * 3 / 5, cy - r * 3 / 5, cx + r * 3 / 5, cy + r * 3 / 5);
+        dc.TextOut(w - c12.cx - 2, 1, "c_1,c_2");
+        dc.MoveTo(w - c12.cx, line);
+        dc.LineTo(cx, cy);
+        dc.TextOut(2, 1, "l_1");
+        dc.TextOut(w - l2.cx - 2, h - line - 1, "l_2");
     } else if (along == 0) {
-        dc.Ellipse(w / 8, h / 4, w / 4, h * 3 / 4);
-        dc.Ellipse(w * 3 / 4, h / 4, w * 7 / 8, h * 3 / 4);
-        dc.MoveTo(w * 3 / 16, h / 4);
-        dc.LineTo(w * 13 / 16, h / 4);
-        dc.MoveTo(w * 3 / 16, h * 3 / 4);
-        dc.LineTo(w * 13 / 16, h * 3 / 4);
-        dc.TextOut(w / 8, h * 3 / 4 + 1, "l_1");
-        dc.TextOut(w * 3 / 4, h * 3 / 4 + 1, "l_2");
-        dc.TextOut(w / 8, 1, "c_1,c_2");
+        const int top = line + 1, bottom = std::max(top + 4, h - line - 1);
+        const int left = w / 8, right = w * 7 / 8, ew = w / 8;
+        dc.Ellipse(left, top, left + ew, bottom);
+        dc.Ellipse(right - ew, top, right, bottom);
+        dc.MoveTo(left + ew / 2, top);
+        dc.LineTo(right - ew / 2, top);
+        dc.MoveTo(left + ew / 2, bottom - 1);
+        dc.LineTo(right - ew / 2, bottom - 1);
+        dc.TextOut(left + ew / 2 - l1.cx / 2, bottom, "l_1");
+        dc.TextOut(right - ew / 2 - l2.cx / 2, bottom, "l_2");
+        dc.TextOut(left, 0, "c_1,c_2");
+        dc.MoveTo(left + c12.cx, line / 2);
+        dc.LineTo(right - ew / 2, (top + bottom) / 2);
     } else {
-        dc.Ellipse(w / 4, h / 8, w * 3 / 4, h / 4);
-        dc.Ellipse(w / 4, h * 3 / 4, w * 3 / 4, h * 7 / 8);
-        dc.MoveTo(w / 4, h * 3 / 16);
-        dc.LineTo(w / 4, h * 13 / 16);
-        dc.MoveTo(w * 3 / 4, h * 3 / 16);
-        dc.LineTo(w * 3 / 4, h * 13 / 16);
-        dc.TextOut(w * 3 / 4 + 2, h * 3 / 4, "l_1");
-        dc.TextOut(w * 3 / 4 + 2, h / 8, "l_2");
-        dc.TextOut(2, h / 2, "c_1,c_2");
+        const int left = w / 4, right = std::max(left + 4, w - l1.cx - 6);
+        const int eh = std::max(4, h / 7);
+        const int top = line + 1, bottom = h - 2;
+        dc.Ellipse(left, top, right, top + eh);
+        dc.Ellipse(left, bottom - eh, right, bottom);
+        dc.MoveTo(left, top + eh / 2);
+        dc.LineTo(left, bottom - eh / 2);
+        dc.MoveTo(right - 1, top + eh / 2);
+        dc.LineTo(right - 1, bottom - eh / 2);
+        dc.TextOut(right + 2, std::min(bottom - eh / 2 - line / 2, h - line), "l_1");
+        dc.TextOut(right + 2, top + eh / 2 - line / 2, "l_2");
+        dc.TextOut(2, 0, "c_1,c_2");
+        dc.MoveTo(2 + c12.cx, line / 2);
+        dc.LineTo((left + right) / 2, top + eh / 2);
     }
     dc.SelectObject(old);
 }
@@ -372,9 +397,9 @@ void RegisterStructureResources()
         DeleteConfirmTemplate(IDD_CYLINDRICAL_DIELECTRIC_DELETE, "Cylindrical Dielectric Deleting !!");
     AfxRegisterDialogTemplate(cylindricalDielectric);
     AfxRegisterDialogTemplate(cylindricalDielectricDelete);
-    AfxRegisterBitmap(IDB_CYLINDER_X, &DrawCylinderX);
-    AfxRegisterBitmap(IDB_CYLINDER_Y, &DrawCylinderY);
-    AfxRegisterBitmap(IDB_CYLINDER_Z, &DrawCylinderZ);
+    AfxRegisterBitmap(IDB_CYLINDER_X, &DrawCylinderX, 85, 57);
+    AfxRegisterBitmap(IDB_CYLINDER_Y, &DrawCylinderY, 103, 73);
+    AfxRegisterBitmap(IDB_CYLINDER_Z, &DrawCylinderZ, 89, 59);
 
     static const DLGTEMPLATE cylindricalPec = {IDD_CYLINDRICAL_PEC, "Cylindrical PEC", 345, 242, WS_CHILD | WS_CAPTION,
                                                "MS Sans Serif",     8,                 CylindricalPecControls()};

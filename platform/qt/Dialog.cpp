@@ -170,6 +170,14 @@ const DLGTEMPLATE* AfxFindDialogTemplate(UINT id)
     return it == templates.end() ? nullptr : it->second;
 }
 
+std::vector<const DLGTEMPLATE*> AfxDialogTemplates()
+{
+    std::vector<const DLGTEMPLATE*> all;
+    for (const auto& [id, tmpl] : DialogTemplates())
+        all.push_back(tmpl);
+    return all;
+}
+
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_pParentWnd(pParentWnd), m_nIDTemplate(nIDTemplate) {}
 
 CDialog::~CDialog()

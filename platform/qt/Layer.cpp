@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +14,7 @@
 #include <QStyleFactory>
 #include <QThread>
 
+#include <cmath>
 #include <deque>
 #include <mutex>
 #include <unordered_map>
@@ -488,12 +490,15 @@ void ShowBacking(CWnd* wnd)
 
 const QFont& DialogFont()
 {
-    // A sans font of the templates' size; the dialog units do not depend on it.
+    // Liberation Sans, which the program's dependencies install, at 12 px: its letters average
+    // a whole 7 px and a line takes 14, so the dialog units it gives hold every caption with the
+    // room the templates were made with. Another sans takes its place where it is missing, and
+    // the dialog units follow whichever font is found.
     static const QFont font = [] {
         QFont f;
-        f.setFamilies({"Nimbus Sans", "Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
+        f.setFamilies({"Liberation Sans", "Arimo", "Arial", "Helvetica", "Nimbus Sans", "DejaVu Sans"});
         f.setStyleHint(QFont::SansSerif);
-        f.setPixelSize(11);
+        f.setPixelSize(12);
         return f;
     }();
     return font;
@@ -638,3 +643,40 @@ void StopLayer()
 }
 
 } // namespace layer
+
+namespace {
+
+struct BaseUnits {
+    int x;
+    int y;
+};
+
+BaseUnits MeasureDialogFont()
+{
+    // The height a line of text takes, its ascent and descent each as drawn.
+    const QFontMetricsF fm(layer::DialogFont());
+    const int letters = int(std::ceil(fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))));
+    return {std::max(1, (letters / 26 + 1) / 2), std::max(1, int(std::ceil(fm.height())))};
+}
+
+BaseUnits DialogBaseUnits()
+{
+    // Without an application there is no font to measure yet: the units the templates were made
+    // with stand in until there is one.
+    if (!QGuiApplication::instance())
+        return {6, 13};
+    static const BaseUnits units = MeasureDialogFont();
+    return units;
+}
+
+} // namespace
+
+int DialogBaseUnitX()
+{
+    return DialogBaseUnits().x;
+}
+
+int DialogBaseUnitY()
+{
+    return DialogBaseUnits().y;
+}

@@ -50,7 +50,12 @@ void AfxRegisterToolBar(UINT id, const TOOLBARDEF& bar);
 // same id replaces the earlier one. The table must outlive every dialog made from it.
 void AfxRegisterDialogTemplate(const DLGTEMPLATE& tmpl);
 // Pictures of dialogs find their bitmap here by the id in their template line.
-void AfxRegisterBitmap(UINT id, BITMAPPAINTER painter);
+// A bitmap may have its own size in pixels: a picture of no size in its template line shows it
+// at that size (0 x 0 when it has none).
+void AfxRegisterBitmap(UINT id, BITMAPPAINTER painter, int width = 0, int height = 0);
 BITMAPPAINTER AfxFindBitmap(UINT id); // null when none is registered
+SIZE AfxBitmapSize(UINT id);
 // The template registered under the id, or null.
 const DLGTEMPLATE* AfxFindDialogTemplate(UINT id);
+// Every template registered, in the order of their ids.
+std::vector<const DLGTEMPLATE*> AfxDialogTemplates();

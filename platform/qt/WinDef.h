@@ -335,14 +335,15 @@ inline constexpr int SM_CYMAXIMIZED = 62;
 // Resource ids the layer knows itself: the program's icon and the standard command ids.
 inline constexpr UINT IDR_MAINFRAME = 128;
 
-// Dialog units are those of the templates' font ("MS Sans Serif" 8 at 96 dpi): 6 x 13 pixels per
-// base unit, so x px = dlu * 6 / 4 and y px = dlu * 13 / 8.
-inline constexpr int kDialogBaseUnitX = 6;
-inline constexpr int kDialogBaseUnitY = 13;
-inline int DialogUnitsToPixelsX(int dlu) { return MulDiv(dlu, kDialogBaseUnitX, 4); }
-inline int DialogUnitsToPixelsY(int dlu) { return MulDiv(dlu, kDialogBaseUnitY, 8); }
-// The system font's base units (8 x 16 pixels, the width in the low word), not those of the
-// templates' font: a dialog unit is a quarter of 6 pixels, two thirds of a quarter of 8.
-inline constexpr int kSystemBaseUnitX = 8;
-inline constexpr int kSystemBaseUnitY = 16;
-inline LONG GetDialogBaseUnits() { return LONG(MAKELONG(kSystemBaseUnitX, kSystemBaseUnitY)); }
+// Dialog units follow the font the dialogs are drawn with: its base units are the average width
+// of "A".."Z" "a".."z" rounded to a pixel and its height, so x px = dlu * baseX / 4 and
+// y px = dlu * baseY / 8 (the window layer measures the font once).
+int DialogBaseUnitX();
+int DialogBaseUnitY();
+inline int DialogUnitsToPixelsX(int dlu) { return MulDiv(dlu, DialogBaseUnitX(), 4); }
+inline int DialogUnitsToPixelsY(int dlu) { return MulDiv(dlu, DialogBaseUnitY(), 8); }
+// The system font's base units, in the low word the width: as 8 x 16 stands to the 6 x 13 of
+// the font the templates were made with, two pixels wider and three taller than the dialogs'
+// units. Code that takes the width less two for the dialogs' own unit (list tab stops) stays
+// right whatever font is found.
+inline LONG GetDialogBaseUnits() { return LONG(MAKELONG(unsigned(DialogBaseUnitX() + 2), unsigned(DialogBaseUnitY() + 3))); }

@@ -21,7 +21,8 @@
 
 namespace {
 
-enum : int { kEdit = 21, kCombo, kCheck, kButton, kLabel, kGroup };
+enum : int { kEdit = 21, kCombo, kCheck, kButton, kLabel, kGroup, kNarrow, kOwnSizePicture, kSizedPicture };
+constexpr UINT kTestBitmap = 9050; // 30 x 20 pixels of its own
 
 const DLGTEMPLATE kControlsTemplate = {
     9020, "Controls", 200, 120, WS_POPUP | WS_CAPTION, "MS Sans Serif", 8,
@@ -33,6 +34,9 @@ const DLGTEMPLATE kControlsTemplate = {
         {DlgCtrl::LText, kLabel, "Label", 10, 50, 60, 8},
         {DlgCtrl::GroupBox, kGroup, "Group", 10, 70, 120, 40},
         {DlgCtrl::DefPushButton, IDOK, "OK", 140, 100, 40, 14},
+        {DlgCtrl::Edit, kNarrow, "", 150, 50, 20, 12, ES_AUTOHSCROLL | ES_READONLY},
+        {DlgCtrl::Bitmap, kOwnSizePicture, "9050", 150, 70, 0, 0},
+        {DlgCtrl::Bitmap, kSizedPicture, "9050", 150, 90, 20, 10},
     },
 };
 // A page for a parent window: a child template with one edit.
@@ -50,6 +54,7 @@ constexpr UINT kUnregisteredId = 9099;
 [[maybe_unused]] const bool kTemplatesRegistered = [] {
     for (const DLGTEMPLATE* t : {&kControlsTemplate, &kPageTemplate, &kHiddenPageTemplate, &kPopupTemplate})
         AfxRegisterDialogTemplate(*t);
+    AfxRegisterBitmap(kTestBitmap, [](CDC&, int, int) {}, 30, 20);
     return true;
 }();
 
@@ -235,6 +240,37 @@ TEST_F(Controls, AnEditNotifiesForTextSentToItBeforeTheSendReturns)
         edit->SendMessage(EM_SETREADONLY, TRUE);
         EXPECT_TRUE(qobject_cast<QLineEdit*>(AfxWidget(*edit))->isReadOnly());
     });
+}
+
+TEST_F(Controls, ANumberSetInANarrowEditShowsFromItsSign)
+{
+    WithDialog([&](ControlsDlg& dlg) {
+        auto* edit = qobject_cast<QLineEdit*>(AfxWidget(*dlg.GetDlgItem(kNarrow)));
+        ASSERT_NE(edit, nullptr);
+        const int left = edit->contentsRect().left();
+        for (const char* number : {"-3.42e-04", "1.54e-03", "-1", "-123456789.5e+12"}) {
+            SCOPED_TRACE(number);
+            dlg.GetDlgItem(kNarrow)->SetWindowText(number);
+            // The caret stands before the first character and the view keeps it in sight, so
+            // the sign and the leading digits show, also when the number does not fit.
+            EXPECT_EQ(edit->cursorPosition(), 0);
+            EXPECT_LT(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), left + edit->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+        }
+        EXPECT_GT(edit->fontMetrics().horizontalAdvance("-123456789.5e+12"), edit->contentsRect().width())
+            << "the longest number does not fit";
+    });
+}
+
+TEST_F(Controls, APictureOfNoSizeTakesItsBitmapsOwnSize)
+{
+    WithDialog([&](ControlsDlg& dlg) {
+        const QRect own = AfxWidget(*dlg.GetDlgItem(kOwnSizePicture))->geometry();
+        EXPECT_EQ(own, QRect(DialogUnitsToPixelsX(150), DialogUnitsToPixelsY(70), 30, 20));
+        const QRect sized = AfxWidget(*dlg.GetDlgItem(kSizedPicture))->geometry();
+        EXPECT_EQ(sized.size(), QSize(DialogUnitsToPixelsX(20), DialogUnitsToPixelsY(10))) << "a size given stands";
+    });
+    EXPECT_EQ(AfxBitmapSize(kTestBitmap).cx, 30);
+    EXPECT_EQ(AfxBitmapSize(9099).cx, 0) << "no bitmap, no size";
 }
 
 TEST_F(Controls, AWrappersMapComesBeforeTheKindAndUnknownMessagesAnswerZero)

@@ -7,11 +7,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <atomic>
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -355,16 +358,36 @@ CRect ClientRectOf(CDialog& dlg, int id)
 
 class Dialogs : public WindowTest {};
 
-TEST_F(Dialogs, ControlsArePlacedInDialogUnitsOfSixByThirteen)
+TEST_F(Dialogs, ControlsArePlacedInTheBaseUnitsOfTheFontTheyAreDrawnWith)
 {
+    // The base units of the dialogs' font: its letters' average width rounded, a line's height.
+    const QFont font = QApplication::font();
+    const QFontMetricsF fm(font);
+    const int letters = int(std::ceil(fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")));
+    const int bx = (letters / 26 + 1) / 2;
+    const int by = int(std::ceil(fm.height()));
+    EXPECT_EQ(DialogBaseUnitX(), bx);
+    EXPECT_EQ(DialogBaseUnitY(), by);
+    // The font the dependencies install: 7 x 14, where the frame's 22, 154 and 90 units land on
+    // halves (38.5, 269.5, 157.5) that round away from zero.
+    EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
+    if (QFontInfo(font).family() == "Liberation Sans") {
+        EXPECT_EQ(bx, 7);
+        EXPECT_EQ(by, 14);
+    }
+    const auto px = [](int dlu, int base, int per) { return (2 * dlu * base + per) / (2 * per); };
     TemplateDlg dlg;
     ui.OnDialog(kPlacementTemplate.id, [&](CDialog& d) {
         CRect client;
         d.GetClientRect(&client);
-        EXPECT_EQ(client, CRect(0, 0, 306, 258)); // 204 * 6 / 4, 159 * 13 / 8 rounded
-        EXPECT_EQ(ClientRectOf(dlg, 10), CRect(33, 41, 33 + 231, 41 + 146));
-        // Halves round away from zero: 4.5 -> 5, 6.5 -> 7, 7.5 -> 8, 19.5 -> 20.
-        EXPECT_EQ(ClientRectOf(dlg, 11), CRect(5, 7, 5 + 8, 7 + 20));
+        EXPECT_EQ(client, CRect(0, 0, px(204, bx, 4), px(159, by, 8)));
+        const int fx = px(22, bx, 4), fy = px(25, by, 8);
+        EXPECT_EQ(ClientRectOf(dlg, 10), CRect(fx, fy, fx + px(154, bx, 4), fy + px(90, by, 8)));
+        if (bx == 7 && by == 14) {
+            EXPECT_EQ(ClientRectOf(dlg, 10), CRect(39, 44, 39 + 270, 44 + 158));
+        }
+        const int bxl = px(3, bx, 4), byl = px(4, by, 8);
+        EXPECT_EQ(ClientRectOf(dlg, 11), CRect(bxl, byl, bxl + px(5, bx, 4), byl + px(12, by, 8)));
         d.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);

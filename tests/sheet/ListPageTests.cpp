@@ -64,10 +64,13 @@ TEST(ListTabStops, StopsFollowTheEditsAndNeverDivideByZero)
     const CRect no(100, 0, 140, 20); // offset 40 / 20 = 2
     // A 300 px list with 8 px characters (cw 6): 1200 / 6 = 200 units over 300 px.
     EXPECT_EQ(ListTabStops(300, 8, no, {141, 200, 250}), (std::vector<int>{29, 68, 102}));
-    // Width 0 in the font: the system font's base width (8 - 2 = 6), so a pixel is 4 / 6 of a
-    // dialog unit and the stop falls under the edit.
-    EXPECT_EQ(ListTabStops(300, 0, no, {250}), (std::vector<int>{102}));
-    EXPECT_EQ(DialogUnitsToPixelsX(102 - 2), 250 - 100);
+    // Width 0 in the font: the system font's base width less two, the dialogs' own base width,
+    // so a pixel is 4 / baseX of a dialog unit and the stop falls under the edit.
+    const int cw = DialogBaseUnitX();
+    EXPECT_EQ(int(LOWORD(std::uintptr_t(GetDialogBaseUnits()))) - 2, cw);
+    const std::vector<int> under = ListTabStops(300, 0, no, {250});
+    ASSERT_EQ(under, (std::vector<int>{((300 * 4) / cw) * 150 / 300 + 2}));
+    EXPECT_NEAR(DialogUnitsToPixelsX(under[0] - 2), 250 - 100, cw / 2);
     // A font of width 2 or less, and a list of no width, are clamped to divisors of 1.
     for (int fontWidth : {1, 2, -5})
         EXPECT_EQ(ListTabStops(300, fontWidth, no, {130}).size(), 1u) << fontWidth;

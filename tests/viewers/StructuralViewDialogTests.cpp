@@ -264,7 +264,11 @@ TEST_F(SV, ScrollRequestsMoveWithinTheFilledColumnsAndClearTheCursor)
 
 TEST_F(SV, TheCursorSlidersShowTheNearestInnerGridLine)
 {
-    Run(SmallStructure(), [&](CParameterViewDlg& dlg) {
+    // Cells of two widths across, so that some neighbouring lines have a midpoint on a whole
+    // pixel whatever the pane's size.
+    Structure s = SmallStructure();
+    s.segments[0] = {{0, 10, 1e-3f}, {10, 20, 1.5e-3f}};
+    Run(s, [&](CParameterViewDlg& dlg) {
         const PlaneFit fit = Fit(dlg);
         const auto& across = LinesAcross(dlg); // i on the xy-plane
         const auto& up = LinesUp(dlg);         // j

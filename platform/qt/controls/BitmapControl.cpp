@@ -1,9 +1,11 @@
 // Static pictures of the program's bitmaps. The template line names the bitmap by its id; the
 // bitmap's painter draws it with the layer's own drawing at the picture's size, and the picture
-// shows that image. A bitmap that no painter draws leaves the picture empty.
+// shows that image. A picture of no size in its template line takes the bitmap's own size. A
+// bitmap that no painter draws leaves the picture empty.
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 
 #include "Gdi.h"
@@ -13,15 +15,21 @@
 
 namespace {
 
-std::map<UINT, BITMAPPAINTER>& Bitmaps()
+struct BitmapEntry {
+    BITMAPPAINTER painter;
+    SIZE size;
+};
+
+std::map<UINT, BitmapEntry>& Bitmaps()
 {
-    static std::map<UINT, BITMAPPAINTER> bitmaps;
+    static std::map<UINT, BitmapEntry> bitmaps;
     return bitmaps;
 }
 
 class BitmapWidget : public QWidget {
 public:
     BitmapWidget(UINT id, QWidget* parent) : QWidget(parent), id_(id) {}
+    UINT Id() const { return id_; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -56,16 +64,23 @@ private:
 
 } // namespace
 
-void AfxRegisterBitmap(UINT id, BITMAPPAINTER painter)
+void AfxRegisterBitmap(UINT id, BITMAPPAINTER painter, int width, int height)
 {
-    Bitmaps()[id] = painter;
+    Bitmaps()[id] = {painter, {std::max(0, width), std::max(0, height)}};
 }
 
 BITMAPPAINTER AfxFindBitmap(UINT id)
 {
     const auto& bitmaps = Bitmaps();
     auto it = bitmaps.find(id);
-    return it == bitmaps.end() ? nullptr : it->second;
+    return it == bitmaps.end() ? nullptr : it->second.painter;
+}
+
+SIZE AfxBitmapSize(UINT id)
+{
+    const auto& bitmaps = Bitmaps();
+    auto it = bitmaps.find(id);
+    return it == bitmaps.end() ? SIZE{0, 0} : it->second.size;
 }
 
 namespace layer {
@@ -78,6 +93,14 @@ public:
         auto* w = new BitmapWidget(caption.toUInt(), parent);
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
         return w;
+    }
+    QRect Placement(const QWidget& widget, const QRect& templateRect) const override
+    {
+        const auto* picture = dynamic_cast<const BitmapWidget*>(&widget);
+        if (!picture || !templateRect.isEmpty())
+            return templateRect;
+        const SIZE own = AfxBitmapSize(picture->Id());
+        return QRect(templateRect.topLeft(), QSize(own.cx, own.cy));
     }
 };
 

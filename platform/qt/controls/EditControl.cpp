@@ -16,6 +16,7 @@ public:
     QWidget* Create(const QString& caption, DWORD style, QWidget* parent) const override
     {
         auto* e = new QLineEdit(caption, parent);
+        e->setCursorPosition(0);
         const DWORD align = style & 0x3;
         e->setAlignment(align == ES_CENTER ? Qt::AlignHCenter : align == ES_RIGHT ? Qt::AlignRight : Qt::AlignLeft);
         e->setReadOnly((style & ES_READONLY) != 0);
@@ -28,8 +29,15 @@ public:
     }
     void SetText(CWnd& control, QWidget& widget, const QString& text) const override
     {
-        if (auto* e = qobject_cast<QLineEdit*>(&widget))
+        if (auto* e = qobject_cast<QLineEdit*>(&widget)) {
+            // A text the program sets shows from its first character, so a number too long for
+            // its box keeps its sign and leading digits in view; the same text again leaves the
+            // caret where the user has it.
+            const bool keep = e->hasFocus() && e->text() == text;
+            const int caret = e->cursorPosition();
             e->setText(text);
+            e->setCursorPosition(keep ? caret : 0);
+        }
         const WndState* s = State(&control);
         if (s->parent)
             DispatchToWindow(s->parent, WM_COMMAND, MAKEWPARAM(s->id, EN_UPDATE), LPARAM(control.m_hWnd));
