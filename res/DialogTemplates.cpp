@@ -272,4 +272,5 @@ void RegisterDialogTemplates()
         AfxRegisterDialogTemplate(*t);
     AfxRegisterDialogTemplate(PostProcessingTemplate());
     AfxRegisterDialogTemplate(ReferenceCopyTemplate());
+    AfxRegisterDialogTemplate(FDTDParameterTemplate());
 }

@@ -24,6 +24,8 @@ void RegisterBitmaps();
 const DLGTEMPLATE& PostProcessingTemplate();
 // The Copy Main -> Reference dialog's template (ReferenceCopyTemplate.cpp).
 const DLGTEMPLATE& ReferenceCopyTemplate();
+// The "FDTD Parameters" dialog's template (FDTDParameterTemplate.cpp).
+const DLGTEMPLATE& FDTDParameterTemplate();
 // The Delta page's template, its delete confirmation and its pictures (DeltaTemplates.cpp).
 const DLGTEMPLATE& DeltaTemplate();
 void RegisterDeltaResources();

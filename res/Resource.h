@@ -288,6 +288,11 @@ inline constexpr int IDC_PP_CURSOR_H = 1181;
 inline constexpr int IDC_PP_CURSOR_V = 1182;
 inline constexpr int IDC_PP_CURVE_LIST = 1183;
 
+// "FDTD Parameters": a list box and a Close button; no command opens it.
+inline constexpr UINT IDD_FDTD_PARAMETER = 149;
+inline constexpr int IDC_FDTD_PARAMETER_LIST = 1055;
+inline constexpr int IDC_FDTD_PARAMETER_CLOSE = 1056;
+
 // The Copy Main -> Reference dialog: one check box per group of structure.
 inline constexpr UINT IDD_REFERENCE_COPY = 203;
 inline constexpr int IDC_COPY_DOMAIN_SIZE = 1283;

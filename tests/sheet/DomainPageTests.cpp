@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "DomainDlg.h"
+#include "FDTDParameterDlg.h"
 #include "LayerAccess.h"
 #include "ParamFileBuilder.h"
 #include "ParameterPages.h"
@@ -308,6 +309,35 @@ TEST(ProgressPoints, TheFirstTwoFlaggedItemsInOrder)
         EXPECT_EQ(p1, r.point1) << r.name;
         EXPECT_EQ(p2, r.point2) << r.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// "FDTD Parameters" (149) is never opened by a command; shown, it has its caption, an empty list,
+// and a Close button that leaves it open. Escape ends it.
+TEST_F(WindowTest, FDTDParameterDialogShowsItsListAndCloseDoesNothing)
+{
+    bool shown = false;
+    ui.OnDialog(IDD_FDTD_PARAMETER, [&](CDialog& dlg) {
+        shown = true;
+        CString caption;
+        dlg.GetWindowText(caption);
+        EXPECT_EQ(std::string(caption), "FDTD Parameters");
+        ASSERT_NE(dlg.GetDlgItem(IDC_FDTD_PARAMETER_LIST), nullptr);
+        EXPECT_TRUE(ListBoxLines(dlg, IDC_FDTD_PARAMETER_LIST).empty());
+        CString close;
+        dlg.GetDlgItem(IDC_FDTD_PARAMETER_CLOSE)->GetWindowText(close);
+        EXPECT_EQ(std::string(close), "Close");
+        ClickControl(dlg, IDC_FDTD_PARAMETER_CLOSE);
+        Pump();
+        EXPECT_TRUE(dlg.IsWindowVisible());
+        PressKey(dlg, VK_ESCAPE);
+    });
+    CFDTDParameterDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(shown);
 }
 
 } // namespace
