@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -78,6 +79,44 @@ TEST(SourceBand, StoredPulseThroughTheFileShowsTheSameBand)
         SourceBand(Tfile, f0file, start, stop);
         EXPECT_EQ(Fmt("%6.3f", double(start)), Fmt("%6.3f", double(b[0]))) << b[0] << " " << b[1];
         EXPECT_EQ(Fmt("%6.3f", double(stop)), Fmt("%6.3f", double(b[1]))) << b[0] << " " << b[1];
+    }
+}
+
+// The Start and Stop edits keep the pulse as the file keeps it: "%6.3f" where that gives the
+// pulse again, more digits where three decimals would lose it (a band from 0.4 MHz shown from
+// 0.000 would store an unmodulated pulse).
+TEST(SourceBand, EditTextsGiveThePulseAsFiledAgain)
+{
+    const auto filed = [](float v) { return std::strtof(Fmt("%6.3e", double(v)).c_str(), nullptr); };
+    const struct {
+        float start, stop;
+        const char* startText; // null: more digits than "%6.3f"
+        const char* stopText;
+    } cases[] = {
+        {2.0f, 6.0f, " 2.000", " 6.000"},
+        {0.0f, 10.0f, " 0.000", "10.000"},
+        {2.4f, 2.4f, " 2.400", " 2.400"},
+        {0.0004f, 1.0f, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Fmt("%g to %g", double(c.start), double(c.stop)));
+        float T, t0, f0;
+        SourcePulse(c.start, c.stop, T, t0, f0);
+        T = filed(T), t0 = filed(t0), f0 = filed(f0);
+        float start, stop;
+        SourceBand(T, f0, start, stop);
+        const SourceBandTexts texts = SourceBandEditTexts(start, stop, T, t0, f0);
+        if (c.startText) {
+            EXPECT_EQ(texts.start, c.startText);
+            EXPECT_EQ(texts.stop, c.stopText);
+        } else {
+            EXPECT_NE(texts.start, Fmt("%6.3f", double(start)));
+        }
+        float T2, t02, f02;
+        SourcePulse(float(std::atof(texts.start.c_str())), float(std::atof(texts.stop.c_str())), T2, t02, f02);
+        EXPECT_EQ(Fmt("%6.3e", double(T2)), Fmt("%6.3e", double(T)));
+        EXPECT_EQ(Fmt("%6.3e", double(t02)), Fmt("%6.3e", double(t0)));
+        EXPECT_EQ(Fmt("%6.3e", double(f02)), Fmt("%6.3e", double(f0)));
     }
 }
 
@@ -329,6 +368,23 @@ TEST_F(SourcePageTest, HandlersLinesStatesAndMirror)
         EXPECT_TRUE(ui.Boxes().PendingExpectations().empty());
         ui.Boxes().Clear();
     }
+}
+
+// A stored line shows the band as typed, read in double precision: 1.2345 is a little below
+// 1.2345 as a double and a little above as a float.
+TEST_F(SourcePageTest, AStoredLineShowsTheTypedBand)
+{
+    std::vector<std::string> lines;
+    Show(ThreeSources(), [&](CPropertySheet& sheet, CSourceDlg& page) {
+        TypeText(page, kNo, "3");
+        TypeText(page, kStart, "1.2345");
+        TypeText(page, kStop, "6");
+        ClickControl(page, kChange);
+        lines = Lines(page);
+        ClickControl(sheet, IDCANCEL);
+    });
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2].substr(lines[2].rfind("GP")), "GP\t 1.234\t 6.000");
 }
 
 TEST_F(SourcePageTest, ChangeStoresThePulseOfTheBandInPageAndMirror)
