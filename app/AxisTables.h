@@ -22,6 +22,19 @@ constexpr int VerticalAxisOf(int axis)
     return axis == 3 ? 2 : 3;
 }
 
+// A strip normal to stripAxis crosses the plane normal to planeAxis along a run: its range along
+// the plane's other in-plane axis. When the strip's own horizontal axis is planeAxis, its
+// horizontal range holds the plane and the vertical range is the run; otherwise the reverse.
+struct TraceRun {
+    int from = 0;
+    int to = 0;
+};
+inline TraceRun TraceRunOf(const CRect& strip, int stripAxis, int planeAxis)
+{
+    return HorizontalAxisOf(stripAxis) == planeAxis ? TraceRun{strip.bottom, strip.top}
+                                                    : TraceRun{strip.left, strip.right};
+}
+
 template <class Doc>
 struct AxisTablesOf {
     // The document's own lists, const for a const document.

@@ -131,6 +131,7 @@ void CQuintaraDoc::ProjectReset()
         TablesOf(*this, axis).planeStrips->clear();
     // Polygons have no place in the file; they belong to the project shown.
     m_polygonPoints.clear();
+    m_polygonAxes.clear();
 }
 
 void CQuintaraDoc::UpdatePlaneTitleAndLayerPane()

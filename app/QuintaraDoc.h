@@ -231,6 +231,8 @@ public:
     std::vector<int> m_stripPlanesZ;
     std::vector<CRect> m_clipboardRects;
     std::vector<CPoint> m_polygonPoints;
+    // The axis of the plane each polygon of m_polygonPoints was drawn on, one entry per polygon.
+    std::vector<int> m_polygonAxes;
     std::vector<int> m_cellPolygonCounts;
     std::vector<CPoint> m_cellPolygonPoints;
     std::vector<CRect> m_planeStripsX;

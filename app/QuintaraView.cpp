@@ -68,6 +68,7 @@ void CQuintaraView::OnInitialUpdate()
     doc->m_moveOffsetList1.clear();
     doc->m_moveOffsetList2.clear();
     doc->m_polygonPoints.clear();
+    doc->m_polygonAxes.clear();
 
     m_resizeHandle = 0;
     doc->m_prevHitIndex = -1;

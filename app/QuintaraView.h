@@ -71,10 +71,6 @@ public:
     int m_polygonVertexCount = 0;
     CPoint m_polygonVertex[4];
 
-    // ---- Stand-ins: commands whose handlers come with later work. Each does nothing; the
-    // work that builds a handler replaces its stand-in here and in ViewStandIns.cpp. ----
-    // ---- end of stand-ins ----
-
     // ---- Post Processing ----
     // The four commands (ViewPostProcessingHost.cpp, the commands in postproc/). Time Domain
     // Waveform and S Parameters are enabled by their document flags; Radiation Pattern and

@@ -215,6 +215,7 @@ void CQuintaraView::AddPolygonVertex()
         doc->m_polygonPoints.emplace_back(p, p);
         for (const CPoint& v : m_polygonVertex)
             doc->m_polygonPoints.push_back(v);
+        doc->m_polygonAxes.push_back(doc->m_planeAxis);
     }
     // The repaint that follows covers the rubber line on screen; drawing the held line again
     // over the new picture would leave it inverted there instead of erasing it.

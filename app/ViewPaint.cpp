@@ -3,6 +3,7 @@
 // position comes from the document's screen tables; nothing is computed here per paint.
 #include <algorithm>
 
+#include "AxisTables.h"
 #include "Gdi.h"
 #include "PlaneEdit.h"
 #include "QuintaraDoc.h"
@@ -123,40 +124,47 @@ void CQuintaraView::PaintPlane(CDC& dc, int W, int Hc)
         copy();
     }
     // 4. PEC cells: the strips lying in the plane, hatched, then the traces of the strips
-    // normal to x and y that cross it. A trace is drawn where it lies in this plane: at its
-    // own plane index (i for a strip normal to x, j normal to y) over its in-plane range (its
-    // j range, its i range), as a bar one pixel either side of that grid line.
-    if (xy && doc.m_showPECCells == 1) {
+    // normal to the plane's horizontal and vertical axes that cross it. A trace is drawn where
+    // it lies in this plane: at its own plane index over its range along the other in-plane
+    // axis, as a bar one pixel either side of that grid line.
+    const ConstAxisTables own = TablesOf(doc, map.axis);
+    const ConstAxisTables across = TablesOf(doc, own.hAxis);
+    const ConstAxisTables up = TablesOf(doc, own.vAxis);
+    if (doc.m_showPECCells == 1 && own.planeStrips && across.planeStrips && up.planeStrips) {
         CBrush* oldBrush = mem.SelectObject(&inPlaneBrush);
-        for (const CRect& r : doc.m_planeStripsZ)
+        for (const CRect& r : *own.planeStrips)
             mem.Rectangle(H(r.left), V(r.top), H(r.right) + 1, V(r.bottom) + 1);
         mem.SelectObject(&crossingBrush);
-        const size_t countX = std::min(doc.m_planeStripsX.size(), doc.m_planeStripPlanesX.size());
-        for (size_t q = 0; q < countX; ++q) {
-            const CRect& r = doc.m_planeStripsX[q];
-            const int i0 = doc.m_planeStripPlanesX[q];
-            mem.Rectangle(H(i0) - 1, V(r.right), H(i0) + 2, V(r.left) + 1);
+        const size_t countAcross = std::min(across.planeStrips->size(), across.planeStripPlanes->size());
+        for (size_t q = 0; q < countAcross; ++q) {
+            const TraceRun run = TraceRunOf((*across.planeStrips)[q], across.axis, map.axis);
+            const int a0 = (*across.planeStripPlanes)[q];
+            mem.Rectangle(H(a0) - 1, V(run.to), H(a0) + 2, V(run.from) + 1);
         }
-        const size_t countY = std::min(doc.m_planeStripsY.size(), doc.m_planeStripPlanesY.size());
-        for (size_t q = 0; q < countY; ++q) {
-            const CRect& r = doc.m_planeStripsY[q];
-            const int j0 = doc.m_planeStripPlanesY[q];
-            mem.Rectangle(H(r.left), V(j0) - 1, H(r.right) + 1, V(j0) + 2);
+        const size_t countUp = std::min(up.planeStrips->size(), up.planeStripPlanes->size());
+        for (size_t q = 0; q < countUp; ++q) {
+            const TraceRun run = TraceRunOf((*up.planeStrips)[q], up.axis, map.axis);
+            const int b0 = (*up.planeStripPlanes)[q];
+            mem.Rectangle(H(run.from), V(b0) - 1, H(run.to) + 1, V(b0) + 2);
         }
         mem.SelectObject(oldBrush);
         copy();
     }
-    // 5. PEC outlines: the drawn polygons, then the in-plane strips.
-    if (xy && doc.m_showPECOutline == 1) {
+    // 5. PEC outlines: the drawn polygons, then the in-plane strips. The xy plane outlines every
+    // polygon; the other planes those drawn on their own axis.
+    if (doc.m_showPECOutline == 1 && own.planeStrips) {
         CPen* oldPen = mem.SelectObject(&pecOutlinePen);
         const std::vector<CPoint>& points = doc.m_polygonPoints;
         for (size_t g = 0; g + 4 < points.size(); g += 5) {
+            const size_t polygon = g / 5;
+            if (!xy && (polygon >= doc.m_polygonAxes.size() || doc.m_polygonAxes[polygon] != map.axis))
+                continue;
             CPoint path[4];
             for (int c = 0; c < 4; ++c)
                 path[c] = CPoint(H(points[g + 1 + size_t(c)].x), V(points[g + 1 + size_t(c)].y));
             ClosedPath(mem, path, 4);
         }
-        for (const CRect& r : doc.m_planeStripsZ) {
+        for (const CRect& r : *own.planeStrips) {
             const CPoint path[4] = {{H(r.left), V(r.bottom)}, {H(r.left), V(r.top)}, {H(r.right), V(r.top)},
                                     {H(r.right), V(r.bottom)}};
             ClosedPath(mem, path, 4);
@@ -180,7 +188,7 @@ void CQuintaraView::PaintPlane(CDC& dc, int W, int Hc)
         copy();
     }
     // 7. The polygon being drawn.
-    if (xy) {
+    {
         CPen* oldPen = mem.SelectObject(&polygonPen);
         const int count = std::min(m_polygonVertexCount, 4);
         if (count > 0) {

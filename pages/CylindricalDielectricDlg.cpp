@@ -123,6 +123,7 @@ CCylindricalDielectricDlg::CCylindricalDielectricDlg() : CListPage(IDD_CYLINDRIC
             {14, "\nMetal loss must be within 0 and 10 !!", true},
         };
         s.confirmDelete = [] { return CCylindricalDielectricDeleteDlg().DoModal(); };
+        s.numberEmptyWhenEmpty = true;
         m_lists.push_back(std::move(s));
     }
 }

@@ -87,9 +87,7 @@ CFieldPlotDlg::CFieldPlotDlg() : CListPage(IDD_FIELD_PLOT)
 
     ListField freqField{IDC_FIELD_PLOT_FREQ, "%5.2f", nullptr, m_fieldPlotFreq, nullptr,
                         [](CParameter& m) { return m.m_fieldPlotFreq; }};
-    freqField.textOf = [this](int n) {
-        return FieldPlotFrequencyText(m_countChanging ? "%5.1f" : "%5.2f", double(m_fieldPlotFreq[n]));
-    };
+    freqField.realText = [this](double v) { return FieldPlotFrequencyText(m_countChanging ? "%5.1f" : "%5.2f", v); };
 
     s.fields = {axisField, atField, freqField};
     s.itemRefusal = [](int, const std::vector<CString>& t) { return FieldPlotRefusal(t); };

@@ -110,6 +110,7 @@ ListSpec CNormalPECDlg::SolidList()
         {5, "\nX-, Y- and Z-direction are all the same !!", true},
     };
     s.confirmDelete = [] { return CNormalPECDeleteDlg().DoModal(); };
+    s.numberEmptyWhenEmpty = true;
     return s;
 }
 

@@ -58,7 +58,7 @@ CRadiationPatternDlg::CRadiationPatternDlg() : CListPage(IDD_RADIATION_PATTERN)
     f.mirrorCount = [](CParameter& m) { return &m.m_radiationFrequencyCount; };
     ListField frequency{IDC_FREQUENCY_VALUE, "%5.2f", nullptr, m_radiationFrequency, nullptr,
                         [](CParameter& m) { return m.m_radiationFrequency; }};
-    frequency.textOf = [this](int n) { return RadiationFrequencyText(double(m_radiationFrequency[n])); };
+    frequency.realText = &RadiationFrequencyText;
     f.fields = {frequency};
     // A frequency that is no finite number is refused like one of 0.
     f.itemRefusal = [](int, const std::vector<CString>& t) -> const char* {
@@ -70,7 +70,8 @@ CRadiationPatternDlg::CRadiationPatternDlg() : CListPage(IDD_RADIATION_PATTERN)
                       {kVirtualBoxOutside, "The Virtual Box must lie inside the grid !!", false}};
     // The only place that shows a frequency with three decimals.
     f.shrunk = [this](int n) {
-        GetDlgItem(IDC_FREQUENCY_VALUE)->SetWindowText(Fmt("%6.3f", double(m_radiationFrequency[n])));
+        const float v = m_radiationFrequency[n];
+        GetDlgItem(IDC_FREQUENCY_VALUE)->SetWindowText(LosslessRealText(Fmt("%6.3f", double(v)), v));
     };
     f.numberEmptyWhenEmpty = true;
     f.confirmDelete = [] { return CRadiationPatternDeleteDlg().DoModal(); };

@@ -111,6 +111,14 @@ CSourceDlg::CSourceDlg() : CListPage(IDD_SOURCE)
     waveformField.moreInts = {m_sourceWaveform};
     waveformField.moreMirrorInts = {[](CParameter& m) { return m.m_sourceWaveform; }};
 
+    const auto bandField = [this](int id, float* band, float* (*mirror)(CParameter&), CString SourceBandTexts::*edge) {
+        ListField f{id, "%6.3f", nullptr, band, nullptr, mirror};
+        f.editText = [this, edge](int n) {
+            return SourceBandEditTexts(m_sourceStartFreq[n], m_sourceStopFreq[n], m_sourcePulseWidth[n],
+                                       m_sourcePulseDelay[n], m_sourceCenterFreq[n]).*edge;
+        };
+        return f;
+    };
     s.fields = {
         typeField,
         poField,
@@ -121,10 +129,10 @@ CSourceDlg::CSourceDlg() : CListPage(IDD_SOURCE)
         {IDC_SOURCE_KS, "%d", m_sourceKs, nullptr, [](CParameter& m) { return m.m_sourceKs; }, nullptr},
         {IDC_SOURCE_KE, "%d", m_sourceKe, nullptr, [](CParameter& m) { return m.m_sourceKe; }, nullptr},
         waveformField,
-        {IDC_SOURCE_START, "%6.3f", nullptr, m_sourceStartFreq, nullptr,
-         [](CParameter& m) { return m.m_sourceStartFreq; }},
-        {IDC_SOURCE_STOP, "%6.3f", nullptr, m_sourceStopFreq, nullptr,
-         [](CParameter& m) { return m.m_sourceStopFreq; }},
+        bandField(IDC_SOURCE_START, m_sourceStartFreq, [](CParameter& m) { return m.m_sourceStartFreq; },
+                  &SourceBandTexts::start),
+        bandField(IDC_SOURCE_STOP, m_sourceStopFreq, [](CParameter& m) { return m.m_sourceStopFreq; },
+                  &SourceBandTexts::stop),
         // The pulse the band stands for: kept and mirrored, never shown.
         {0, "", nullptr, m_sourcePulseWidth, nullptr, [](CParameter& m) { return m.m_sourcePulseWidth; }},
         {0, "", nullptr, m_sourcePulseDelay, nullptr, [](CParameter& m) { return m.m_sourcePulseDelay; }},
@@ -181,6 +189,26 @@ void SourcePulse(float start, float stop, float& pulseWidth, float& pulseDelay, 
     const float B = float(double(stop) - double(centreFrequency));
     pulseWidth = B > 0.0f ? float(k / 3.14159 / double(B) / 1.0e9) : 0.0f;
     pulseDelay = float(3.0 * double(pulseWidth));
+}
+
+SourceBandTexts SourceBandEditTexts(float start, float stop, float pulseWidth, float pulseDelay,
+                                    float centreFrequency)
+{
+    // Compared as the parameter file keeps a pulse: four significant digits of each value.
+    const auto asFiled = [](float v) { return Fmt("%6.3e", double(v)); };
+    const auto keepsPulse = [&](const SourceBandTexts& t) {
+        float T = 0.0f, t0 = 0.0f, f0 = 0.0f;
+        SourcePulse(ToFloatField(ReadRealText(t.start.c_str())), ToFloatField(ReadRealText(t.stop.c_str())), T, t0,
+                    f0);
+        return asFiled(T) == asFiled(pulseWidth) && asFiled(t0) == asFiled(pulseDelay) &&
+               asFiled(f0) == asFiled(centreFrequency);
+    };
+    SourceBandTexts texts{Fmt("%6.3f", double(start)), Fmt("%6.3f", double(stop))};
+    for (int digits = 4; digits <= 9 && !keepsPulse(texts); ++digits)
+        texts = {Fmt("%.*g", digits, double(start)), Fmt("%.*g", digits, double(stop))};
+    if (!keepsPulse(texts))
+        texts = {LosslessRealText(Fmt("%6.3f", double(start)), start), LosslessRealText(Fmt("%6.3f", double(stop)), stop)};
+    return texts;
 }
 
 int SourcePolarisationIndex(int direction, int sign)

@@ -46,5 +46,15 @@ protected:
 // pulse: T = t0 = 0, which shows again as the band f0 to f0.
 void SourcePulse(float start, float stop, float& pulseWidth, float& pulseDelay, float& centreFrequency);
 
+// What the Start and Stop edits show of a source's band: "%6.3f" when a Change of those texts
+// stores the source's pulse (T, t0, f0) as the parameter file keeps it (four significant
+// digits), else as many digits as that takes; a pulse that no band gives again (a delay other
+// than 3T read from a file) shows its band whole.
+struct SourceBandTexts {
+    CString start, stop;
+};
+SourceBandTexts SourceBandEditTexts(float start, float stop, float pulseWidth, float pulseDelay,
+                                    float centreFrequency);
+
 // The PO entry of a direction and sign (0 "+Ex" .. 5 "-Ez"), -1 for a direction outside 1..3.
 int SourcePolarisationIndex(int direction, int sign);

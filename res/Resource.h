@@ -244,6 +244,9 @@ inline constexpr UINT ID_INDICATOR_TOOL = 102;
 inline constexpr UINT ID_INDICATOR_ZOOM = 103;
 inline constexpr UINT ID_INDICATOR_LAYER = 105;
 
+// Strings.
+inline constexpr UINT IDS_PARAMETER_SHEET = 106; // a parameter sheet's caption by resource
+
 // The program's own commands.
 inline constexpr UINT ID_SIMULATION_START = 32771;
 inline constexpr UINT ID_POST_S_PARAMETERS = 32774;

@@ -163,6 +163,7 @@ const STRINGTABLE& StringTable()
         {ID_INDICATOR_CURSOR, "(x, y)"},
         {ID_INDICATOR_TOOL, "Tool"},
         {ID_INDICATOR_ZOOM, "_X"},
+        {IDS_PARAMETER_SHEET, "FDTD Parameters"},
         {ID_POST_TIME_DOMAIN_WAVEFORM, "Plot time domain waveform at each port"},
         // The prompts of the standard commands.
         {ID_FILE_NEW, "Start a new project\nNew"},

@@ -4,7 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-if [ -x build/app/quintara ]; then
-  exec build/app/quintara examples/microstrip
-fi
-echo "The program is not built yet: the application window comes with a later change."
+exec build/app/quintara examples/microstrip

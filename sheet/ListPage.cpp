@@ -67,6 +67,20 @@ float ToFloatField(double value)
     return float(std::clamp(value, double(-FLT_MAX), double(FLT_MAX)));
 }
 
+CString LosslessRealText(const CString& shown, float value)
+{
+    const auto same = [value](float v) { return v == value && std::signbit(v) == std::signbit(value); };
+    if (!std::isfinite(value) || same(ToFloatField(ReadRealText(shown.c_str()))))
+        return shown;
+    // Nine significant digits read back as every float.
+    for (int digits = 1; digits < 9; ++digits) {
+        CString text = Fmt("%.*g", digits, double(value));
+        if (same(ToFloatField(ReadRealText(text.c_str()))))
+            return text;
+    }
+    return Fmt("%.9g", double(value));
+}
+
 // ---- the list line ----
 
 CListMakeStr::CListMakeStr(std::vector<CString> columns) : m_columns(std::move(columns)) {}
@@ -167,11 +181,41 @@ CString CListPage::FieldText(const ListField& f, int n, int row)
             return f.choice->texts[size_t(i)];
         return f.choice->textWithout ? f.choice->textWithout(n) : CString();
     }
-    if (f.textOf)
-        return f.textOf(n);
     if (const int* v = IntSlot(f, n))
         return Fmt(f.format, *v);
-    return f.reals ? CString(Fmt(f.format, double(f.reals[n]))) : CString();
+    if (!f.reals)
+        return CString();
+    return f.realText ? f.realText(double(f.reals[n])) : CString(Fmt(f.format, double(f.reals[n])));
+}
+
+CString CListPage::EditText(const ListField& f, int n, int row)
+{
+    if (row != 0 || f.choice || IntSlot(f, n) || !f.reals)
+        return FieldText(f, n, row);
+    if (f.editText)
+        return f.editText(n);
+    return LosslessRealText(FieldText(f, n, row), f.reals[n]);
+}
+
+CString CListPage::ChangedLineOf(const ListSpec& s, int n, int row, const std::vector<CString>& texts)
+{
+    std::vector<CString> columns{row == 0 ? CString(Fmt("%d", n)) : CString(s.laterRowNo)};
+    if (!s.rowTexts.empty())
+        columns.push_back(s.rowTexts[size_t(row)]);
+    for (size_t i = 0; i < s.fields.size(); ++i) {
+        const ListField& f = s.fields[i];
+        if (f.editId == 0)
+            continue;
+        const double v = f.reals && row == 0 ? ReadRealText(texts[i].c_str()) : 0.0;
+        // A value the page set itself after the typed ones shows as stored.
+        if (f.choice || IntSlot(f, n, row) || !f.reals || row != 0 || ToFloatField(v) != f.reals[n])
+            columns.push_back(FieldText(f, n, row));
+        else
+            columns.push_back(f.realText ? f.realText(v) : CString(Fmt(f.format, v)));
+    }
+    CString line;
+    CListMakeStr(std::move(columns)).MakeStr(line);
+    return line;
 }
 
 int* CListPage::IntSlot(const ListField& f, int n, int row)
@@ -213,7 +257,7 @@ void CListPage::ShowItem(int l, int n, int row)
         c.rowSelector.SetCurSel(row);
     for (size_t f = 0; f < s.fields.size(); ++f) {
         if (c.edits[f]) {
-            c.edits[f]->SetWindowText(FieldText(s.fields[f], n, row));
+            c.edits[f]->SetWindowText(EditText(s.fields[f], n, row));
         } else if (c.selectors[f]) {
             const int i = s.fields[f].choice->indexOf(n);
             c.selectors[f]->SetCurSel(i >= 0 && size_t(i) < s.fields[f].choice->texts.size() ? i : -1);
@@ -542,10 +586,10 @@ void CListPage::ChangeItem(int l)
     }
     if (s.fixedFields)
         s.fixedFields(n);
-    // The line shows the values as stored ("07" becomes "7"); the item's first line is selected.
+    // The line shows the numbers as read ("07" becomes "7"); the item's first line is selected.
     const int line = FirstLine(s, n) + row;
     c.list.DeleteString(UINT(line));
-    c.list.InsertString(line, LineOf(s, n, row).c_str());
+    c.list.InsertString(line, ChangedLineOf(s, n, row, texts).c_str());
     ShowCount(l);
     c.list.SetCurSel(FirstLine(s, n));
     EnableItemControls(l, FALSE);

@@ -30,6 +30,10 @@ int ReadIntText(const char* text);
 double ReadRealText(const char* text);
 // A real kept in a float field: saturated at the float range; non-finite stays so.
 float ToFloatField(double value);
+// What an item edit shows of a real kept as `value`: `shown` (the field's own format) when it
+// reads back as that float, else the shortest text that does, so that a Change pressed without
+// an edit stores the value again instead of what a short format left of it.
+CString LosslessRealText(const CString& shown, float value);
 
 // ---- the list line ----
 
@@ -89,8 +93,10 @@ struct ListField {
     // shifted on a delete and mirrored with it.
     std::vector<int*> moreInts = {};
     std::vector<int* (*)(CParameter&)> moreMirrorInts = {};
-    // In place of the format: the text of item n's value in the line and the edit.
-    std::function<CString(int n)> textOf = nullptr;
+    // In place of the format: the text of a real value in the line and the edit.
+    std::function<CString(double value)> realText = nullptr;
+    // In place of the lossless text of the real: what item n's edit shows.
+    std::function<CString(int n)> editText = nullptr;
     // In place of `ints`: item n's int where the page keeps it (a column of a table), and its
     // place in the mirror.
     std::function<int&(int n)> intAt = nullptr;
@@ -221,6 +227,12 @@ private:
     // What a write of the No edit opens: the item controls, or the edits only.
     void OpenAsNoWritten(int l);
     static CString FieldText(const ListField& f, int n, int row = 0);
+    // What the field's item edit shows of item n: its text, with every digit of a real.
+    static CString EditText(const ListField& f, int n, int row = 0);
+    // The line of item n after an item Change of the row, from the texts typed: each number as
+    // it was read (a real in double precision, before it is kept as a float; one the page set
+    // itself afterwards as stored).
+    static CString ChangedLineOf(const ListSpec& s, int n, int row, const std::vector<CString>& texts);
     // Item n's int of the field on the row, null for a field without one.
     static int* IntSlot(const ListField& f, int n, int row = 0);
     // Item n's line of the row; the separator line for row == the number of rows.

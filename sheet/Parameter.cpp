@@ -5,6 +5,7 @@
 #include "ListPage.h"
 #include "ParameterPages.h"
 #include "ParameterViewDlg.h"
+#include "QuintaraRes.h"
 #include "Resource.h"
 #include "ViewChecks.h"
 
@@ -15,6 +16,11 @@ END_MESSAGE_MAP()
 // The mirror is left as it is: the edit command writes every field a reader relies on.
 CParameter::CParameter(const char* pszCaption, CWnd* pParentWnd, UINT iSelectPage)
     : CPropertySheet(pszCaption, pParentWnd, iSelectPage)
+{
+}
+
+CParameter::CParameter(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : CParameter(LoadResString(nIDCaption).c_str(), pParentWnd, iSelectPage)
 {
 }
 

@@ -12,6 +12,8 @@
 class CParameter : public CPropertySheet {
 public:
     explicit CParameter(const char* pszCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
+    // The caption from the string table (empty for an id it does not hold).
+    explicit CParameter(UINT nIDCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
     ~CParameter() override;
 
     CButton m_viewButton;  // "View", made with the sheet's window

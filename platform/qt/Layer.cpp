@@ -17,6 +17,7 @@
 #include <cmath>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "Cursor.h"
@@ -77,6 +78,8 @@ std::mutex g_queueMutex;
 std::deque<Posted> g_queue;
 Dispatcher* g_dispatcher = nullptr; // guarded by g_queueMutex
 KeyFilter* g_keyFilter = nullptr;
+// The modifiers of the key event being translated; GetKeyState reads them.
+std::optional<Qt::KeyboardModifiers> g_translatedModifiers;
 std::unordered_map<HWND, CWnd*> g_windows;
 std::vector<HWND> g_paintQueue;
 bool g_paintEventPosted = false;
@@ -108,6 +111,10 @@ UINT VirtualKey(int key)
         return VK_TAB;
     case Qt::Key_Space:
         return VK_SPACE;
+    case Qt::Key_PageUp:
+        return VK_PRIOR;
+    case Qt::Key_PageDown:
+        return VK_NEXT;
     case Qt::Key_Left:
         return VK_LEFT;
     case Qt::Key_Right:
@@ -153,6 +160,10 @@ bool KeyFilter::eventFilter(QObject* object, QEvent* event)
     msg.wParam = vk;
     msg.lParam = 1 | (key->isAutoRepeat() || !down ? (1 << 30) : 0) | (down ? 0 : (1u << 31));
     const HWND targetHandle = target->m_hWnd;
+    struct Translating {
+        explicit Translating(Qt::KeyboardModifiers m) { g_translatedModifiers = m; }
+        ~Translating() { g_translatedModifiers.reset(); }
+    } translating(key->modifiers());
     for (CWnd* w = target; w; w = w->GetParent()) {
         const bool top = State(w) && State(w)->topLevel;
         if (w->PreTranslateMessage(&msg))
@@ -679,4 +690,18 @@ int DialogBaseUnitX()
 int DialogBaseUnitY()
 {
     return DialogBaseUnits().y;
+}
+
+std::int16_t GetKeyState(int nVirtKey)
+{
+    const Qt::KeyboardModifiers held =
+        layer::g_translatedModifiers ? *layer::g_translatedModifiers : QGuiApplication::keyboardModifiers();
+    Qt::KeyboardModifier modifier = Qt::NoModifier;
+    switch (UINT(nVirtKey)) {
+    case VK_SHIFT: modifier = Qt::ShiftModifier; break;
+    case VK_CONTROL: modifier = Qt::ControlModifier; break;
+    case VK_MENU: modifier = Qt::AltModifier; break;
+    default: return 0;
+    }
+    return held.testFlag(modifier) ? std::int16_t(0x8000) : std::int16_t(0);
 }

@@ -18,6 +18,14 @@ constexpr int kButtonWidth = 50;
 constexpr int kButtonHeight = 14;
 constexpr int kButtonGap = 6;
 
+// Whether the widget or one inside it has its window's focus (also while the window is not
+// the active one).
+bool HoldsFocus(const QWidget* w)
+{
+    const QWidget* focus = w ? w->window()->focusWidget() : nullptr;
+    return focus && (focus == w || w->isAncestorOf(focus));
+}
+
 } // namespace
 
 // ---- CPropertyPage ----
@@ -221,6 +229,31 @@ void CPropertySheet::OnCancel()
     EndDialog(IDCANCEL);
 }
 
+BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && m_hWnd && !m_pages.empty() && (GetKeyState(VK_CONTROL) & 0x8000)) {
+        int step = 0;
+        if (pMsg->wParam == VK_TAB)
+            step = GetKeyState(VK_SHIFT) & 0x8000 ? -1 : 1;
+        else if (pMsg->wParam == VK_NEXT)
+            step = 1;
+        else if (pMsg->wParam == VK_PRIOR)
+            step = -1;
+        if (step != 0) {
+            const int count = GetPageCount();
+            // The tab row keeps the focus where it had it.
+            CWnd* tab = GetTabControl();
+            QWidget* row = tab && layer::State(tab) ? layer::State(tab)->widget : nullptr;
+            const bool rowFocused = HoldsFocus(row);
+            SetActivePage(((m_active + step) % count + count) % count);
+            if (rowFocused)
+                row->setFocus(Qt::TabFocusReason);
+            return TRUE;
+        }
+    }
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
 void CPropertySheet::OnTabSelChange()
 {
     CWnd* tab = GetTabControl();
@@ -228,9 +261,14 @@ void CPropertySheet::OnTabSelChange()
         return;
     LRESULT chosen = -1;
     layer::ControlProc(*tab, TCM_GETCURSEL, 0, 0, chosen);
+    // The tab row keeps the focus when the arrow keys chose the tab.
+    QWidget* row = layer::State(tab) ? layer::State(tab)->widget : nullptr;
+    const bool rowFocused = HoldsFocus(row);
     // A page that refuses to be left stays, and so does its tab.
     if (!SetActivePage(int(chosen))) {
         LRESULT ignored = 0;
         layer::ControlProc(*tab, TCM_SETCURSEL, WPARAM(m_active), 0, ignored);
     }
+    if (rowFocused)
+        row->setFocus(Qt::TabFocusReason);
 }

@@ -60,6 +60,9 @@ public:
     CWnd* GetTabControl() const { return GetDlgItem(AFX_IDC_TAB_CONTROL); }
 
     INT_PTR DoModal() override;
+    // Ctrl+Tab and Ctrl+Page Down turn to the next page, Ctrl+Shift+Tab and Ctrl+Page Up to the
+    // one before, round the row.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     struct PROPSHEETHEADER {
         DWORD dwFlags = 0;

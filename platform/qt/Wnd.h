@@ -175,5 +175,8 @@ LRESULT DispatchToWindow(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 BOOL IsWindow(HWND hWnd);
 BOOL ReleaseCapture();
+// Whether VK_SHIFT, VK_CONTROL or VK_MENU was held with the key being translated (the high bit
+// of the answer set), or is held now outside a key's translation.
+std::int16_t GetKeyState(int nVirtKey);
 // Runs the handler at once; from another thread the caller waits while the GUI thread runs it.
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -215,6 +215,60 @@ TEST_F(CylindricalDielectricPageTest, HandlersLinesAndMirror)
     }
 }
 
+// The edits show every stored digit (a radius of 1 mm is no "0.00"), so a Change pressed without
+// an edit stores the cylinder again as it was; a stored line shows the numbers typed, read in
+// double precision (1.115 is a little below 1.115 as a double, a little above as a float).
+TEST_F(CylindricalDielectricPageTest, ChangeWithoutAnEditKeepsTheCylinderAndLinesShowTheTypedNumbers)
+{
+    auto pass = Pass();
+    CString radius, c1, eps;
+    std::vector<std::string> lines;
+    Show(*pass, [&](CCylindricalDielectricDlg& page) {
+        DoubleClickListLine(page, kIds[0][kList], 0);
+        radius = page.GetDlgItem(kIds[0][kRadius])->GetWindowText();
+        c1 = page.GetDlgItem(kIds[0][kC1])->GetWindowText();
+        eps = page.GetDlgItem(kIds[0][kEps])->GetWindowText();
+        ClickControl(page, kIds[0][kChange]);
+        for (const Step& step : Store({"5", "5", "2", "1", "9", "1.115", "0"}))
+            step.text ? TypeText(page, kIds[0][step.control], step.text) : ClickControl(page, kIds[0][step.control]);
+        lines = Lines(page, 0);
+    });
+    EXPECT_EQ(radius, "0.001");
+    EXPECT_EQ(c1, " 2.50") << "a value the list's format keeps shows in it";
+    EXPECT_EQ(eps, " 2.20");
+    auto& page = static_cast<CCylindricalDielectricDlg&>(*pass->Page(PAGE_CYLINDRICAL_DIELECTRIC));
+    const Members m = Of(page, 0);
+    EXPECT_EQ(m.radius[1], 1e-3f);
+    EXPECT_EQ(m.c1[1], 2.5f);
+    EXPECT_EQ(m.c2[1], 3.0f);
+    EXPECT_EQ(m.eps[1], 2.2f);
+    EXPECT_EQ(m.loss[1], 0.1f);
+    EXPECT_EQ(pass->Sheet().m_cylindricalDielectricXRadius[1], 1e-3f);
+    EXPECT_EQ(lines, (std::vector<std::string>{kLine1, "2\t 5.00\t 5.00\t 2.00\t1\t9\t 1.11\t 0.00"}));
+    EXPECT_EQ(m.eps[2], 1.115f);
+}
+
+// Deleting the only cylinder of a list empties its Number box with the No and value boxes.
+TEST_F(CylindricalDielectricPageTest, DeletingTheOnlyCylinderEmptiesTheNumberBox)
+{
+    auto pass = Pass([](CCylindricalDielectricDlg& p) { p.m_cylindricalDielectricYCount = 1; });
+    CString number, no, radius;
+    bool numberChange = true;
+    Show(*pass, [&](CCylindricalDielectricDlg& page) {
+        DoubleClickListLine(page, kIds[1][kList], 0);
+        ClickControl(page, kIds[1][kDelete]);
+        number = page.GetDlgItem(kIds[1][kNumber])->GetWindowText();
+        no = page.GetDlgItem(kIds[1][kNo])->GetWindowText();
+        radius = page.GetDlgItem(kIds[1][kRadius])->GetWindowText();
+        numberChange = page.GetDlgItem(kIds[1][kNumberChange])->IsWindowEnabled();
+    });
+    EXPECT_EQ(number, "");
+    EXPECT_EQ(no, "");
+    EXPECT_EQ(radius, "");
+    EXPECT_FALSE(numberChange);
+    EXPECT_EQ(pass->Sheet().m_cylindricalDielectricYCount, 0);
+}
+
 TEST_F(CylindricalDielectricPageTest, PendingErrorsShowTheirMessageUnderTheListsCaption)
 {
     const char* const reasons[15] = {nullptr,

@@ -130,6 +130,36 @@ TEST_F(CylindricalPECPageTest, HandlersLinesAndMirror)
     }
 }
 
+// A wire of 0.5 mm radius (in metres, as the radius is) shows every digit in its edit, so a
+// Change pressed without an edit stores it again; "0.00" would be refused as a radius of 0.
+TEST_F(CylindricalPECPageTest, ChangeWithoutAnEditKeepsASmallRadius)
+{
+    auto pass = Pass([](CCylindricalPECDlg& p) {
+        p.m_cylindricalPECZRadius[2] = 5e-4f;
+        p.m_cylindricalPECZC1[2] = 1.234f;
+    });
+    CString radius, c1;
+    std::vector<std::string> lines;
+    ui.OnDialog(IDD_PROPERTY_SHEET, [&](CDialog& dlg) {
+        auto& sheet = static_cast<CPropertySheet&>(dlg);
+        CPropertyPage& page = *sheet.GetActivePage();
+        DoubleClickListLine(page, IDC_CYL_PEC_Z_LIST, 1);
+        radius = page.GetDlgItem(IDC_CYL_PEC_Z_RADIUS)->GetWindowText();
+        c1 = page.GetDlgItem(IDC_CYL_PEC_Z_C1)->GetWindowText();
+        ClickControl(page, IDC_CYL_PEC_Z_CHANGE);
+        lines = ListBoxLines(page, IDC_CYL_PEC_Z_LIST);
+        ClickControl(sheet, IDCANCEL);
+    });
+    pass->Sheet().DoModal();
+    EXPECT_EQ(radius, "0.0005");
+    EXPECT_EQ(c1, "1.234");
+    EXPECT_EQ(lines, (std::vector<std::string>{kLine1, "2\t 1.23\t 5.00\t 0.00\t1\t9"})) << "the list keeps its format";
+    const auto& page = static_cast<CCylindricalPECDlg&>(*pass->Page(PAGE_CYLINDRICAL_PEC));
+    EXPECT_EQ(page.m_cylindricalPECZRadius[2], 5e-4f);
+    EXPECT_EQ(page.m_cylindricalPECZC1[2], 1.234f);
+    EXPECT_EQ(pass->Sheet().m_cylindricalPECZRadius[2], 5e-4f);
+}
+
 TEST_F(CylindricalPECPageTest, APendingErrorShowsItsMessageUnderTheListsCaption)
 {
     const struct {

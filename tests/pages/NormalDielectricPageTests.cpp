@@ -144,6 +144,9 @@ const HandlerCase kHandlerCases[] = {
     {"opened", {}, {}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "3", "10.00", "0000", 2, 3.0f},
     {"store sets mu 1 and shows the parsed values", Store({"01", "4", "1", "3", "2", "4", "2.2", "0"}), {}, 0, IDOK,
      {kLine1, "2\t1\t4\t1\t3\t2\t4\t 2.20\t 0.00", kLine3}, "3", "2", "2.2", "0000", 1, 1.0f},
+    // 1.115 reads a little below 1.115 as a double and a little above as the float stored.
+    {"the line shows the numbers as read, in double precision", Store({"1", "4", "1", "3", "2", "4", "1.115", "0.125"}),
+     {}, 0, IDOK, {kLine1, "2\t1\t4\t1\t3\t2\t4\t 1.11\t 0.12", kLine3}, "3", "2", "1.115", "0000", 1, 1.0f},
     {"store the largest eps and loss", Store({"1", "3", "1", "3", "2", "4", "100", "100"}), {}, 0, IDOK,
      {kLine1, "2\t1\t3\t1\t3\t2\t4\t100.00\t100.00", kLine3}, "3", "2", "100", "0000", 1, 1.0f},
     {"store 999, which only the check after OK bounds", Store({"1", "999", "1", "3", "2", "4", "1", "0"}), {}, 0,
@@ -216,7 +219,11 @@ TEST_F(NormalDielectricPageTest, HandlersLinesStatesAndMirror)
             ClickControl(sheet, IDCANCEL);
         });
         EXPECT_EQ(lines, c.lines);
-        EXPECT_EQ(mirror, c.lines) << "the mirror follows every committed change";
+        // The mirror holds the floats stored: 1.115 typed is a float a little above 1.115.
+        std::vector<std::string> mirrored = c.lines;
+        if (c.name == std::string("the line shows the numbers as read, in double precision"))
+            mirrored[1] = "2\t1\t4\t1\t3\t2\t4\t 1.12\t 0.12";
+        EXPECT_EQ(mirror, mirrored) << "the mirror follows every committed change";
         EXPECT_EQ(number, c.number);
         EXPECT_EQ(no, c.no);
         EXPECT_EQ(eps, c.eps);

@@ -259,6 +259,25 @@ TEST_F(NormalPECPageTest, RowsLinesStatesAndMirror)
     }
 }
 
+// Deleting the only solid empties the Number edit with the No and vertex edits.
+TEST_F(NormalPECPageTest, DeletingTheOnlySolidEmptiesTheNumberEdit)
+{
+    auto pass = Pass(1);
+    CString number, no;
+    bool numberChange = true;
+    Show(*pass, [&](CNormalPECDlg& page) {
+        DoubleClick(page, 0);
+        ClickControl(page, IDC_NORMAL_PEC_DELETE);
+        number = page.m_number.GetWindowText();
+        no = page.m_no.GetWindowText();
+        numberChange = page.m_numberChange.IsWindowEnabled();
+    });
+    EXPECT_EQ(number, "");
+    EXPECT_EQ(no, "");
+    EXPECT_FALSE(numberChange);
+    EXPECT_EQ(pass->Sheet().m_normalPECCount, 0);
+}
+
 // Growing to the capacity chooses row i again after a j line was loaded; deleting a middle solid
 // moves the rows of the later ones up, four lines each, in the page and in the mirror.
 TEST_F(NormalPECPageTest, GrowToTheCapacityThenDeleteAMiddleSolid)

@@ -6,7 +6,10 @@
 #include <QListWidget>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <limits>
+#include <numbers>
 #include <vector>
 
 #include "Format.h"
@@ -22,25 +25,31 @@ namespace {
 
 // ---- the band ----
 
-// The pulse whose spectrum exp(-(pi f T)^2) falls to 0.001 at f = B, as the page's constants give it.
-double WidthForHalfBand(double halfBandGHz)
+// The spectrum of the Gaussian pulse exp(-(t / T)^2), relative to its peak, at f GHz from the
+// centre: its Fourier transform is proportional to exp(-(pi f T)^2). A band's edge is where it
+// has fallen to 0.001.
+double PulseSpectrum(double T, double fGHz)
 {
-    return std::sqrt(-std::log(0.001)) / 3.14159 / (halfBandGHz * 1e9);
+    const double x = std::numbers::pi * fGHz * 1e9 * T;
+    return std::exp(-x * x);
 }
 
 struct BandCase {
     const char* name;
     float start, stop;     // typed, GHz
-    double f0, T;          // expected pulse (T = 0: no pulse of that band)
+    double f0, T;          // expected pulse (T = 0: no pulse of that band; NaN: the spectrum says)
+    double halfBand;       // GHz from the centre to the band's edge
     float backStart, backStop;
 };
 
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
 const BandCase kBandCases[] = {
-    {"baseband 0 to 10 (T = 8.3660e-11)", 0.0f, 10.0f, 0.0, 8.3660e-11, 0.0f, 10.0f},
-    {"band 2 to 6 (f0 4, T = 4.1830e-10)", 2.0f, 6.0f, 4.0, 4.1830e-10, 2.0f, 6.0f},
-    {"baseband to the smallest stop", 0.0f, 0.001f, 0.0, WidthForHalfBand(0.001), 0.0f, 0.001f},
-    {"a wide band", 1.0f, 9999.0f, 5000.0, WidthForHalfBand(4999.0), 1.0f, 9999.0f},
-    {"zero width (SIN) keeps T = 0 and shows f0 to f0", 2.4f, 2.4f, 2.4, 0.0, 2.4f, 2.4f},
+    {"baseband 0 to 10 (T = 8.3660e-11)", 0.0f, 10.0f, 0.0, 8.3660e-11, 10.0, 0.0f, 10.0f},
+    {"band 2 to 6 (f0 4, T = 4.1830e-10)", 2.0f, 6.0f, 4.0, 4.1830e-10, 2.0, 2.0f, 6.0f},
+    {"baseband to the smallest stop", 0.0f, 0.001f, 0.0, kNoValue, 0.001, 0.0f, 0.001f},
+    {"a wide band", 1.0f, 9999.0f, 5000.0, kNoValue, 4999.0, 1.0f, 9999.0f},
+    {"zero width (SIN) keeps T = 0 and shows f0 to f0", 2.4f, 2.4f, 2.4, 0.0, 0.0, 2.4f, 2.4f},
 };
 
 TEST(SourceBand, PulseFromBandAndBack)
@@ -54,7 +63,11 @@ TEST(SourceBand, PulseFromBandAndBack)
             EXPECT_EQ(T, 0.0f);
             EXPECT_EQ(t0, 0.0f);
         } else {
-            EXPECT_NEAR(T, c.T, c.T * 1e-4);
+            if (!std::isnan(c.T)) {
+                EXPECT_NEAR(T, c.T, c.T * 1e-4);
+            }
+            // 3.14159 for pi and the float T move the edge's level by a few parts in 1e5.
+            EXPECT_NEAR(PulseSpectrum(T, c.halfBand), 0.001, 1e-7) << "the band's edge";
             EXPECT_FLOAT_EQ(t0, float(3.0 * double(T)));
         }
         EXPECT_TRUE(std::isfinite(T) && std::isfinite(t0) && std::isfinite(f0));
@@ -78,6 +91,44 @@ TEST(SourceBand, StoredPulseThroughTheFileShowsTheSameBand)
         SourceBand(Tfile, f0file, start, stop);
         EXPECT_EQ(Fmt("%6.3f", double(start)), Fmt("%6.3f", double(b[0]))) << b[0] << " " << b[1];
         EXPECT_EQ(Fmt("%6.3f", double(stop)), Fmt("%6.3f", double(b[1]))) << b[0] << " " << b[1];
+    }
+}
+
+// The Start and Stop edits keep the pulse as the file keeps it: "%6.3f" where that gives the
+// pulse again, more digits where three decimals would lose it (a band from 0.4 MHz shown from
+// 0.000 would store an unmodulated pulse).
+TEST(SourceBand, EditTextsGiveThePulseAsFiledAgain)
+{
+    const auto filed = [](float v) { return std::strtof(Fmt("%6.3e", double(v)).c_str(), nullptr); };
+    const struct {
+        float start, stop;
+        const char* startText; // null: more digits than "%6.3f"
+        const char* stopText;
+    } cases[] = {
+        {2.0f, 6.0f, " 2.000", " 6.000"},
+        {0.0f, 10.0f, " 0.000", "10.000"},
+        {2.4f, 2.4f, " 2.400", " 2.400"},
+        {0.0004f, 1.0f, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Fmt("%g to %g", double(c.start), double(c.stop)));
+        float T, t0, f0;
+        SourcePulse(c.start, c.stop, T, t0, f0);
+        T = filed(T), t0 = filed(t0), f0 = filed(f0);
+        float start, stop;
+        SourceBand(T, f0, start, stop);
+        const SourceBandTexts texts = SourceBandEditTexts(start, stop, T, t0, f0);
+        if (c.startText) {
+            EXPECT_EQ(texts.start, c.startText);
+            EXPECT_EQ(texts.stop, c.stopText);
+        } else {
+            EXPECT_NE(texts.start, Fmt("%6.3f", double(start)));
+        }
+        float T2, t02, f02;
+        SourcePulse(float(std::atof(texts.start.c_str())), float(std::atof(texts.stop.c_str())), T2, t02, f02);
+        EXPECT_EQ(Fmt("%6.3e", double(T2)), Fmt("%6.3e", double(T)));
+        EXPECT_EQ(Fmt("%6.3e", double(t02)), Fmt("%6.3e", double(t0)));
+        EXPECT_EQ(Fmt("%6.3e", double(f02)), Fmt("%6.3e", double(f0)));
     }
 }
 
@@ -331,6 +382,23 @@ TEST_F(SourcePageTest, HandlersLinesStatesAndMirror)
     }
 }
 
+// A stored line shows the band as typed, read in double precision: 1.2345 is a little below
+// 1.2345 as a double and a little above as a float.
+TEST_F(SourcePageTest, AStoredLineShowsTheTypedBand)
+{
+    std::vector<std::string> lines;
+    Show(ThreeSources(), [&](CPropertySheet& sheet, CSourceDlg& page) {
+        TypeText(page, kNo, "3");
+        TypeText(page, kStart, "1.2345");
+        TypeText(page, kStop, "6");
+        ClickControl(page, kChange);
+        lines = Lines(page);
+        ClickControl(sheet, IDCANCEL);
+    });
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2].substr(lines[2].rfind("GP")), "GP\t 1.234\t 6.000");
+}
+
 TEST_F(SourcePageTest, ChangeStoresThePulseOfTheBandInPageAndMirror)
 {
     struct {
@@ -480,8 +548,10 @@ TEST_F(SourcePageTest, OkHandsEverySourceBackToTheSet)
     EXPECT_FLOAT_EQ(back.waveform_prop[0][0], 8.366e-11f);
     EXPECT_FLOAT_EQ(back.waveform_prop[2][2], 4.0f);
     EXPECT_FLOAT_EQ(back.waveform_prop[1][2], 2.0f);
-    EXPECT_NEAR(back.waveform_prop[1][0], WidthForHalfBand(1.0), 1e-3 * WidthForHalfBand(1.0));
-    EXPECT_NEAR(back.waveform_prop[1][1], 3.0 * WidthForHalfBand(1.0), 3e-3 * WidthForHalfBand(1.0));
+    // The band 1 to 3 GHz: a pulse centred at 2 GHz whose spectrum has fallen to 0.001 at 1 GHz
+    // from the centre (the file keeps four digits of T), delayed by 3T.
+    EXPECT_NEAR(PulseSpectrum(back.waveform_prop[1][0], 1.0), 0.001, 2e-6);
+    EXPECT_NEAR(back.waveform_prop[1][1] / back.waveform_prop[1][0], 3.0, 1e-3);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // Property sheets and pages as the window layer makes them: pages made when first shown, the
 // values read back when a page is left, a refusal keeping the page and its tab; radio groups,
-// number exchange and the tab order of a template.
+// number exchange, the tab order of a template, and the keys that turn the pages.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTabBar>
 #include <QWidget>
 
@@ -148,6 +150,57 @@ TEST_F(SheetTest, TabGoesThroughTheTabStopsInTemplateOrder)
         EXPECT_EQ(number->window()->focusWidget(), number) << "the page's first tab stop";
         EXPECT_EQ(number->nextInFocusChain(), AfxWidget(Item(numbers, kReal)));
         EXPECT_FALSE(AfxWidget(Item(numbers, kNoStop))->focusPolicy() & Qt::TabFocus);
+        ClickControl(s, IDCANCEL);
+    });
+}
+
+// Ctrl+Tab and Ctrl+Page Down go to the next page, Ctrl+Shift+Tab and Ctrl+Page Up to the one
+// before, round the row; the tab row, once it has the focus, steps the pages with the arrows and
+// keeps the focus.
+TEST_F(SheetTest, CtrlTabCtrlPageKeysAndTheArrowsOfTheTabRowTurnThePages)
+{
+    const auto press = [](CPropertySheet& s, int key, Qt::KeyboardModifiers modifiers) {
+        QWidget* window = AfxWidget(s);
+        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+        QKeyEvent down(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+        QCoreApplication::sendEvent(target, &up);
+        return s.GetActiveIndex();
+    };
+    Run([&](CPropertySheet& s) {
+        EXPECT_EQ(press(s, Qt::Key_Tab, Qt::ControlModifier), 1);
+        EXPECT_EQ(Tabs(s)->currentIndex(), 1);
+        EXPECT_EQ(press(s, Qt::Key_Tab, Qt::ControlModifier), 0) << "round the row";
+        EXPECT_EQ(press(s, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), 1);
+        EXPECT_EQ(press(s, Qt::Key_PageUp, Qt::ControlModifier), 0);
+        EXPECT_EQ(press(s, Qt::Key_PageDown, Qt::ControlModifier), 1);
+        EXPECT_EQ(press(s, Qt::Key_PageDown, Qt::NoModifier), 1) << "Page Down alone turns nothing";
+
+        // The tab row as a tab stop of the sheet, focused: Left and Right step the pages.
+        QWidget* row = AfxWidget(*s.GetTabControl());
+        EXPECT_TRUE(row->focusPolicy() & Qt::TabFocus);
+        row->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(AfxWidget(s)->focusWidget(), Tabs(s));
+        EXPECT_EQ(press(s, Qt::Key_Left, Qt::NoModifier), 0);
+        EXPECT_EQ(AfxWidget(s)->focusWidget(), Tabs(s)) << "the row keeps the focus";
+        EXPECT_EQ(press(s, Qt::Key_Right, Qt::NoModifier), 1);
+        EXPECT_EQ(press(s, Qt::Key_Tab, Qt::ControlModifier), 0);
+        EXPECT_EQ(AfxWidget(s)->focusWidget(), Tabs(s));
+        ClickControl(s, IDCANCEL);
+    });
+}
+
+// A page that refuses to be left keeps Ctrl+Tab from turning it.
+TEST_F(SheetTest, CtrlTabKeepsAPageThatRefusesToBeLeft)
+{
+    ui.Expect("Please enter an integer between 1 and 9.");
+    Run([&](CPropertySheet& s) {
+        Item(numbers, kNumber).SetWindowText("10");
+        QWidget* edit = AfxWidget(Item(numbers, kNumber));
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
+        QCoreApplication::sendEvent(edit, &down);
+        EXPECT_EQ(s.GetActivePage(), &numbers);
         ClickControl(s, IDCANCEL);
     });
 }

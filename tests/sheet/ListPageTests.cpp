@@ -50,6 +50,27 @@ TEST(TypedNumbers, RealsFollowThePrefixRuleAndSaturate)
     EXPECT_TRUE(std::isnan(ToFloatField(std::nan(""))));
 }
 
+// An item edit shows the field's own format while that keeps the stored float, else the fewest
+// digits that do.
+TEST(TypedNumbers, EditTextsKeepEveryStoredValue)
+{
+    const struct {
+        const char* shown; // the field's format of the value
+        float value;
+        const char* text;
+    } rows[] = {
+        {" 4.40", 4.4f, " 4.40"},        {" 0.00", 0.0f, " 0.00"},       {" 0.00", 1.5e-3f, "0.0015"},
+        {" 1.23", 1.234f, "1.234"},      {"-0.00", -1e-3f, "-0.001"},    {"1.000e-03", 1e-3f, "1.000e-03"},
+        {"1.235e-04", 1.2345e-4f, "0.00012345"}, {" 2.4", 2.45f, "2.45"}, {"1000.00", 1000.0f, "1000.00"},
+        {" 0.10", 0.1f, " 0.10"},        {" 0.00", 1e-30f, "1e-30"},
+    };
+    for (const auto& r : rows) {
+        const CString text = LosslessRealText(r.shown, r.value);
+        EXPECT_EQ(text, r.text) << r.shown;
+        EXPECT_EQ(ToFloatField(ReadRealText(text.c_str())), r.value) << r.shown;
+    }
+}
+
 TEST(ListLine, ColumnsJoinedByTabsWithNoTabAtTheEnd)
 {
     CString line = "old";

@@ -1,6 +1,7 @@
 // The sheet's View button: the tests of the mirror in a table (one row per kind of failure, the
 // mended Begin/End test among them), the reordering of the segments, the merged PEC list the
-// Structural View gets, and the button pressed in the program's sheet on the example.
+// Structural View gets, and the button pressed in the program's sheet on the example; and the
+// sheet made with its caption from the string table.
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "ParameterPages.h"
 #include "ParameterViewDlg.h"
 #include "PlaneBuilder.h"
+#include "QuintaraRes.h"
 #include "Resource.h"
 #include "ViewChecks.h"
 
@@ -345,6 +347,26 @@ TEST_F(ViewButtonInTheSheet, ATypedImaxThatIsNoNumberIsRefusedAndTheSheetStaysOp
     ASSERT_FALSE(ui.Boxes().Boxes().empty());
     EXPECT_EQ(ui.Boxes().Boxes().back().caption, "Domain");
     EXPECT_EQ(ui.TimesOpened(IDD_PARAMETER_VIEW), 0);
+}
+
+// The sheet made from a string id shows that string as its caption, with its View button.
+TEST_F(ViewButtonInTheSheet, ASheetMadeFromAStringIdTakesItsCaptionFromTheTable)
+{
+    StartApp();
+    CString caption;
+    bool viewButton = false;
+    ui.OnDialog(IDD_PROPERTY_SHEET, [&](CDialog& d) {
+        caption = d.GetWindowText();
+        viewButton = d.GetDlgItem(IDC_SHEET_VIEW) != nullptr;
+        ClickControl(d, IDCANCEL);
+    });
+    auto sheet = std::make_unique<CParameter>(IDS_PARAMETER_SHEET);
+    CPropertyPage page(IDD_DOMAIN);
+    sheet->AddPage(&page);
+    EXPECT_EQ(sheet->DoModal(), IDCANCEL);
+    EXPECT_EQ(caption, LoadResString(IDS_PARAMETER_SHEET));
+    EXPECT_EQ(caption, "FDTD Parameters");
+    EXPECT_TRUE(viewButton);
 }
 
 } // namespace

@@ -283,20 +283,26 @@ TEST_F(TimeLoopTest, SourceProfilesScaleTheAddedValueAndSkipNodesWithoutAFiniteV
     const int n = 20; // near the peak of the pulse
     const float v = AddSources(s.run, n);
     ASSERT_NE(0.0f, v);
-    const double pi = 3.1415927f;
-    // Coplanar along x over i = 2 .. 5: u = (i + 0.5 - 3.5) / 1.5; at i = 5, 1 - u^2 < 0.
-    for (int i = 2; i <= 4; ++i) {
-        const double u = (i + 0.5 - 3.5) / 1.5;
-        EXPECT_NEAR(v / std::sqrt(1.0 - u * u), s.E(0, i, 2, 2), 1e-6 * std::fabs(v)) << i;
-    }
+    // Coplanar along x over i = 2 .. 5: the field across a slot rises as 1 / sqrt(1 - u^2) towards
+    // its edges, u the distance from the slot's centre (3.5) over its half-width (1.5). The nodes
+    // sit at the cell centres i + 0.5: u = -2/3, 0 and 2/3 give 3 / sqrt(5), 1 and 3 / sqrt(5);
+    // at i = 5 (u = 4/3) the shape has no value and the node gets nothing.
+    const struct {
+        int i;
+        double shape;
+    } slot[] = {{2, 3.0 / std::sqrt(5.0)}, {3, 1.0}, {4, 3.0 / std::sqrt(5.0)}};
+    for (const auto& node : slot)
+        EXPECT_NEAR(v * node.shape, s.E(0, node.i, 2, 2), 1e-6 * std::fabs(v)) << node.i;
     EXPECT_EQ(0.0f, s.E(0, 5, 2, 2));
     for (int i = 2; i <= 5; ++i)
         EXPECT_EQ(0.0f, s.E(2, i, 4, 3)) << i; // one layer thick along its direction
-    // Stripline along x: sin((pi/2) k / 2) with k absolute; along z: sin((pi/2) i / 2).
+    // Stripline: a half sine across the layers, a quarter period over the half-height 2 of the
+    // box, counted from grid index 0: sin(pi k / 4) at k = 1 .. 5 along x (and at i along z).
+    const double halfSine[] = {std::sqrt(0.5), 1.0, std::sqrt(0.5), 0.0, -std::sqrt(0.5)};
     for (int k = 1; k <= 5; ++k)
-        EXPECT_NEAR(v * std::sin(pi / 2.0 * k / 2.0), s.E(0, 6, 6, k), 1e-6 * std::fabs(v)) << k;
+        EXPECT_NEAR(v * halfSine[k - 1], s.E(0, 6, 6, k), 1e-6 * std::fabs(v)) << k;
     for (int i = 1; i <= 5; ++i)
-        EXPECT_NEAR(v * std::sin(pi / 2.0 * i / 2.0), s.E(2, i, 6, 6), 1e-6 * std::fabs(v)) << i;
+        EXPECT_NEAR(v * halfSine[i - 1], s.E(2, i, 6, 6), 1e-6 * std::fabs(v)) << i;
     for (int c = 0; c < 3 * s.run.N; ++c)
         ASSERT_TRUE(std::isfinite(s.run.Field_E[c]));
 }

@@ -1,5 +1,5 @@
 // The layout view's painting, read back from its backing image: layers, colours, hatches,
-// the display switches, the yz plane and the empty picture.
+// the display switches, the yz and xz planes and the empty picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -315,24 +315,99 @@ TEST_P(DisplaySwitch, TurnsItsLayerOff)
 INSTANTIATE_TEST_SUITE_P(Cases, DisplaySwitch, ::testing::ValuesIn(kSwitchCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The yz plane draws the frame, dielectrics, selection and grid only: its own strips show
-// just their selection outline.
-TEST_F(ViewPaintTest, YzPlaneShowsNoStripsButItsSelection)
+// The yz and xz planes draw what the xy plane draws, from their own lists. A 6 x 8 x 4 grid of
+// 0.25 m cells holding:
+//  - a strip normal to x at i 2 over j 1..3, k 1..2, and one at i 5 over j 4..7, k 1..3;
+//  - a strip normal to y at j 5 over i 1..4, k 0..2;
+//  - a strip normal to z at k 3 over i 1..4, j 4..6.
+// The yz plane i = 2 holds the first strip normal to x and the traces of the strips normal to y
+// (at j 5, up k 0..2) and z (at k 3, across j 4..6); the xz plane j = 5 holds the strip normal
+// to y and the traces of the second strip normal to x (at i 5, up k 1..3) and of the strip
+// normal to z (at k 3, across i 1..4).
+ParamFileBuilder SidePlaneGrid()
 {
-    OpenLayout(PaintGrid(), 1, 5);
-    ASSERT_EQ(doc()->m_planeStripsX.size(), 1u) << "the strip normal to x lies in i 5";
-    // Its cells j 2..7 by k 1..3 stay white (no hatch anywhere in a cell).
-    for (int phase = 0; phase < 8; ++phase) {
-        const CPoint p = InCell(6, 2, phase);
-        EXPECT_EQ(Pixel(p.x, p.y), kWhite) << phase;
-    }
-    EXPECT_EQ(Pixel(H(0) - 2, (V(1) + V(2)) / 2), kFrame);
+    ParamFileBuilder b;
+    b.Grid(6, 8, 4);
+    b.cellSize = 0.25f;
+    b.AddPecBox(2, 2, 1, 3, 1, 2);
+    b.AddPecBox(5, 5, 4, 7, 1, 3);
+    b.AddPecBox(1, 4, 5, 5, 0, 2);
+    b.AddPecBox(1, 4, 4, 6, 3, 3);
+    return b;
+}
+
+struct SidePlaneCase {
+    const char* name;
+    int axis, index;
+    CPoint ownCell;      // a cell of the plane's own strip
+    CPoint ownEdge;      // the own strip's left edge: its line and the cell row beside it
+    int acrossLine;      // the vertical trace: its horizontal line,
+    int acrossRunRow;    // a cell row on its run
+    int acrossPastRow;   // and one past its end
+    int upLine;          // the horizontal trace: its vertical line,
+    int upRunColumn;     // a cell column on its run
+    int upPastColumn;    // and one past its end
+    int ownPolygonLine;  // a polygon drawn on this axis: the line of its left edge (row 0)
+    int otherPolygonLine; // one drawn on the other side plane (row 0)
+};
+
+const SidePlaneCase kSidePlanes[] = {
+    {"Yz", 1, 2, {1, 1}, {1, 1}, 5, 1, 2, 3, 4, 6, 7, 0},
+    {"Xz", 2, 5, {2, 1}, {1, 1}, 5, 1, 0, 3, 2, 4, 0, 6},
+};
+
+class SidePlanePaint : public ViewPaintTest, public ::testing::WithParamInterface<SidePlaneCase> {};
+
+TEST_P(SidePlanePaint, DrawsItsStripsTracesAndPolygons)
+{
+    const SidePlaneCase& c = GetParam();
+    OpenLayout(SidePlaneGrid(), c.axis, c.index);
+    const CPoint on = InCell(c.ownCell.x, c.ownCell.y, 7);
+    const CPoint off = InCell(c.ownCell.x, c.ownCell.y, 3);
+    EXPECT_EQ(Pixel(on.x, on.y), kInPlaneHatch) << "the plane's own strip is hatched";
+    EXPECT_EQ(Pixel(off.x, off.y), kWhite);
+    const int edgeY = (V(c.ownEdge.y) + V(c.ownEdge.y + 1)) / 2;
+    EXPECT_EQ(Pixel(H(c.ownEdge.x), edgeY), kPecOutline) << "and outlined";
+
+    const int runY = (V(c.acrossRunRow) + V(c.acrossRunRow + 1)) / 2;
+    EXPECT_EQ(Pixel(H(c.acrossLine), runY), kCrossingFill) << "the trace up the plane";
+    EXPECT_EQ(Pixel(H(c.acrossLine) - 1, runY), kBlack);
+    EXPECT_EQ(Pixel(H(c.acrossLine) + 1, runY), kBlack);
+    EXPECT_EQ(Pixel(H(c.acrossLine), (V(c.acrossPastRow) + V(c.acrossPastRow + 1)) / 2), kWhite)
+        << "ends with its strip";
+    const int runX = (H(c.upRunColumn) + H(c.upRunColumn + 1)) / 2;
+    EXPECT_EQ(Pixel(runX, V(c.upLine)), kCrossingFill) << "the trace across the plane";
+    EXPECT_EQ(Pixel(runX, V(c.upLine) - 1), kBlack);
+    EXPECT_EQ(Pixel(runX, V(c.upLine) + 1), kBlack);
+    EXPECT_EQ(Pixel((H(c.upPastColumn) + H(c.upPastColumn + 1)) / 2, V(c.upLine)), kWhite)
+        << "ends with its strip";
+
+    // A polygon of this axis is outlined; one drawn on the other side plane is not.
+    const int otherAxis = c.axis == 1 ? 2 : 1;
+    doc()->m_polygonPoints = {CPoint(c.index, c.index), CPoint(c.ownPolygonLine, 0), CPoint(c.ownPolygonLine + 1, 0),
+                              CPoint(c.ownPolygonLine + 1, 1), CPoint(c.ownPolygonLine, 1),
+                              CPoint(0, 0), CPoint(c.otherPolygonLine, 0), CPoint(c.otherPolygonLine + 1, 0),
+                              CPoint(c.otherPolygonLine + 1, 1), CPoint(c.otherPolygonLine, 1)};
+    doc()->m_polygonAxes = {c.axis, otherAxis};
+    Repaint();
+    const int rowY = (V(0) + V(1)) / 2;
+    EXPECT_EQ(Pixel(H(c.ownPolygonLine), rowY), kPecOutline);
+    EXPECT_EQ(Pixel(H(c.otherPolygonLine), rowY), kWhite);
+
+    // The polygon being drawn, and the selection of the plane's own strip.
+    view()->m_polygonVertexCount = 2;
+    view()->m_polygonVertex[0] = CPoint(c.otherPolygonLine, 0);
+    view()->m_polygonVertex[1] = CPoint(c.otherPolygonLine, 1);
     doc()->m_hitList = {0};
     doc()->m_selectionState = 1;
     Repaint();
-    EXPECT_EQ(Pixel((H(6) + H(7)) / 2, V(3) + 1), kSelection) << "top edge at k 3, up to j 7";
-    EXPECT_EQ(Pixel(H(7), (V(1) + V(2)) / 2), kSelection);
+    EXPECT_EQ(Pixel(H(c.otherPolygonLine), rowY), RGB(0, 255, 0));
+    EXPECT_EQ(Pixel(H(c.ownEdge.x) + 1, edgeY), kSelection);
+    view()->m_polygonVertexCount = 0;
 }
+
+INSTANTIATE_TEST_SUITE_P(Planes, SidePlanePaint, ::testing::ValuesIn(kSidePlanes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Grid dots appear from cells of 6 pixels: 800 x 600 pixels fit 720 x 60 of a plane of 120 x 10
 // cells (6 pixels each) and of 144 x 12 cells (5 pixels each).

@@ -19,6 +19,9 @@ public:
     {
         tabs->setDrawBase(false);
         tabs->setExpanding(false);
+        // A tab stop of its dialog: the focus goes to the row of tabs, which the arrow keys step.
+        setFocusPolicy(Qt::StrongFocus);
+        setFocusProxy(tabs);
         frame->setFrameShape(QFrame::StyledPanel);
         frame->lower();
     }
