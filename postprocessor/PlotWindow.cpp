@@ -74,7 +74,8 @@ void SetNiceTicks(QValueAxis* axis, int ticks = 8)
 {
     const double step = NiceStep(axis->max() - axis->min(), ticks);
     axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(std::floor(axis->min() / step) * step);
+    // Anchored at 0, so that a tick at zero reads 0 and not a rounding remainder.
+    axis->setTickAnchor(0);
     axis->setTickInterval(step);
     const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
     axis->setMinorTickCount(mantissa < 1.5 ? 4 : mantissa < 3.5 ? 1 : 4);
@@ -117,6 +118,9 @@ double RoundDown(double v, double step) { return std::floor(v / step) * step; }
 double RoundUp(double v, double step) { return std::ceil(v / step) * step; }
 
 constexpr size_t kEnvelopeBuckets = 2000;
+
+const char* const kPatternHint =
+    "Move the cursor over the pattern to read its levels; drag to a level ring to make it the centre (right-click: whole range).";
 
 } // namespace
 
@@ -177,7 +181,8 @@ struct PlotWindow::Curves {
     std::vector<double> x; // as shown: ns, steps or GHz
     QString xName, xUnit, yUnit;
     int xDecimals = 2, yDecimals = 1;
-    bool scientificY = false;
+    bool scaledY = false;
+    double yScale = 1; // volts to the unit shown (mV, uV ...)
     double x0 = 0, x1 = 1, y0 = 0, y1 = 1; // the whole view
 
     // The points of [lo, hi] (and one beyond each end), thinned to what the chart can show.
@@ -190,7 +195,7 @@ struct PlotWindow::Curves {
         for (size_t q = 0; q < series.size(); ++q) {
             QList<QPointF> points;
             for (size_t i : EnvelopePoints(data.curves[q], from, to, kEnvelopeBuckets))
-                points.append(QPointF(x[i], data.curves[q][i]));
+                points.append(QPointF(x[i], yScale * data.curves[q][i]));
             series[q]->replace(points);
         }
     }
@@ -216,12 +221,12 @@ void PlotWindow::BuildCurves()
         c.xUnit = "ns";
         c.yUnit = "V";
         c.xDecimals = 4;
-        c.scientificY = true;
+        c.scaledY = true;
     } else {
         c.xName = "step";
         c.yUnit = "V";
         c.xDecimals = 0;
-        c.scientificY = true;
+        c.scaledY = true;
     }
 
     c.chart = new QChart;
@@ -259,6 +264,21 @@ void PlotWindow::BuildCurves()
     } else {
         double yMin = 0, yMax = 0;
         DetailBounds(c.x, data_.curves, c.x0, c.x1, false, yMin, yMax);
+        // Volts in the unit that gives the largest value one to three digits.
+        const double largest = std::max(std::fabs(yMin), std::fabs(yMax));
+        static const struct {
+            double scale;
+            const char* unit;
+        } kUnits[] = {{1, "V"}, {1e3, "mV"}, {1e6, "uV"}, {1e9, "nV"}};
+        for (const auto& u : kUnits) {
+            c.yScale = u.scale;
+            c.yUnit = u.unit;
+            if (largest * u.scale >= 1)
+                break;
+        }
+        yMin *= c.yScale;
+        yMax *= c.yScale;
+        c.axisY->setTitleText(QString("Voltage (%1)").arg(c.yUnit));
         const double pad = yMax > yMin ? 0.05 * (yMax - yMin) : std::max(1e-12, std::fabs(yMax) * 0.1 + 1e-12);
         c.y0 = yMin - pad;
         c.y1 = yMax + pad;
@@ -272,10 +292,6 @@ void PlotWindow::BuildCurves()
     });
     QObject::connect(c.axisY, &QValueAxis::rangeChanged, this, [this](qreal, qreal) {
         SetNiceTicks(curves_->axisY);
-        if (curves_->scientificY) {
-            // Voltages span decades: labels in the exponent form keep their digits.
-            curves_->axisY->setLabelFormat("%.2g");
-        }
     });
 
     c.view = new PlotChartView(c.chart);
@@ -339,7 +355,7 @@ void PlotWindow::BuildPattern()
     p.angular->setRange(0, 360);
     p.angular->setTickCount(13);
     p.angular->setLabelFormat("%.0f");
-    p.radial = NewAxis("Level (dB, 0 dB = maximum at this frequency)");
+    p.radial = NewAxis("Level (dB)");
     p.chart->addAxis(p.angular, QPolarChart::PolarOrientationAngular);
     p.chart->addAxis(p.radial, QPolarChart::PolarOrientationRadial);
     p.theta = new QLineSeries;
@@ -387,8 +403,12 @@ void PlotWindow::ShowSweep(int index)
                 lowest = std::min(lowest, double(v) - peak);
     p.lowest = std::clamp(RoundDown(lowest, 10), -80.0, -10.0);
     p.floor = std::max(p.lowest, -40.0);
-    p.chart->setTitle(s.named ? QString("Radiation pattern at %1 GHz, phi = %2 deg").arg(Number(s.frequency, 3)).arg(s.phi)
-                              : QString("Radiation pattern (first frequency and cut)"));
+    p.chart->setTitle(
+        (s.named ? QString("Radiation pattern at %1 GHz, phi = %2 deg").arg(Number(s.frequency, 3)).arg(s.phi)
+                 : QString("Radiation pattern (first frequency and cut)")) +
+        "<br>0 dB = the maximum at this frequency");
+    if (readout_)
+        readout_->setText(kPatternHint);
     WholeView();
 }
 
@@ -530,6 +550,11 @@ void PlotWindow::BuildMaps()
         m.chart->legend()->hide();
         m.axisU = NewAxis(QString("%1 (%2)").arg(m.uName, m.unit));
         m.axisV = NewAxis(QString("%1 (%2)").arg(m.vName, m.unit));
+        // Grid lines would hide the map's cells.
+        for (QValueAxis* axis : {m.axisU, m.axisV}) {
+            axis->setGridLineVisible(false);
+            axis->setMinorGridLineVisible(false);
+        }
         m.bar = new QColorAxis;
         m.bar->setTitleText(QString("|J%1| (A)").arg(component));
         m.bar->setGradient(MapGradient());
@@ -578,8 +603,10 @@ void PlotWindow::BuildMaps()
     layout->addWidget(table);
     tabs_->addTab(tablePage, "Table");
     QObject::connect(tabs_, &QTabWidget::currentChanged, this, [this](int) {
-        readout_->setText("Move the cursor over the map to read its values; drag to zoom.");
-        wholeView_->setEnabled(chart() != nullptr);
+        const bool map = chart() != nullptr;
+        readout_->setText(map ? "Move the cursor over the map to read its values; drag to zoom."
+                              : "Every node of the plane with its magnitudes and phases.");
+        wholeView_->setEnabled(map);
     });
     WholeView();
 }
@@ -613,9 +640,7 @@ PlotWindow::PlotWindow(PlotData data, const QString& title) : data_(std::move(da
     bar->addWidget(readout_, 1);
     bar->addWidget(wholeView_);
     layout->addLayout(bar);
-    readout_->setText(pattern_ ? "Move the cursor over the pattern to read its levels; drag outwards from the centre "
-                                 "to narrow the range."
-                               : "Move the cursor over the chart to read its values; drag to zoom.");
+    readout_->setText(pattern_ ? kPatternHint : "Move the cursor over the chart to read its values; drag to zoom.");
     resize(900, 640);
 }
 
@@ -666,7 +691,7 @@ void PlotWindow::ShowValuesAt(QPointF value)
             const double y = data_.curves[q][i];
             text += QString("    %1 %2 %3")
                         .arg(QString::fromStdString(data_.curveNames[q]),
-                             c.scientificY ? Scientific(y) : Number(y, c.yDecimals), c.yUnit);
+                             c.scaledY ? QString::number(y * c.yScale, 'g', 4) : Number(y, c.yDecimals), c.yUnit);
         }
         readout_->setText(text);
         return;
@@ -714,8 +739,6 @@ void PlotWindow::WholeView()
         c.Fill(data_, c.x0, c.x1);
         SetNiceTicks(c.axisX);
         SetNiceTicks(c.axisY);
-        if (c.scientificY)
-            c.axisY->setLabelFormat("%.2g");
         return;
     }
     if (pattern_) {

@@ -150,9 +150,10 @@ TEST_F(Viewer, WaveformsInNanosecondsWithTheColumnsNamed)
     EXPECT_GT(x->tickInterval(), 0.0);
 
     MoveCursorTo(*w, QPointF(50 * 2e-3, 0.5));
-    EXPECT_EQ(Readout(*w).substr(0, 36), "t = 0.1000 ns    incident 1.0000e+00");
-    EXPECT_NE(Readout(*w).find(Fmt("transmitted (V2) %.4e V", 0.8 * std::exp(-16.0))), std::string::npos)
-        << Readout(*w);
+    EXPECT_EQ(Readout(*w), QString("t = 0.1000 ns    incident 1 V    reflected %1 V    transmitted (V2) %2 V")
+                               .arg(-0.2 * std::exp(-49.0), 0, 'g', 4)
+                               .arg(0.8 * std::exp(-16.0), 0, 'g', 4)
+                               .toStdString());
 
     // A drag zooms into its rectangle; a right-click shows the whole again.
     Drag(*w, QPointF(0.05, 0.9), QPointF(0.15, 0.1));
@@ -278,7 +279,7 @@ TEST_F(Viewer, PatternsArePolarPerFrequencyAndCutNormalisedAndClipped)
     EXPECT_EQ(angular->titleText().toStdString(), "Theta (deg)");
     EXPECT_NE(radial->titleText().indexOf("dB"), -1);
     EXPECT_EQ(LegendNames(chart), (std::vector<std::string>{"E_theta", "E_phi"}));
-    EXPECT_EQ(chart->title().toStdString(), "Radiation pattern at 2.500 GHz, phi = 0 deg");
+    EXPECT_EQ(chart->title().toStdString(), "Radiation pattern at 2.500 GHz, phi = 0 deg<br>0 dB = the maximum at this frequency");
 
     auto* theta = qobject_cast<QLineSeries*>(chart->series().at(0));
     ASSERT_TRUE(theta);
@@ -289,7 +290,7 @@ TEST_F(Viewer, PatternsArePolarPerFrequencyAndCutNormalisedAndClipped)
     // The second frequency holds twice the field: normalised to its own maximum it reads the
     // same, and E_phi stands 20 dB below.
     w->chooser()->setCurrentIndex(3);
-    EXPECT_EQ(chart->title().toStdString(), "Radiation pattern at 5.000 GHz, phi = 90 deg");
+    EXPECT_EQ(chart->title().toStdString(), "Radiation pattern at 5.000 GHz, phi = 90 deg<br>0 dB = the maximum at this frequency");
     EXPECT_NEAR(theta->at(90).y(), 0.0, 1e-3);
     w->ShowValuesAt(QPointF(90.2, -10));
     EXPECT_EQ(Readout(*w), "theta = 90 deg    E_theta 0.0 dB    E_phi -20.0 dB");
@@ -312,7 +313,7 @@ TEST_F(Viewer, APatternWithoutItsSolverFileShowsTheOneSweepItHas)
     ASSERT_TRUE(w);
     ASSERT_EQ(w->chooser()->count(), 1);
     EXPECT_EQ(w->chooser()->itemText(0).toStdString(), "first frequency and cut");
-    EXPECT_EQ(w->chart()->title().toStdString(), "Radiation pattern (first frequency and cut)");
+    EXPECT_EQ(w->chart()->title().toStdString(), "Radiation pattern (first frequency and cut)<br>0 dB = the maximum at this frequency");
 }
 
 // "current.dat" of a plane z = 5 at 2.5 GHz over a 4 x 3 grid (nodes u 1..3, v 1..2) with cells
