@@ -374,7 +374,8 @@ void PlotWindow::BuildPattern()
     p.view->onWholeView = [this] { WholeView(); };
     // A drag zooms into the levels above where it ends: that level becomes the centre.
     p.view->onDrag = [this](QPointF end) {
-        const double bottom = std::clamp(std::round(end.y()), pattern_->floor, -3.0);
+        // To 5 dB, so that the rings stay at round levels.
+        const double bottom = std::clamp(std::round(end.y() / 5) * 5, pattern_->floor, -5.0);
         pattern_->Show(bottom);
     };
 

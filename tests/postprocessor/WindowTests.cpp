@@ -177,6 +177,28 @@ TEST_F(Viewer, WaveformsInStepsWhereNoResultFileTellsTheTimeStep)
     EXPECT_EQ(LegendNames(w->chart()), (std::vector<std::string>{"incident", "reflected"}));
 }
 
+TEST_F(Viewer, ALongWaveformIsThinnedToWhatTheChartShowsAndKeepsItsPeaks)
+{
+    // 200 001 steps with one spike at step 123 457; zoomed to 100 steps every point is back.
+    const int last = 200000;
+    std::string text = Fmt("%d  0\n", last);
+    for (int n = 0; n <= last; ++n)
+        AppendFmt(text, "%d  %8.4e  \n", n, n == 123457 ? 2.0 : 0.001 * std::sin(n * 0.01));
+    ASSERT_TRUE(WriteTextFile("PPflag.log", "TimeDomainWaveforms\n"));
+    ASSERT_TRUE(WriteTextFile("time.dat", text));
+    auto w = Open();
+    ASSERT_TRUE(w);
+    auto* incident = qobject_cast<QLineSeries*>(w->chart()->series().at(0));
+    ASSERT_TRUE(incident);
+    EXPECT_LE(incident->count(), 8002);
+    double peak = 0;
+    for (int i = 0; i < incident->count(); ++i)
+        peak = std::max(peak, incident->at(i).y());
+    EXPECT_DOUBLE_EQ(peak, 2.0);
+    Axis(w->chart(), Qt::Horizontal)->setRange(123400, 123499);
+    EXPECT_EQ(incident->count(), 102) << "the steps shown and one beyond each end";
+}
+
 TEST_F(Viewer, SParametersOpenOnTheSourceBandWithoutTheFloorsAndTheZeroBin)
 {
     // 0 .. 40 GHz in 0.5 GHz bins; the source's band is 0 .. B with B from T. The zero bin holds
