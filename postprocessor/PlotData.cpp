@@ -26,6 +26,27 @@ const Kind kKinds[] = {
     {"Current", "fieldcur.dat", "", ""},
 };
 
+// The whitespace-separated tokens of `line`, at most `most` + 1 of them: a line of more tokens
+// than a row may hold is refused by its count without a copy of every token.
+void SplitAtMost(const std::string& line, size_t most, std::vector<std::string>& tokens)
+{
+    tokens.clear();
+    size_t pos = 0;
+    while (tokens.size() <= most) {
+        while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t' || line[pos] == '\r' || line[pos] == '\n'))
+            ++pos;
+        if (pos >= line.size())
+            break;
+        const size_t start = pos;
+        while (pos < line.size() && !(line[pos] == ' ' || line[pos] == '\t' || line[pos] == '\r' || line[pos] == '\n'))
+            ++pos;
+        tokens.emplace_back(line, start, pos - start);
+    }
+}
+
+// No row of any data file holds more tokens than this (a step and 1001 values).
+constexpr size_t kMostTokens = 1002;
+
 // The lines of a file that hold something, as tokens, read one at a time.
 class Lines {
 public:
@@ -43,7 +64,7 @@ public:
     bool Next(std::vector<std::string>& tokens)
     {
         while (std::getline(in_, line_)) {
-            tokens = SplitTokens(line_);
+            SplitAtMost(line_, kMostTokens, tokens);
             if (!tokens.empty())
                 return true;
         }
@@ -301,8 +322,9 @@ std::vector<PatternSweep> ReadSweeps()
         return {};
     std::string line;
     PatternSweep sweep;
+    std::vector<std::string> t;
     while (std::getline(in, line)) {
-        const std::vector<std::string> t = SplitTokens(line);
+        SplitAtMost(line, 5, t);
         if (t.empty())
             continue;
         float frequency = 0, eTheta = 0, ePhi = 0;
@@ -363,7 +385,7 @@ CurrentPlane ReadCurrentPlane(const PlotData& data)
     std::vector<std::string> t;
     auto next = [&]() {
         while (std::getline(in, line)) {
-            t = SplitTokens(line);
+            SplitAtMost(line, 9, t);
             if (!t.empty())
                 return true;
         }

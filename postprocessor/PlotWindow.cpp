@@ -183,11 +183,22 @@ struct PlotWindow::Curves {
     int xDecimals = 2, yDecimals = 1;
     bool scaledY = false;
     double yScale = 1; // volts to the unit shown (mV, uV ...)
+    bool ascending = true;
     double x0 = 0, x1 = 1, y0 = 0, y1 = 1; // the whole view
 
     // The points of [lo, hi] (and one beyond each end), thinned to what the chart can show.
     void Fill(const PlotData& data, double lo, double hi)
     {
+        if (!ascending) {
+            // A file whose x goes back and forth is drawn as it stands, every point.
+            for (size_t q = 0; q < series.size(); ++q) {
+                QList<QPointF> points;
+                for (size_t i = 0; i < x.size(); ++i)
+                    points.append(QPointF(x[i], yScale * data.curves[q][i]));
+                series[q]->replace(points);
+            }
+            return;
+        }
         size_t from = size_t(std::lower_bound(x.begin(), x.end(), lo) - x.begin());
         size_t to = size_t(std::upper_bound(x.begin(), x.end(), hi) - x.begin());
         from = from > 0 ? from - 1 : 0;
@@ -209,6 +220,7 @@ void PlotWindow::BuildCurves()
     const ResultTiming timing = ReadResultTiming();
 
     c.x.assign(data_.x.begin(), data_.x.end());
+    c.ascending = std::is_sorted(c.x.begin(), c.x.end());
     if (sParameters) {
         c.xName = "f";
         c.xUnit = "GHz";
@@ -246,8 +258,8 @@ void PlotWindow::BuildCurves()
         c.series.push_back(s);
     }
 
-    c.x0 = c.x.front();
-    c.x1 = c.x.back();
+    c.x0 = *std::min_element(c.x.begin(), c.x.end());
+    c.x1 = *std::max_element(c.x.begin(), c.x.end());
     if (sParameters) {
         // The source's band where the header tells it, within what the file holds.
         double lo = 0, hi = 0;
@@ -686,7 +698,14 @@ void PlotWindow::ShowValuesAt(QPointF value)
 {
     if (curves_) {
         const Curves& c = *curves_;
-        const size_t i = Nearest(c.x, value.x());
+        size_t i = 0;
+        if (c.ascending) {
+            i = Nearest(c.x, value.x());
+        } else {
+            for (size_t j = 1; j < c.x.size(); ++j)
+                if (std::fabs(c.x[j] - value.x()) < std::fabs(c.x[i] - value.x()))
+                    i = j;
+        }
         QString text = QString("%1 = %2 %3").arg(c.xName, Number(c.x[i], c.xDecimals), c.xUnit).trimmed();
         for (size_t q = 0; q < data_.curves.size(); ++q) {
             const double y = data_.curves[q][i];

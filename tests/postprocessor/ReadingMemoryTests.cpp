@@ -90,7 +90,17 @@ std::string LongCurrents(int last)
     return text;
 }
 
+// A row of a million values where two are counted.
+std::string OneVeryLongRow()
+{
+    std::string text = "0  1\n0.5";
+    for (int i = 0; i < 1000000; ++i)
+        text += " 1";
+    return text + "\n";
+}
+
 const MemoryCase kCases[] = {
+    {"ARowOfAMillionValues", "SParameters", "Spar.dat", OneVeryLongRow(), PlotStatus::Failed},
     {"LongWaveforms", "TimeDomainWaveforms", "time.dat", LongWaveforms(100000), PlotStatus::Ready},
     // The first line claims a billion rows of a thousand values; the file holds two lines.
     {"HugeClaimedRows", "TimeDomainWaveforms", "time.dat", "999999999  999\n0  1.0\n", PlotStatus::Failed},
