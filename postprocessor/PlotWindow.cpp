@@ -653,7 +653,9 @@ PlotWindow::PlotWindow(PlotData data, const QString& title) : data_(std::move(da
     bar->addWidget(readout_, 1);
     bar->addWidget(wholeView_);
     layout->addLayout(bar);
-    readout_->setText(pattern_ ? kPatternHint : "Move the cursor over the chart to read its values; drag to zoom.");
+    readout_->setText(pattern_       ? kPatternHint
+                      : data_.isTable ? "Move the cursor over the map to read its values; drag to zoom."
+                                      : "Move the cursor over the chart to read its values; drag to zoom.");
     resize(900, 640);
 }
 
