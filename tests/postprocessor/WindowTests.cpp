@@ -17,6 +17,7 @@
 #include <QValueAxis>
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "ExampleResults.h"
@@ -417,6 +418,14 @@ TEST_F(Viewer, CurrentsWithoutTheSolverFileStandAtTheirIndices)
     EXPECT_EQ(w->chart()->title().toStdString(), "|J1| (along u) on the plane and frequency not recorded");
     EXPECT_EQ(Axis(w->chart(), Qt::Horizontal)->titleText().toStdString(), "u (node)");
     EXPECT_EQ(w->mapGrid(), QSize(2, 1));
+}
+
+TEST(ViewerTitle, IsTheOneTheLaunchHandsOver)
+{
+    ASSERT_EQ(::setenv("QUINTARA_PP_TITLE", "Quintara Post Processor - S Parameters", 1), 0);
+    EXPECT_EQ(PostProcessorTitle().toStdString(), "Quintara Post Processor - S Parameters");
+    ASSERT_EQ(::unsetenv("QUINTARA_PP_TITLE"), 0);
+    EXPECT_EQ(PostProcessorTitle().toStdString(), "Quintara Post Processor");
 }
 
 // The example's S parameters as a real run gives them: the window opens on the source's band
