@@ -63,7 +63,8 @@ TEST_P(PlotDataRead, ShowsOnlyWholeFiles)
     }
     EXPECT_EQ(data.x.size(), c.points);
     if (c.status == PlotStatus::Ready && !data.isTable) {
-        EXPECT_EQ(data.y.size(), data.x.size());
+        for (const auto& curve : data.curves)
+            EXPECT_EQ(curve.size(), data.x.size());
     }
 }
 
@@ -80,7 +81,7 @@ TEST(PlotDataValues, AOneRowFileSpansAUnitAroundItsX)
     ASSERT_EQ(ReadPlotData(data, message), PlotStatus::Ready);
     EXPECT_TRUE(data.widened);
     EXPECT_EQ(data.x, (std::vector<float>{1.5f, 2.5f}));
-    EXPECT_EQ(data.y[1], (std::vector<float>{-1.0f, -2.0f}));
+    EXPECT_EQ((std::vector<float>{data.Value(1, 0), data.Value(1, 1)}), (std::vector<float>{-1.0f, -2.0f}));
     EXPECT_EQ(data.curveNames, (std::vector<std::string>{"|S11|", "|S21|"}));
 }
 
