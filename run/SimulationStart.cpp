@@ -85,7 +85,9 @@ std::string RunCircuit(const Circuit& c, const CReadPar& main, int nmaxRun,
 
 void RunSimulationStart(SimulationHost& host, const SimulationStartOptions& options)
 {
-    host.SaveLayout();
+    // A layout that could not be saved would leave the runs on a file that is not what is drawn.
+    if (!host.SaveLayout())
+        return;
 
     CReadPar main("in_par_m.dat");
     CReadPar reference("in_par_r.dat");
