@@ -150,6 +150,7 @@ CSourceDlg::CSourceDlg() : CListPage(IDD_SOURCE)
         {6, "\nThe input position is not valid !!", true},
         {7, "\nThe input frequency is not valid !!", true},
         {8, "\nThe start freq must be the same as stop freq for SIN wave !!", true},
+        {9, "\nThe start and stop freq give a pulse of no width: the band must have a width !!", true},
     };
     s.confirmDelete = [] { return CSourceDeleteDlg().DoModal(); };
     s.noTextWhenEmpty = [] { return CString("0"); };

@@ -102,9 +102,9 @@ struct Pending {
     const char* caption;
 };
 const Pending kPending[] = {
-    {1, 0, "imax must be within 1 and 1000 !!", "Domain"},
-    {2, 0, "jmax must be within 1 and 1000 !!", "Domain"},
-    {3, 0, "kmax must be within 1 and 1000 !!", "Domain"},
+    {1, 0, "imax must be within 2 and 1000 !!", "Domain"},
+    {2, 0, "jmax must be within 2 and 1000 !!", "Domain"},
+    {3, 0, "kmax must be within 2 and 1000 !!", "Domain"},
     {4, 0, "nmax must be within 1 and 1000000 !!", "Domain"},
     {5, 0, "Memory required for this domain size exceeds 20 MB !!", "Domain Size"},
     {0, 1, "Number of PML layers exceeds 12 !", "Domain"},
