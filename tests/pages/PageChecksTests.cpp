@@ -256,3 +256,42 @@ TEST_F(PageChecksTest, EveryStructureListSurvivesTheRoundTrip)
 }
 
 } // namespace
+
+namespace {
+
+// The solver paints the dielectric items in file order: OK with nothing changed keeps a cylinder
+// before the boxes where it is, and a new box goes after the existing boxes.
+TEST_F(PageChecksTest, TheDielectricItemsKeepTheirOrder)
+{
+    ParamFileBuilder b;
+    b.Grid(10, 10, 10);
+    b.vacuumBox = false;
+    b.AddCylinder(3, 4.5f, 5.5f, 1.5e-3f, 1, 8, 3.0f);
+    b.AddBox(0, 10, 0, 10, 0, 10, 1.0f);
+    b.AddCylinder(1, 5.0f, 5.0f, 1e-3f, 2, 6, 2.0f);
+    b.AddBox(1, 4, 1, 4, 1, 4, 2.2f);
+    ASSERT_TRUE(b.Write("in_par_m.dat"));
+    CReadPar file("in_par_m.dat");
+    ASSERT_EQ(file.Write(), 1);
+    const std::string original = ReadTextFile("in_par_m.dat");
+    {
+        ParameterSheetPass pass("Sheet", file, errors, 1, kMainSheetPages, 0);
+        EXPECT_EQ(CheckPagesAfterOk(pass, errors), 0);
+        pass.CopyBack(file);
+        ASSERT_EQ(file.Write(), 1);
+        EXPECT_EQ(ReadTextFile("in_par_m.dat"), original);
+    }
+    ParameterSheetPass pass("Sheet", file, errors, 1, kMainSheetPages, 0);
+    auto& boxes = static_cast<CNormalDielectricDlg&>(*pass.Page(PAGE_NORMAL_DIELECTRIC));
+    boxes.m_normalDielectricCount = 3;
+    boxes.m_normalDielectricIs[3] = 5, boxes.m_normalDielectricIe[3] = 6;
+    boxes.m_normalDielectricJs[3] = 5, boxes.m_normalDielectricJe[3] = 6;
+    boxes.m_normalDielectricKs[3] = 5, boxes.m_normalDielectricKe[3] = 6;
+    boxes.m_normalDielectricEps[3] = boxes.m_normalDielectricMu[3] = 4.0f;
+    EXPECT_EQ(CheckPagesAfterOk(pass, errors), 0);
+    pass.CopyBack(file);
+    ASSERT_EQ(file.diel_no, 5);
+    EXPECT_EQ(std::vector<int>(file.diel_type, file.diel_type + 5), (std::vector<int>{3, 0, 1, 0, 0}));
+}
+
+} // namespace
