@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "CylindricalDielectricDlg.h"
 #include "CylindricalPECDlg.h"
@@ -12,6 +14,7 @@
 #include "FileUtil.h"
 #include "MainEdit.h"
 #include "NormalDielectricDlg.h"
+#include "PageChecks.h"
 #include "ObservationDlg.h"
 #include "ParamFileBuilder.h"
 #include "ParameterPages.h"
@@ -167,6 +170,19 @@ TEST_F(RefusedAtOk, ReopensAtThePageWithItsMessageAndWritesNothing)
         EXPECT_EQ(reopenedAt, c.page);
         EXPECT_EQ(ReadTextFile("in_par_m.dat"), before);
         ui.Boxes().Clear();
+    }
+}
+
+// The sheet refuses nothing the program makes: the example's circuits pass on their sheets.
+TEST_F(RefusedAtOk, TheExampleCircuitsPass)
+{
+    for (const auto& [file, pages] : {std::pair{"in_par_m.dat", kMainSheetPages}, {"in_par_r.dat", kReferenceSheetPages}}) {
+        SCOPED_TRACE(file);
+        CReadPar set(std::string(QUINTARA_EXAMPLES_DIR) + "/microstrip/" + file);
+        ASSERT_EQ(set.read_status, CReadPar::READ_WHOLE);
+        CParameterErrors errors;
+        ParameterSheetPass pass("Sheet", set, errors, pages == kMainSheetPages ? 1 : 2, pages, 0);
+        EXPECT_EQ(CheckPagesAfterOk(pass, errors), 0);
     }
 }
 
