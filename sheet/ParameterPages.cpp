@@ -47,8 +47,8 @@ void CopyBackDomain(const CPropertyPage& p, CReadPar& set)
     set.nmax = page.m_nmax;
     set.debug_flag = page.m_debugFlag;
     set.pml_layers = page.m_pmlLayers;
-    // Mur of either order comes back as first order.
-    set.abc_type = page.m_abcRadio == 0 ? 1 : 3;
+    // Mur keeps its order (the solver runs the second order for 2); a switch to Mur is first order.
+    set.abc_type = page.m_abcRadio == 0 ? (page.m_abcType == 2 ? 2 : 1) : 3;
 }
 
 // ---- Delta ----

@@ -259,12 +259,14 @@ TEST_F(PageChecksTest, EveryStructureListSurvivesTheRoundTrip)
 
 namespace {
 
-// The solver paints the dielectric items in file order: OK with nothing changed keeps a cylinder
-// before the boxes where it is, and a new box goes after the existing boxes.
-TEST_F(PageChecksTest, TheDielectricItemsKeepTheirOrder)
+// OK with nothing changed keeps what the solver computes: the dielectric items, which it paints
+// in file order, keep a cylinder before the boxes where it is (a new box goes after the existing
+// boxes), and a second-order Mur stays second order.
+TEST_F(PageChecksTest, OkWithoutAChangeKeepsWhatTheSolverComputes)
 {
     ParamFileBuilder b;
     b.Grid(10, 10, 10);
+    b.abcType = 2;
     b.vacuumBox = false;
     b.AddCylinder(3, 4.5f, 5.5f, 1.5e-3f, 1, 8, 3.0f);
     b.AddBox(0, 10, 0, 10, 0, 10, 1.0f);

@@ -126,7 +126,8 @@ TEST_F(DomainPageTest, PendingErrorsShowWhenThePageOpens)
     }
 }
 
-// The boundary: a stored second-order Mur shows Mur and comes back first order; PML shows with
+// The boundary: a stored second-order Mur shows Mur and comes back second order, since the solver
+// runs that order for it; PML shows with
 // its layers editable, and a click on "Mur" writes 6 layers and leaves PML for good.
 TEST_F(DomainPageTest, BoundaryStatesAndWhatComesBack)
 {
@@ -138,7 +139,7 @@ TEST_F(DomainPageTest, BoundaryStatesAndWhatComesBack)
         int storedType;
         int storedLayers;
     } rows[] = {
-        {2, false, 0, false, 1, 9},
+        {2, false, 0, false, 2, 9},
         {3, false, 1, true, 3, 9},
         {3, true, 1, true, 1, 6},
     };
