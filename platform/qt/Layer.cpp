@@ -559,13 +559,16 @@ std::vector<const CWnd*> g_inputHolders;
 ModalInputBlock::ModalInputBlock(CWnd* holder, CWnd* keep)
 {
     g_inputHolders.push_back(holder);
+    // Chosen first, disabled after: a disable sends events, and the registry must not change under
+    // the walk.
     for (const auto& [handle, wnd] : g_windows) {
         WndState* s = State(wnd);
-        if (wnd == holder || wnd == keep || !s || !s->topLevel || !s->widget || !wnd->IsWindowEnabled())
-            continue;
-        wnd->EnableWindow(FALSE);
-        disabled_.push_back(handle);
+        if (wnd != holder && wnd != keep && s && s->topLevel && s->widget && wnd->IsWindowEnabled())
+            disabled_.push_back(handle);
     }
+    for (HWND handle : disabled_)
+        if (CWnd* wnd = CWnd::FromHandle(handle))
+            wnd->EnableWindow(FALSE);
 }
 
 ModalInputBlock::~ModalInputBlock()
