@@ -51,7 +51,7 @@ struct WndState {
     QRegion invalid;
     CString text;      // caption of a custom window
     CFont* font = nullptr; // given with SetFont; null: the dialog font
-    CWnd* owner = nullptr; // owner of a top-level window (disabled while it is modal)
+    CWnd* owner = nullptr; // owner of a top-level window
     bool erase = false;
     bool paintQueued = false;
     COLORREF background = RGB(255, 255, 255);
