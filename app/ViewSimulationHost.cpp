@@ -10,11 +10,12 @@ class ViewSimulationHost final : public SimulationHost {
 public:
     explicit ViewSimulationHost(CQuintaraView& view) : view_(view), doc_(*view.GetDocument()) {}
 
-    void SaveLayout() override
+    bool SaveLayout() override
     {
         // Only a circuit being edited has a drawn layout to write.
         if (doc_.m_circuit == 0 || doc_.m_circuit == 1)
-            doc_.SaveLayout(doc_.CurrentCircuitFile());
+            return doc_.SaveLayout(doc_.CurrentCircuitFile()) != FALSE;
+        return true;
     }
     std::string ProjectDir() const override { return doc_.m_projectDir; }
     void EnableResultCommands() override

@@ -4,6 +4,7 @@
 
 #include "CylindricalDielectricDeleteDlg.h"
 #include "Format.h"
+#include "PageCheckRules.h"
 #include "Parameter.h"
 #include "Resource.h"
 
@@ -18,7 +19,7 @@ bool CylinderFieldsHold(const std::vector<CString>& t)
     const int l1 = ReadIntText(t[3].c_str()), l2 = ReadIntText(t[4].c_str());
     const double eps = ReadRealText(t[5].c_str()), loss = ReadRealText(t[6].c_str());
     return l1 >= 0 && l1 < 1000 && l2 >= 0 && l2 < 1000 && c1 >= 0.0 && c1 <= 1000.0 && c2 >= 0.0 && c2 <= 1000.0 &&
-           radius > 0.0 && radius <= 1000.0 && eps > 0.0 && eps <= 100.0 && loss >= 0.0 && loss <= 10.0 && l1 <= l2;
+           radius > 0.0 && radius <= 1000.0 && float(eps) >= kSmallestPositiveValue && eps <= 100.0 && loss >= 0.0 && loss <= 10.0 && l1 <= l2;
 }
 
 } // namespace
@@ -121,6 +122,8 @@ CCylindricalDielectricDlg::CCylindricalDielectricDlg() : CListPage(IDD_CYLINDRIC
             {12, "\nRadius must be within 0 and 1000 !!", true},
             {13, "\nEpsilon must be within 0 and 100 !!", true},
             {14, "\nMetal loss must be within 0 and 10 !!", true},
+            {15, "\nEpsilon and Mu must be at least 1e-30 and the losses not negative !!", true},
+            {16, "\nl_2 must not be beyond the domain !!", true},
         };
         s.confirmDelete = [] { return CCylindricalDielectricDeleteDlg().DoModal(); };
         s.numberEmptyWhenEmpty = true;
@@ -159,7 +162,7 @@ ListSpec CylinderListSpec(const CylinderListParts& a)
     return s;
 }
 
-bool CheckCylindricalDielectricPage(const CCylindricalDielectricDlg& p, CParameterErrors& e)
+bool CheckCylindricalDielectricPage(const CCylindricalDielectricDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
 {
     struct List {
         int count;
@@ -177,6 +180,7 @@ bool CheckCylindricalDielectricPage(const CCylindricalDielectricDlg& p, CParamet
         {p.m_cylindricalDielectricZCount, p.m_cylindricalDielectricZC1, p.m_cylindricalDielectricZC2, p.m_cylindricalDielectricZL1, p.m_cylindricalDielectricZL2, p.m_cylindricalDielectricZRadius, p.m_cylindricalDielectricZEps, p.m_cylindricalDielectricZLoss, p.m_cylindricalDielectricZMu, p.m_cylindricalDielectricZLossH,
          e.m_errCylindricalDielectricZ, e.m_strCylindricalDielectricZNo},
     };
+    const int axisCells[3] = {imax, jmax, kmax};
     // A range test fails a value that is no finite number too.
     const auto outside = [](float v, float hi) { return !std::isfinite(v) || v < 0.0f || v >= hi; };
     for (const List& s : lists) {
@@ -213,6 +217,11 @@ bool CheckCylindricalDielectricPage(const CCylindricalDielectricDlg& p, CParamet
                 code = 13;
             else if (outside(s.loss[n], 10.0f))
                 code = 14;
+            else if (!MaterialFits(s.eps[n], s.loss[n], s.mu[n], s.lossH[n]))
+                code = 15;
+            // The cylinder's extent runs along its own axis, whose cells the domain bounds.
+            else if (s.l2[n] > axisCells[&s - lists])
+                code = 16;
             if (code != 0) {
                 s.code = code;
                 s.no = Fmt("%d", n);

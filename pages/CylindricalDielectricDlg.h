@@ -95,7 +95,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// The check after OK of the three lists, X then Y then Z: the first failure's code (1 count,
-// 2..14 of a cylinder) and the cylinder's number go into the pending errors. Answers false on a
-// failure.
-bool CheckCylindricalDielectricPage(const CCylindricalDielectricDlg& page, CParameterErrors& errors);
+// The check after OK of the three lists, X then Y then Z, against the Domain's cell counts: the
+// first failure's code (1 count, 2..16 of a cylinder; 15 a material the solver cannot hold, 16
+// l_1..l_2 past the cells of the cylinder's axis) and the cylinder's number go into the pending
+// errors. Answers false on a failure.
+bool CheckCylindricalDielectricPage(const CCylindricalDielectricDlg& page, int imax, int jmax, int kmax,
+                                    CParameterErrors& errors);

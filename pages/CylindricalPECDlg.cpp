@@ -86,6 +86,7 @@ CCylindricalPECDlg::CCylindricalPECDlg() : CListPage(IDD_CYLINDRICAL_PEC)
             {8, "\nc_1 must be within 0 and 1000 !!", true},
             {9, "\nc_2 must be within 0 and 1000 !!", true},
             {10, "\nRadius must be within 0 and 1000 !!", true},
+            {11, "\nl_2 must not be beyond the domain !!", true},
         };
         s.confirmDelete = [] { return CCylindricalPECDeleteDlg().DoModal(); };
         m_lists.push_back(std::move(s));
@@ -94,7 +95,7 @@ CCylindricalPECDlg::CCylindricalPECDlg() : CListPage(IDD_CYLINDRICAL_PEC)
 
 CCylindricalPECDlg::~CCylindricalPECDlg() = default;
 
-bool CheckCylindricalPECPage(const CCylindricalPECDlg& p, CParameterErrors& e)
+bool CheckCylindricalPECPage(const CCylindricalPECDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
 {
     struct List {
         int count;
@@ -112,6 +113,7 @@ bool CheckCylindricalPECPage(const CCylindricalPECDlg& p, CParameterErrors& e)
         {p.m_cylindricalPECZCount, p.m_cylindricalPECZC1, p.m_cylindricalPECZC2, p.m_cylindricalPECZL1, p.m_cylindricalPECZL2, p.m_cylindricalPECZRadius, e.m_errCylindricalPECZ,
          e.m_strCylindricalPECZNo},
     };
+    const int axisCells[3] = {imax, jmax, kmax};
     // A range test fails a value that is no finite number too.
     const auto outside = [](float v) { return !std::isfinite(v) || v < 0.0f || v >= 1000.0f; };
     for (const List& s : lists) {
@@ -140,6 +142,9 @@ bool CheckCylindricalPECPage(const CCylindricalPECDlg& p, CParameterErrors& e)
                 code = 9;
             else if (outside(s.radius[n]))
                 code = 10;
+            // The cylinder's extent runs along its own axis, whose cells the domain bounds.
+            else if (s.l2[n] > axisCells[&s - lists])
+                code = 11;
             if (code != 0) {
                 s.code = code;
                 s.no = Fmt("%d", n);

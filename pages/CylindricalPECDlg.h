@@ -61,7 +61,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// The check after OK of the three lists, X then Y then Z: the first failure's code (1 count,
-// 2..10 of a cylinder) and the cylinder's number go into the pending errors. Answers false on a
+// The check after OK of the three lists, X then Y then Z, against the Domain's cell counts: the
+// first failure's code (1 count, 2..11 of a cylinder; 11 l_1..l_2 past the cells of the
+// cylinder's axis) and the cylinder's number go into the pending errors. Answers false on a
 // failure.
-bool CheckCylindricalPECPage(const CCylindricalPECDlg& page, CParameterErrors& errors);
+bool CheckCylindricalPECPage(const CCylindricalPECDlg& page, int imax, int jmax, int kmax, CParameterErrors& errors);

@@ -5,6 +5,7 @@
 
 #include "FieldPlotDeleteDlg.h"
 #include "Format.h"
+#include "PageCheckRules.h"
 #include "Parameter.h"
 #include "Resource.h"
 
@@ -20,7 +21,7 @@ const char* FieldPlotRefusal(const std::vector<CString>& t)
         return "The input positions contain errors !!";
     // A frequency that is no finite number is refused like one of 0.
     const double f = ReadRealText(t[2].c_str());
-    if (!(f > 0.0 && std::isfinite(float(f))))
+    if (!FrequencyFitsHertz(f))
         return "The input frequency must be greater than zero !!";
     return nullptr;
 }

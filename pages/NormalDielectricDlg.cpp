@@ -21,7 +21,7 @@ bool BoxFieldsHold(const std::vector<CString>& t)
     }
     const double eps = ReadRealText(t[6].c_str());
     const double loss = ReadRealText(t[7].c_str());
-    if (!(eps > 0.0) || !(eps <= 100.0) || !(loss >= 0.0) || !(loss <= 100.0))
+    if (!(float(eps) >= kSmallestPositiveValue) || !(eps <= 100.0) || !(loss >= 0.0) || !(loss <= 100.0))
         return false;
     return index[0] <= index[1] && index[2] <= index[3] && index[4] <= index[5];
 }
@@ -92,6 +92,8 @@ CNormalDielectricDlg::CNormalDielectricDlg() : CListPage(IDD_NORMAL_DIELECTRIC)
         {6, "\nEpsilon can't be zero !!", true},
         {7, "\nMu can't be zero !!", true},
         {8, "\nThe input position contains errors !!", true},
+        {9, "\nEpsilon and Mu must be at least 1e-30 and the losses not negative !!", true},
+        {kNoDielectric, "There must be at least one dielectric !!", false},
     };
     s.confirmDelete = [] { return CNormalDielectricDeleteDlg().DoModal(); };
     s.noEditOpensEditsOnly = true;
@@ -125,6 +127,9 @@ bool CheckNormalDielectricPage(const CNormalDielectricDlg& p, int imax, int jmax
             code = 7;
         if (code == 0 && !BoxInDomain(box, imax, jmax, kmax))
             code = 8;
+        if (code == 0 && !MaterialFits(p.m_normalDielectricEps[n], p.m_normalDielectricLoss[n],
+                                       p.m_normalDielectricMu[n], p.m_normalDielectricLossH[n]))
+            code = 9;
         if (code != 0)
             return fail(code, Fmt("%d", n));
     }

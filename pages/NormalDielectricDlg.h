@@ -7,6 +7,8 @@
 #include "ParameterErrors.h"
 
 inline constexpr int kNormalDielectricCapacity = 200;
+// The box code of a sheet with no dielectric item at all (boxes and cylinders).
+inline constexpr int kNoDielectric = 10;
 
 class CNormalDielectricDlg : public CListPage {
 public:

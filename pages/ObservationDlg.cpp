@@ -115,6 +115,8 @@ CObservationDlg::CObservationDlg() : CListPage(IDD_OBSERVATION)
         {4, "\nZ-direction are all zero !!", true},
         {5, "\nX-, Y- and Z-direction can not be all the same !!", true},
         {6, "\nThe input position is not valid !!", true},
+        {7, "\nThe observation covers more than 50 cells !!", true},
+        {8, "\nThe observation path must end before the last cell of its direction !!", true},
     };
     s.confirmDelete = [] { return CObservationDeleteDlg().DoModal(); };
     s.numberEmptyWhenEmpty = true;

@@ -50,6 +50,8 @@ int PlacedBoxCode(const BoxRanges& b, int imax, int jmax, int kmax)
 
 bool PositiveFrequency(float f) { return f > 0.0f && std::isfinite(f); }
 
+constexpr int kObservationCellLimit = 50;
+
 } // namespace
 
 bool CheckSourcePage(const CSourceDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
@@ -65,6 +67,11 @@ bool CheckSourcePage(const CSourceDlg& p, int imax, int jmax, int kmax, CParamet
             return 7;
         if (p.m_sourceWaveform[n] == 2 && start != stop)
             return 8;
+        // The pulse as it is stored: a band of no width gives T = 0, which the solver refuses.
+        const float T = p.m_sourcePulseWidth[n];
+        if (!(std::isfinite(T) && T > 0.0f && std::isfinite(p.m_sourcePulseDelay[n]) &&
+              std::isfinite(p.m_sourceCenterFreq[n])))
+            return 9;
         return 0;
     });
 }
@@ -112,22 +119,48 @@ bool CheckObservationPage(const CObservationDlg& p, int imax, int jmax, int kmax
     return CheckList(p.m_observationCount, 50, e.m_errObservation, e.m_strObservationNo, [&](int n) {
         const BoxRanges b{p.m_observationIs[n], p.m_observationIe[n], p.m_observationJs[n],
                           p.m_observationJe[n], p.m_observationKs[n], p.m_observationKe[n]};
-        return PlacedBoxCode(b, imax, jmax, kmax);
+        if (const int code = PlacedBoxCode(b, imax, jmax, kmax))
+            return code;
+        // The solver sums at most 50 cells, and a path cell reaches the next node along its
+        // direction.
+        const long long cells = (b.ie - b.is + 1LL) * (b.je - b.js + 1LL) * (b.ke - b.ks + 1LL);
+        if (cells > kObservationCellLimit)
+            return 7;
+        const int direction = p.m_observationDirection[n];
+        const int pathEnd[4] = {0, b.ie, b.je, b.ke};
+        const int size[4] = {0, imax, jmax, kmax};
+        if (direction >= 1 && direction <= 3 && pathEnd[direction] > size[direction] - 1)
+            return 8;
+        return 0;
     });
 }
 
 bool CheckRadiationPatternPage(const CRadiationPatternDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
 {
-    if (!CheckList(p.m_radiationFrequencyCount, 10, e.m_errRadiationFrequency, e.m_strRadiationFrequencyNo,
-                   [&](int n) { return PositiveFrequency(p.m_radiationFrequency[n]) ? 0 : 2; }))
+    // A pattern that is calculated needs a frequency and a cut: the reader refuses a file without.
+    const bool calculated = p.m_calculateRadiationPattern == 1;
+    if (calculated && p.m_radiationFrequencyCount < 1) {
+        e.m_errRadiationFrequency = 1;
+        e.m_strRadiationFrequencyNo = "";
+        return false;
+    }
+    if (!CheckList(p.m_radiationFrequencyCount, 10, e.m_errRadiationFrequency, e.m_strRadiationFrequencyNo, [&](int n) {
+            const float f = p.m_radiationFrequency[n];
+            return !PositiveFrequency(f) ? 2 : !FrequencyFitsHertz(f) ? kFrequencyTooHigh : 0;
+        }))
         return false;
     // The far field is taken on the faces of the virtual box, which must lie inside the grid.
     const auto inside = [](int start, int end, int max) { return 1 <= start && start < end && end <= max; };
-    if (p.m_calculateRadiationPattern == 1 &&
+    if (calculated &&
         !(inside(p.m_virtualBoxImin, p.m_virtualBoxImax, imax) && inside(p.m_virtualBoxJmin, p.m_virtualBoxJmax, jmax) &&
           inside(p.m_virtualBoxKmin, p.m_virtualBoxKmax, kmax))) {
         e.m_errRadiationFrequency = kVirtualBoxOutside;
         e.m_strRadiationFrequencyNo = "";
+        return false;
+    }
+    if (calculated && p.m_radiationCutCount < 1) {
+        e.m_errRadiationCut = 1;
+        e.m_strRadiationCutNo = "";
         return false;
     }
     return CheckList(p.m_radiationCutCount, 10, e.m_errRadiationCut, e.m_strRadiationCutNo, [&](int n) {
@@ -143,7 +176,7 @@ bool CheckFieldPlotPage(const CFieldPlotDlg& p, int imax, int jmax, int kmax, CP
         const int index = p.m_fieldPlotPlane[n][1];
         if (index < 1)
             return 2;
-        if (!PositiveFrequency(p.m_fieldPlotFreq[n]))
+        if (!FrequencyFitsHertz(p.m_fieldPlotFreq[n]))
             return 3;
         if (p.m_performFieldPlot != 1)
             return 0;

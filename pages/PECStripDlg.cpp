@@ -17,11 +17,11 @@ struct StripAxis {
 };
 
 const StripAxis kAxes[3] = {
-    {"PEC Strip (Normal-to-X)", "The number of normal-to-X PEC strips should be within 1 and 250 !!",
+    {"PEC Strip (Normal-to-X)", "The number of normal-to-X PEC strips should be within 1 and 1000 !!",
      "\nY- and Z-direction are all the same !!", {{1, 2}, {3, 4}}},
-    {"PEC Strip (Normal-to-Y)", "The number of normal-to-Y PEC strips should be within 1 and 250 !!",
+    {"PEC Strip (Normal-to-Y)", "The number of normal-to-Y PEC strips should be within 1 and 1000 !!",
      "\nX- and Z-direction are all the same !!", {{0, 1}, {3, 4}}},
-    {"PEC Strip (Normal-to-Z)", "The number of normal-to-Z PEC strips should be within 1 and 250 !!",
+    {"PEC Strip (Normal-to-Z)", "The number of normal-to-Z PEC strips should be within 1 and 1000 !!",
      "\nX- and Y-direction are all the same !!", {{0, 1}, {2, 3}}},
 };
 

@@ -5,9 +5,10 @@
 #include "ListPage.h"
 #include "ParameterErrors.h"
 
-// What a list holds; the checks after OK allow fewer.
+// What a list holds, and what the checks after OK allow: every strip count the layout editor
+// can make and the reader reads.
 inline constexpr int kPecStripPageCapacity = 1000;
-inline constexpr int kPecStripCheckedCount = 250;
+inline constexpr int kPecStripCheckedCount = kPecStripPageCapacity;
 
 class CPECStripDlg : public CListPage {
 public:

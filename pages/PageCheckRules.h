@@ -1,6 +1,8 @@
 // Conditions the checks after OK of several structure lists share.
 #pragma once
 
+#include <cmath>
+
 // A box of cell indices: first and last along X, Y and Z.
 struct BoxRanges {
     int is, ie, js, je, ks, ke;
@@ -16,6 +18,30 @@ inline int BoxZeroCode(const BoxRanges& b)
     if (b.ks == 0 && b.ke == 0)
         return 4;
     return 0;
+}
+
+// The solver works in single precision: its time step is at most the smallest cell over the
+// speed of light, and its update coefficients grow as 1 / eps and 1 / mu. From this size,
+// permittivity and permeability on, the time step is a positive float and every coefficient a
+// finite one.
+inline constexpr double kSmallestPositiveValue = 1e-30;
+
+// A material the solver's coefficients hold: eps and mu from the smallest value on, losses not
+// negative, every value a finite number.
+inline bool MaterialFits(float eps, float loss, float mu, float lossH)
+{
+    const auto fits = [](float v, double low) { return std::isfinite(v) && double(v) >= low; };
+    return fits(eps, kSmallestPositiveValue) && fits(mu, kSmallestPositiveValue) && fits(loss, 0.0) &&
+           fits(lossH, 0.0);
+}
+
+// A frequency in GHz above 0 and up to 1e20 GHz, compared as the float that is stored: the
+// solver takes it in hertz and as a wavenumber in single precision, which stay finite there.
+inline constexpr double kHighestFrequency = 1e20;
+inline bool FrequencyFitsHertz(double ghz)
+{
+    const float f = float(ghz);
+    return f > 0.0f && double(f) <= kHighestFrequency;
 }
 
 // Every index in 0..999 and within its axis' cell count, every range in order.

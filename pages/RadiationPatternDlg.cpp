@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Format.h"
+#include "PageCheckRules.h"
 #include "Parameter.h"
 #include "RadiationPatternDeleteDlg.h"
 #include "Resource.h"
@@ -63,11 +64,12 @@ CRadiationPatternDlg::CRadiationPatternDlg() : CListPage(IDD_RADIATION_PATTERN)
     // A frequency that is no finite number is refused like one of 0.
     f.itemRefusal = [](int, const std::vector<CString>& t) -> const char* {
         const double v = ReadRealText(t[0].c_str());
-        return v > 0.0 && std::isfinite(float(v)) ? nullptr : "The input frequency must be greater than zero  !!";
+        return FrequencyFitsHertz(v) ? nullptr : "The input frequency must be greater than zero  !!";
     };
     f.pendingTexts = {{1, "The number of frequencies should be within 1 and 10 !!", false},
                       {2, "Frequency must be greater than zero !!", false},
-                      {kVirtualBoxOutside, "The Virtual Box must lie inside the grid !!", false}};
+                      {kVirtualBoxOutside, "The Virtual Box must lie inside the grid !!", false},
+                      {kFrequencyTooHigh, "Frequency must be below 1e20 GHz !!", false}};
     // The only place that shows a frequency with three decimals.
     f.shrunk = [this](int n) {
         const float v = m_radiationFrequency[n];

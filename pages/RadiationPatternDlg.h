@@ -7,6 +7,8 @@
 
 // The frequency list's pending code of a virtual box that does not lie inside the grid.
 inline constexpr int kVirtualBoxOutside = 3;
+// Frequency code of a frequency that is no finite float in hertz.
+inline constexpr int kFrequencyTooHigh = 4;
 
 class CRadiationPatternDlg : public CListPage {
 public:

@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int kSourceCapacity = 50;
+// A band of no width, as the checks after OK show it under the item's number; Change shows it
+// without the line break.
+constexpr const char* kNoWidthText = "\nThe start and stop freq give a pulse of no width: the band must have a width !!";
 constexpr int kSourceLimit = 20;
 
 // The texts in field order: Type, PO, is, ie, js, je, ks, ke, Waveform, Start, Stop.
@@ -33,6 +36,11 @@ const char* SourceRefusal(const std::vector<CString>& t)
         return "The input frequencies contain errors !!";
     if (t[8] == "SIN" && stop != start)
         return "The start freq must be the same as stop freq for SIN wave !!";
+    // The pulse the band is stored as: one of no width is no pulse the solver can run.
+    float width, delay, centre;
+    SourcePulse(start, stop, width, delay, centre);
+    if (!(width > 0.0f && std::isfinite(width) && std::isfinite(delay)))
+        return kNoWidthText + 1;
     return nullptr;
 }
 
@@ -158,6 +166,7 @@ CSourceDlg::CSourceDlg() : CListPage(IDD_SOURCE)
         {6, "\nThe input position is not valid !!", true},
         {7, "\nThe input frequency is not valid !!", true},
         {8, "\nThe start freq must be the same as stop freq for SIN wave !!", true},
+        {9, kNoWidthText, true},
     };
     s.confirmDelete = [] { return CSourceDeleteDlg().DoModal(); };
     s.noTextWhenEmpty = [] { return CString("0"); };

@@ -96,7 +96,9 @@ void RunSimulationStart(SimulationHost& host, const SimulationStartOptions& opti
         AfxMessageBox(lock.state() == FileLock::State::Busy ? kBeingSimulated : NotWritten(kRunLockFile), MB_OK);
         return;
     }
-    host.SaveLayout();
+    // A layout that could not be saved would leave the runs on a file that is not what is drawn.
+    if (!host.SaveLayout())
+        return;
 
     CReadPar main("in_par_m.dat");
     CReadPar reference("in_par_r.dat");

@@ -14,8 +14,9 @@
 class SimulationHost {
 public:
     virtual ~SimulationHost() = default;
-    // Writes the circuit being edited to its own parameter file.
-    virtual void SaveLayout() = 0;
+    // Writes the circuit being edited to its own parameter file; false when that failed (after
+    // its message).
+    virtual bool SaveLayout() = 0;
     // The project folder, ending in '/'.
     virtual std::string ProjectDir() const = 0;
     // Both result files exist: the commands that read them may run.

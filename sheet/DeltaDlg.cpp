@@ -5,18 +5,27 @@
 
 #include "DeltaDeleteDlg.h"
 #include "Format.h"
+#include "PageCheckRules.h"
 #include "Parameter.h"
 #include "Resource.h"
 
 namespace {
 
-// Begin and End are cell indices below 1000; the size a positive length up to 1e10 m.
+// A size the solver's time step holds: from 1e-30 m (below it the step is no positive float) to
+// 1e10 m; a value that is no finite number is outside.
+bool SizeInRange(double size)
+{
+    return size >= kSmallestPositiveValue && size <= 1e10;
+}
+
+// Begin and End are cell indices below 1000; the size a length in the range above.
 bool SegmentFieldsHold(const std::vector<CString>& t)
 {
     const int begin = ReadIntText(t[0].c_str());
     const int end = ReadIntText(t[1].c_str());
-    const double size = ReadRealText(t[2].c_str());
-    return begin >= 0 && begin < 1000 && end >= 0 && end < 1000 && size > 0.0 && size <= 1e10 && begin < end;
+    // Compared as the float that will be stored.
+    const float size = float(ReadRealText(t[2].c_str()));
+    return begin >= 0 && begin < 1000 && end >= 0 && end < 1000 && SizeInRange(size) && begin < end;
 }
 
 } // namespace
@@ -114,7 +123,8 @@ CDeltaDlg::CDeltaDlg() : CListPage(IDD_DELTA)
             switch (code) {
             case 2:
             case 3:
-            case 8: return ReadIntText(no->c_str());
+            case 8:
+            case 9: return ReadIntText(no->c_str());
             case 5: return ReadIntText(beginningOf->c_str());
             case 6: return *count > 0 ? 1 : 0;
             default: return *count;
@@ -146,7 +156,11 @@ SegmentCheck CheckSegments(int count, int* begin, int* end, float* size, int cel
         return r;
     }
     for (int n = 1; n <= count; ++n) {
-        const int code = begin[n] == 0 && end[n] == 0 ? 2 : size[n] == 0.0f ? 3 : !(begin[n] < end[n]) ? 8 : 0;
+        const int code = begin[n] == 0 && end[n] == 0 ? 2
+                         : size[n] == 0.0f          ? 3
+                         : !(begin[n] < end[n])     ? 8
+                         : !SizeInRange(size[n])    ? 9
+                                                    : 0;
         if (code != 0) {
             r.code = code;
             r.item = n;
@@ -208,6 +222,7 @@ CString DeltaMessage(int code, const CString& itemNo, const CString& endingOf, c
     case 6: return "The beginning is not 0 !!";
     case 7: return "The ending is not " + expectedEnd + " !!";
     case 8: return "No. " + itemNo + "\nBegin must be less than End !!";
+    case 9: return "No. " + itemNo + "\nSize must be within 1e-30 and 1e10 !!";
     default: return CString();
     }
 }
@@ -247,7 +262,8 @@ bool CheckDeltaPage(CDeltaDlg& p, int imax, int jmax, int kmax, CParameterErrors
         case 1: a.no = ""; break;
         case 2:
         case 3:
-        case 8: a.no = Fmt("%d", r.item); break;
+        case 8:
+        case 9: a.no = Fmt("%d", r.item); break;
         case 5:
             a.endingOf = Fmt("%d", r.endingOf);
             a.beginningOf = Fmt("%d", r.beginningOf);

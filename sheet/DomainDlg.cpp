@@ -11,9 +11,9 @@ struct DomainMessage {
     const char* caption;
 };
 const DomainMessage kDomainMessages[] = {
-    {1, "imax must be within 1 and 1000 !!", "Domain"},
-    {2, "jmax must be within 1 and 1000 !!", "Domain"},
-    {3, "kmax must be within 1 and 1000 !!", "Domain"},
+    {1, "imax must be within 2 and 1000 !!", "Domain"},
+    {2, "jmax must be within 2 and 1000 !!", "Domain"},
+    {3, "kmax must be within 2 and 1000 !!", "Domain"},
     {4, "nmax must be within 1 and 1000000 !!", "Domain"},
     {5, "Memory required for this domain size exceeds 20 MB !!", "Domain Size"},
 };

@@ -32,6 +32,16 @@ bool Unreadable(const CReadPar& set, const std::string& file)
     return false;
 }
 
+// Puts back what a file held, when it holds something else now.
+void RestoreFile(const std::string& file, const std::string& contents)
+{
+    std::string now;
+    if (ReadWholeFile(file, now) && now == contents)
+        return;
+    if (!ReplaceFileContents(file, contents))
+        AfxMessageBox(file + " could not be written !!", MB_OK);
+}
+
 // The flags that follow a written main file.
 void AfterMainWrite(ParameterEditHost& host)
 {
@@ -105,6 +115,10 @@ void RunEdit(ParameterEditHost& host, const EditCircuit& circuit)
     // The layout shown is merged into its file first: the layout is reloaded from the file
     // after a written edit, and strips drawn since the last save would be lost otherwise.
     const bool shown = host.ShownCircuit() == circuit.shown;
+    // What the file held before the merge: Cancel puts it back, so that a cancelled edit leaves
+    // the file as it was (the drawn layout stays in the document for the next save).
+    std::string before;
+    const bool restorable = shown && existed && ReadWholeFile(circuit.file, before);
     if (shown)
         host.SaveLayout(circuit.file);
     CReadPar set(circuit.file);
@@ -130,6 +144,8 @@ void RunEdit(ParameterEditHost& host, const EditCircuit& circuit)
                     DeleteFile(circuit.file);
                 if (circuit.abandonsNewProject && host.ProjectIsNew())
                     host.AbandonNewProject();
+            } else if (restorable) {
+                RestoreFile(circuit.file, before);
             }
             break;
         }

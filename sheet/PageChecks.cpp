@@ -31,11 +31,12 @@ bool CheckDomain(const ParameterSheetPass& pass, CParameterErrors& errors)
         return true;
     const auto outside = [](int v, int lo, int hi) { return v < lo || v > hi; };
     int code = 0;
-    if (outside(d->m_imax, 1, 1000))
+    // The solver needs two cells on each axis.
+    if (outside(d->m_imax, 2, 1000))
         code = 1;
-    else if (outside(d->m_jmax, 1, 1000))
+    else if (outside(d->m_jmax, 2, 1000))
         code = 2;
-    else if (outside(d->m_kmax, 1, 1000))
+    else if (outside(d->m_kmax, 2, 1000))
         code = 3;
     else if (outside(d->m_nmax, 1, 1000000))
         code = 4;
@@ -77,12 +78,17 @@ bool AgainstDomain(const ParameterSheetPass& pass, CParameterErrors& errors)
     return !page || !d || Check(*page, d->m_imax, d->m_jmax, d->m_kmax, errors);
 }
 
-// A list whose checks need no cell counts.
-template <int kPage, class Page, bool (*Check)(const Page&, CParameterErrors&)>
-bool OnItsOwn(const ParameterSheetPass& pass, CParameterErrors& errors)
+// The solver paints the grid from the dielectric list and refuses an empty one.
+bool CheckDielectricsExist(const ParameterSheetPass& pass, CParameterErrors& errors)
 {
-    const auto* page = dynamic_cast<const Page*>(pass.Page(kPage));
-    return !page || Check(*page, errors);
+    const auto* boxes = dynamic_cast<const CNormalDielectricDlg*>(pass.Page(PAGE_NORMAL_DIELECTRIC));
+    const auto* cylinders = dynamic_cast<const CCylindricalDielectricDlg*>(pass.Page(PAGE_CYLINDRICAL_DIELECTRIC));
+    if (!boxes || !cylinders || boxes->m_normalDielectricCount > 0 || cylinders->m_cylindricalDielectricXCount > 0 ||
+        cylinders->m_cylindricalDielectricYCount > 0 || cylinders->m_cylindricalDielectricZCount > 0)
+        return true;
+    errors.m_errNormalDielectric = kNoDielectric;
+    errors.m_strNormalDielectricNo = "";
+    return false;
 }
 
 struct CheckRow {
@@ -98,10 +104,11 @@ const CheckRow kChecks[] = {
     {PAGE_SOURCE, &AgainstDomain<PAGE_SOURCE, CSourceDlg, &CheckSourcePage>},
     {PAGE_NORMAL_DIELECTRIC, &AgainstDomain<PAGE_NORMAL_DIELECTRIC, CNormalDielectricDlg, &CheckNormalDielectricPage>},
     {PAGE_CYLINDRICAL_DIELECTRIC,
-     &OnItsOwn<PAGE_CYLINDRICAL_DIELECTRIC, CCylindricalDielectricDlg, &CheckCylindricalDielectricPage>},
+     &AgainstDomain<PAGE_CYLINDRICAL_DIELECTRIC, CCylindricalDielectricDlg, &CheckCylindricalDielectricPage>},
+    {PAGE_NORMAL_DIELECTRIC, &CheckDielectricsExist},
     {PAGE_NORMAL_PEC, &AgainstDomain<PAGE_NORMAL_PEC, CNormalPECDlg, &CheckNormalPECPage>},
     {PAGE_PEC_STRIP, &AgainstDomain<PAGE_PEC_STRIP, CPECStripDlg, &CheckPECStripPage>},
-    {PAGE_CYLINDRICAL_PEC, &OnItsOwn<PAGE_CYLINDRICAL_PEC, CCylindricalPECDlg, &CheckCylindricalPECPage>},
+    {PAGE_CYLINDRICAL_PEC, &AgainstDomain<PAGE_CYLINDRICAL_PEC, CCylindricalPECDlg, &CheckCylindricalPECPage>},
     {PAGE_DEVICE, &AgainstDomain<PAGE_DEVICE, CDeviceDlg, &CheckDevicePage>},
     {PAGE_OBSERVATION, &AgainstDomain<PAGE_OBSERVATION, CObservationDlg, &CheckObservationPage>},
     {PAGE_RADIATION_PATTERN, &AgainstDomain<PAGE_RADIATION_PATTERN, CRadiationPatternDlg, &CheckRadiationPatternPage>},

@@ -47,8 +47,8 @@ void CopyBackDomain(const CPropertyPage& p, CReadPar& set)
     set.nmax = page.m_nmax;
     set.debug_flag = page.m_debugFlag;
     set.pml_layers = page.m_pmlLayers;
-    // Mur of either order comes back as first order.
-    set.abc_type = page.m_abcRadio == 0 ? 1 : 3;
+    // Mur keeps its order (the solver runs the second order for 2); a switch to Mur is first order.
+    set.abc_type = page.m_abcRadio == 0 ? (page.m_abcType == 2 ? 2 : 1) : 3;
 }
 
 // ---- Delta ----
@@ -195,7 +195,7 @@ void ParameterSheetPass::CopyBack(CReadPar& set) const
     for (size_t r = 0; r < pages_.size(); ++r)
         if (pages_[r] && rows[r].copyBack)
             rows[r].copyBack(*pages_[r], set);
-    RebuildDielectricKinds(set);
+    KeepDielectricOrder(set);
 }
 
 // ---- helpers of the rows ----
@@ -235,6 +235,29 @@ void RebuildDielectricKinds(CReadPar& set)
     for (int kind = 0; kind < 4; ++kind)
         for (int n = 0; n < counts[kind] && at < set.diel_limit; ++n)
             set.diel_type[at++] = kind;
+}
+
+void KeepDielectricOrder(CReadPar& set)
+{
+    const int counts[4] = {set.diel_normal_no, set.diel_cyn_no_x, set.diel_cyn_no_y, set.diel_cyn_no_z};
+    std::vector<int> order;
+    int placed[4] = {0, 0, 0, 0};
+    // The solver paints the items in this order, so the set's own order stands: each kind's
+    // items take the places its items had, and what a list grew by comes after.
+    const int known = std::clamp(set.diel_no, 0, set.diel_limit);
+    for (int d = 0; d < known; ++d) {
+        const int kind = set.diel_type[d];
+        if (kind >= 0 && kind <= 3 && placed[kind] < counts[kind]) {
+            order.push_back(kind);
+            ++placed[kind];
+        }
+    }
+    for (int kind = 0; kind < 4; ++kind)
+        for (; placed[kind] < counts[kind]; ++placed[kind])
+            order.push_back(kind);
+    const int at = std::min(int(order.size()), set.diel_limit);
+    std::copy(order.begin(), order.begin() + at, set.diel_type);
+    set.diel_no = at;
 }
 
 // ---- the mirror ----

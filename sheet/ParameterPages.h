@@ -58,7 +58,7 @@ public:
     CParameter& Sheet() { return *sheet_; }
     // The page of the number, null while that page is not built.
     CPropertyPage* Page(int number) const;
-    // Every built page back into the set, and the dielectric kinds rebuilt from the counts.
+    // Every built page back into the set, and the dielectric kinds in the set's order.
     void CopyBack(CReadPar& set) const;
 
 private:
@@ -79,3 +79,7 @@ void ProgressPointsFromFlags(const int* flags, int count, int& point1, int& poin
 
 // The dielectric kinds in the writer's order: boxes, then cylinders normal to X, Y and Z.
 void RebuildDielectricKinds(CReadPar& set);
+// The dielectric kinds after an edit of the lists: the set's order of its items kept, the items
+// a list grew by after the existing ones (boxes, then cylinders normal to X, Y and Z); the count
+// follows.
+void KeepDielectricOrder(CReadPar& set);

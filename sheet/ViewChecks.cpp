@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DeltaDlg.h"
+#include "PECStripDlg.h"
 #include "Parameter.h"
 #include "ParameterPages.h"
 #include "ParameterViewDlg.h"
@@ -256,13 +257,13 @@ bool PecStripTests(Tests& t, const CParameter& m)
         const char* degenerate;
     };
     const List lists[] = {
-        {"PEC Strip (Normal-to-X)", "The number of normal-to-X PEC strips should be within 1 and 250 !!",
+        {"PEC Strip (Normal-to-X)", "The number of normal-to-X PEC strips should be within 1 and 1000 !!",
          m.m_pecStripXCount, {m.m_pecStripXI, m.m_pecStripXJ1, m.m_pecStripXK1},
          {nullptr, m.m_pecStripXJ2, m.m_pecStripXK2}, "\nY- and Z-direction are all the same !!"},
-        {"PEC Strip (Normal-to-Y)", "The number of normal-to-Y PEC strips should be within 1 and 250 !!",
+        {"PEC Strip (Normal-to-Y)", "The number of normal-to-Y PEC strips should be within 1 and 1000 !!",
          m.m_pecStripYCount, {m.m_pecStripYI1, m.m_pecStripYJ, m.m_pecStripYK1},
          {m.m_pecStripYI2, nullptr, m.m_pecStripYK2}, "\nX- and Z-direction are all the same !!"},
-        {"PEC Strip (Normal-to-Z)", "The number of normal-to-Z PEC strips should be within 1 and 250 !!",
+        {"PEC Strip (Normal-to-Z)", "The number of normal-to-Z PEC strips should be within 1 and 1000 !!",
          m.m_pecStripZCount, {m.m_pecStripZI1, m.m_pecStripZJ1, m.m_pecStripZK},
          {m.m_pecStripZI2, m.m_pecStripZJ2, nullptr}, "\nX- and Y-direction are all the same !!"},
     };
@@ -270,8 +271,8 @@ bool PecStripTests(Tests& t, const CParameter& m)
                                          "\nZ-direction input contains errors !!"};
     const int bounds[3] = {m.m_imax, m.m_jmax, m.m_kmax};
     for (const List& l : lists) {
-        // At most 250 per axis, so that the merged list of the Structural View has room.
-        if (l.count < 0 || l.count > 250)
+        // As many per axis as the page holds; the merged list of the Structural View has room.
+        if (l.count < 0 || l.count > kPecStripPageCapacity)
             return t.Fail(PAGE_PEC_STRIP, l.caption, l.countText);
         for (int q = 1; q <= l.count; ++q) {
             bool flat = true;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Capacities.h"
 #include "Dialog.h"
 #include "DrawBigView.h"
 #include "PlaneBuilder.h"
@@ -24,7 +25,8 @@ public:
     static constexpr int kSourceSlots = 25;
     static constexpr int kBoxDielectricSlots = 205;
     static constexpr int kCylinderSlots = 35;
-    static constexpr int kPecItemSlots = 1005;
+    // 200 PEC solids and 1000 strips on each axis, as a parameter set holds them.
+    static constexpr int kPecItemSlots = kPecItemCapacity + 5;
     static constexpr int kLumpedSlots = 35;
     static constexpr int kObservationSlots = 55;
     // Scroll positions of each direction: 0 to 159.

@@ -294,18 +294,15 @@ INT_PTR CDialog::DoModal()
         owner = stack.back();
     if (!owner)
         owner = AfxGetMainWnd();
-    const HWND ownerHandle = owner ? owner->m_hWnd : 0;
 
     m_endRequested = false;
     m_nModalResult = -1;
     if (!CreateDialogWindow(owner))
         return -1;
-    // Only the owner is disabled: modeless windows stay usable during the loop.
-    const bool disableOwner = owner && owner->IsWindowEnabled();
-    if (disableOwner)
-        owner->EnableWindow(FALSE);
     stack.push_back(this);
     if (!m_endRequested && m_hWnd) {
+        // The owner and every modeless window too: no other command may run meanwhile.
+        layer::ModalInputBlock block(this);
         QWidget* w = State(this)->widget;
         w->show();
         layer::RaiseWindow(w);
@@ -314,9 +311,6 @@ INT_PTR CDialog::DoModal()
         m_inModalLoop = false;
     }
     stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
-    if (disableOwner)
-        if (CWnd* o = CWnd::FromHandle(ownerHandle))
-            o->EnableWindow(TRUE);
     if (m_hWnd)
         DestroyWindow();
     return m_nModalResult;

@@ -2,8 +2,9 @@
 //
 // A template is a table of controls placed in dialog units (x px = dlu * 6 / 4, y px =
 // dlu * 13 / 8). DoModal creates the window and its controls, runs OnInitDialog (the base binds
-// the controls through DoDataExchange), shows the dialog with its owner disabled, and runs a
-// modal loop that also delivers posted messages, until EndDialog. EndDialog of an outer dialog
+// the controls through DoDataExchange), shows the dialog with every other window of the program
+// disabled (its owner and the modeless ones), and runs a modal loop that also delivers posted
+// messages, until EndDialog. EndDialog of an outer dialog
 // while an inner loop runs takes effect once control is back in the outer loop.
 //
 // Each kind of control has one unit in controls/ that makes it, notifies for it and answers the

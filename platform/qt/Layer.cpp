@@ -310,8 +310,9 @@ void WindowWidget::mouseMoveEvent(QMouseEvent* event)
 void WindowWidget::closeEvent(QCloseEvent* event)
 {
     // The close box asks the window; its WM_CLOSE handler decides whether anything closes.
+    // While a modal loop runs, only the window holding it may be asked.
     event->ignore();
-    if (owner && owner->m_hWnd)
+    if (owner && owner->m_hWnd && !BlockedByModalLoop(owner))
         ::PostMessage(owner->m_hWnd, WM_CLOSE, 0, 0);
 }
 
@@ -566,16 +567,57 @@ std::vector<CDialog*>& ModalStack()
     return g_modal;
 }
 
-QWidget* ActiveOwnerWidget()
+namespace {
+// The window holding each running modal loop, innermost last (null for a box).
+std::vector<const CWnd*> g_inputHolders;
+} // namespace
+
+ModalInputBlock::ModalInputBlock(CWnd* holder, CWnd* keep)
+{
+    g_inputHolders.push_back(holder);
+    // Chosen first, disabled after: a disable sends events, and the registry must not change under
+    // the walk.
+    for (const auto& [handle, wnd] : g_windows) {
+        WndState* s = State(wnd);
+        if (wnd != holder && wnd != keep && s && s->topLevel && s->widget && wnd->IsWindowEnabled())
+            disabled_.push_back(handle);
+    }
+    for (HWND handle : disabled_)
+        if (CWnd* wnd = CWnd::FromHandle(handle))
+            wnd->EnableWindow(FALSE);
+}
+
+ModalInputBlock::~ModalInputBlock()
+{
+    // A window that went during the loop is not looked for.
+    for (HWND handle : disabled_)
+        if (CWnd* wnd = CWnd::FromHandle(handle))
+            wnd->EnableWindow(TRUE);
+    g_inputHolders.pop_back();
+}
+
+bool BlockedByModalLoop(const CWnd* wnd)
+{
+    return !g_inputHolders.empty() && g_inputHolders.back() != wnd;
+}
+
+CWnd* ActiveOwnerWindow()
 {
     for (auto it = g_modal.rbegin(); it != g_modal.rend(); ++it)
         if (WndState* s = State(*it))
             if (s->widget)
-                return s->widget;
+                return *it;
     if (CWnd* main = AfxGetMainWnd())
         if (WndState* s = State(main))
-            return s->widget;
+            if (s->widget)
+                return main;
     return nullptr;
+}
+
+QWidget* ActiveOwnerWidget()
+{
+    CWnd* owner = ActiveOwnerWindow();
+    return owner ? State(owner)->widget.data() : nullptr;
 }
 
 CWnd* Capture()

@@ -51,7 +51,7 @@ struct WndState {
     QRegion invalid;
     CString text;      // caption of a custom window
     CFont* font = nullptr; // given with SetFont; null: the dialog font
-    CWnd* owner = nullptr; // owner of a top-level window (disabled while it is modal)
+    CWnd* owner = nullptr; // owner of a top-level window
     bool erase = false;
     bool paintQueued = false;
     COLORREF background = RGB(255, 255, 255);
@@ -136,9 +136,30 @@ CString FromQString(const QString& s);
 QString StripMnemonics(const QString& text);
 // The Qt top-level widget to own a box or dialog: the innermost modal dialog or the main window.
 QWidget* ActiveOwnerWidget();
+// The window whose widget that is, or null.
+CWnd* ActiveOwnerWindow();
 
 // The modal dialogs running, innermost last.
 std::vector<CDialog*>& ModalStack();
+
+// While a modal loop of the program runs (a dialog, a message box, a file dialog), no other
+// window of the program takes input: every other top-level window is disabled for the loop's
+// time and enabled again after (those that were enabled), and the close box of any window but
+// the one holding the loop does nothing. `holder` is the modal dialog (null for a box or a file
+// dialog, which are not windows of ours); `keep` is a window left enabled because the loop's
+// Qt window is its child (Qt's own modality then blocks its input).
+class ModalInputBlock {
+public:
+    explicit ModalInputBlock(CWnd* holder, CWnd* keep = nullptr);
+    ~ModalInputBlock();
+    ModalInputBlock(const ModalInputBlock&) = delete;
+    ModalInputBlock& operator=(const ModalInputBlock&) = delete;
+
+private:
+    std::vector<HWND> disabled_;
+};
+// Whether a modal loop keeps this top-level window from taking input.
+bool BlockedByModalLoop(const CWnd* wnd);
 
 // The window that pointer messages go to now (the cursor set is shown over it).
 void SetPointerWindow(CWnd* wnd);

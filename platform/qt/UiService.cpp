@@ -26,8 +26,12 @@ QMessageBox::Icon BoxIcon(unsigned flags)
 
 int ShowBox(const std::string& text, const std::string& caption, unsigned flags)
 {
+    CWnd* owner = layer::ActiveOwnerWindow();
     QMessageBox box(BoxIcon(flags), layer::ToQString(caption), layer::ToQString(text), QMessageBox::NoButton,
                     layer::ActiveOwnerWidget());
+    // The box's parent stays enabled (the box would be disabled with it); Qt's modality of
+    // the box keeps it from input.
+    layer::ModalInputBlock block(nullptr, owner);
     struct Choice {
         QAbstractButton* button;
         int answer;
@@ -109,7 +113,9 @@ void QtUiService::RunModalLoop(CDialog& dlg)
 
 BOOL QtUiService::RunFileDialog(FileDialogRequest& request)
 {
+    CWnd* owner = layer::ActiveOwnerWindow();
     QFileDialog dialog(layer::ActiveOwnerWidget(), layer::ToQString(request.title));
+    layer::ModalInputBlock block(nullptr, owner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open && (request.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile

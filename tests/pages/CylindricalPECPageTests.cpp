@@ -54,7 +54,8 @@ protected:
     {
         WindowTest::SetUp();
         ParamFileBuilder b;
-        b.Grid(10, 10, 10);
+        // Room along every axis for the first cylinder's 10 .. 40.
+        b.Grid(40, 40, 40);
         ASSERT_TRUE(b.Write("in_par_m.dat"));
         set = std::make_unique<CReadPar>("in_par_m.dat");
     }
@@ -239,6 +240,10 @@ TEST_F(CylindricalPECPageTest, TheChecksAfterOkOfTheThreeLists)
         {"radius nan", 0, with([](Cylinder& c) { c.radius = nan; }), -2, 10},
         {"Y: radius 0", 1, with([](Cylinder& c) { c.radius = 0.0f; }), -2, 4},
         {"Z: l_2 1000", 2, with([](Cylinder& c) { c.l2 = 1000; }), -2, 7},
+        // The extent along the cylinder's own axis against that axis' cells.
+        {"l_2 at imax", 0, with([](Cylinder& c) { c.l2 = 40; }), -2, 0},
+        {"l_2 past imax", 0, with([](Cylinder& c) { c.l2 = 41; }), -2, 11},
+        {"Z: l_2 past kmax", 2, with([](Cylinder& c) { c.l2 = 999; }), -2, 11},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);

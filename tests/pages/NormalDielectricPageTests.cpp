@@ -259,7 +259,9 @@ TEST_F(NormalDielectricPageTest, PendingErrorsShowTheirMessageAndThenTheLastBox)
         {6, "3", "No. 3\nEpsilon can't be zero !!"},
         {7, "2", "No. 2\nMu can't be zero !!"},
         {8, "1", "No. 1\nThe input position contains errors !!"},
-        {9, "1", nullptr}, // an unknown code shows nothing
+        {9, "2", "No. 2\nEpsilon and Mu must be at least 1e-30 and the losses not negative !!"},
+        {kNoDielectric, "", "There must be at least one dielectric !!"},
+        {11, "1", nullptr}, // an unknown code shows nothing
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.code);

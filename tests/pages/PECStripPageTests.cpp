@@ -3,6 +3,8 @@
 // when it opens, and the checks after OK of its lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QListWidget>
 
 #include <array>
@@ -255,14 +257,14 @@ TEST_F(PECStripPageTest, APendingErrorOpensItsListAndEveryListShowsItsLast)
         const char* caption;
         const char* message;
     } rows[] = {
-        {0, 1, "PEC Strip (Normal-to-X)", "The number of normal-to-X PEC strips should be within 1 and 250 !!"},
+        {0, 1, "PEC Strip (Normal-to-X)", "The number of normal-to-X PEC strips should be within 1 and 1000 !!"},
         {0, 2, "PEC Strip (Normal-to-X)", "No. 1\nX-direction input contains errors !!"},
         {0, 3, "PEC Strip (Normal-to-X)", "No. 1\nY-direction input contains errors !!"},
         {0, 4, "PEC Strip (Normal-to-X)", "No. 1\nZ-direction input contains errors !!"},
         {0, 5, "PEC Strip (Normal-to-X)", "No. 1\nY- and Z-direction are all the same !!"},
-        {1, 1, "PEC Strip (Normal-to-Y)", "The number of normal-to-Y PEC strips should be within 1 and 250 !!"},
+        {1, 1, "PEC Strip (Normal-to-Y)", "The number of normal-to-Y PEC strips should be within 1 and 1000 !!"},
         {1, 5, "PEC Strip (Normal-to-Y)", "No. 1\nX- and Z-direction are all the same !!"},
-        {2, 1, "PEC Strip (Normal-to-Z)", "The number of normal-to-Z PEC strips should be within 1 and 250 !!"},
+        {2, 1, "PEC Strip (Normal-to-Z)", "The number of normal-to-Z PEC strips should be within 1 and 1000 !!"},
         {2, 5, "PEC Strip (Normal-to-Z)", "No. 1\nX- and Y-direction are all the same !!"},
     };
     for (const auto& r : rows) {
@@ -311,7 +313,9 @@ TEST_F(PECStripPageTest, TheChecksAfterOkOfTheThreeLists)
         {"X passes with a plane and bounds at the domain's size", 0, {10, 0, 10, 10, 10}, -2, 0},
         {"X: a line passes", 0, {3, 4, 4, 0, 5}, -2, 0},
         {"X: no strips", 0, {0, 0, 0, 0, 0}, 0, 0},
-        {"X: 251 strips", 0, {3, 4, 4, 0, 5}, 251, 1},
+        // Every count the layout editor makes and the reader reads.
+        {"X: 1000 strips", 0, {3, 4, 4, 0, 5}, 1000, 0},
+        {"X: 1001 strips", 0, {3, 4, 4, 0, 5}, 1001, 1},
         {"X: count -1", 0, {3, 4, 4, 0, 5}, -1, 1},
         {"X: i past imax", 0, {11, 0, 1, 0, 1}, -2, 2},
         {"X: i negative", 0, {-1, 0, 1, 0, 1}, -2, 2},
@@ -329,7 +333,7 @@ TEST_F(PECStripPageTest, TheChecksAfterOkOfTheThreeLists)
         {"Z: j1 past jmax", 2, {0, 1, 11, 11, 1}, -2, 3},
         {"Z: k past kmax", 2, {0, 1, 0, 1, 11}, -2, 4},
         {"Z: a point", 2, {3, 3, 4, 4, 1}, -2, 5},
-        {"Z: 251 strips", 2, {3, 4, 4, 0, 5}, 251, 1},
+        {"Z: 1001 strips", 2, {3, 4, 4, 0, 5}, 1001, 1},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -339,6 +343,10 @@ TEST_F(PECStripPageTest, TheChecksAfterOkOfTheThreeLists)
                 Field(p, r.list, f)[2] = r.strip[size_t(f)];
             if (r.count != -2)
                 *Count(p, r.list) = r.count;
+            // A longer list holds copies of strip 2.
+            for (int n = 3; n <= std::min(r.count, kPecStripPageCapacity); ++n)
+                for (int f = 0; f < 5; ++f)
+                    Field(p, r.list, f)[n] = r.strip[size_t(f)];
         });
         const int* codes[3] = {&errors.m_errPECStripX, &errors.m_errPECStripY, &errors.m_errPECStripZ};
         const CString* texts[3] = {&errors.m_strPECStripXNo, &errors.m_strPECStripYNo, &errors.m_strPECStripZNo};

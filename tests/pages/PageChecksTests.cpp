@@ -78,6 +78,9 @@ const CheckCase kCases[] = {
     // Domain: each bound, and the node count in 32-bit ints.
     {"imax 0", [](Pages& p) { Grid(p, 0, 10, 10); }, 1, Domain, 1, nullptr},
     {"imax 1001", [](Pages& p) { Grid(p, 1001, 10, 10); }, 1, Domain, 1, nullptr},
+    {"imax 1: the solver needs 2 cells", [](Pages& p) { Grid(p, 1, 10, 10); }, 1, Domain, 1, nullptr},
+    {"kmax 1", [](Pages& p) { Grid(p, 10, 10, 1); }, 1, Domain, 3, nullptr},
+    {"2 x 2 x 2 cells", [](Pages& p) { Grid(p, 2, 2, 2); Box(0, 2, 0, 2, 0, 2)(p); }, 0, Domain, 0, nullptr},
     {"jmax 0", [](Pages& p) { Grid(p, 10, 0, 10); }, 1, Domain, 2, nullptr},
     {"kmax 1001", [](Pages& p) { Grid(p, 10, 10, 1001); }, 1, Domain, 3, nullptr},
     {"nmax 0", [](Pages& p) { p.domain.m_nmax = 0; }, 1, Domain, 4, nullptr},
@@ -90,7 +93,9 @@ const CheckCase kCases[] = {
     {"13 PML layers with Mur", [](Pages& p) { p.domain.m_pmlLayers = 13, p.domain.m_abcRadio = 0; }, 1, Pml, 1,
      nullptr},
     // Boxes: every code, the both-zero tests before the degenerate one.
-    {"no boxes", [](Pages& p) { p.boxes.m_normalDielectricCount = 0; }, 0, Boxes, 0, ""},
+    // The solver refuses a grid without any dielectric item.
+    {"no boxes and no cylinders", [](Pages& p) { p.boxes.m_normalDielectricCount = 0; }, PAGE_NORMAL_DIELECTRIC,
+     Boxes, kNoDielectric, ""},
     {"201 boxes", [](Pages& p) { p.boxes.m_normalDielectricCount = 201; }, PAGE_NORMAL_DIELECTRIC, Boxes, 1, ""},
     {"-1 boxes", [](Pages& p) { p.boxes.m_normalDielectricCount = -1; }, PAGE_NORMAL_DIELECTRIC, Boxes, 1, ""},
     {"is = ie = 0", Box(0, 0, 0, 10, 0, 10), PAGE_NORMAL_DIELECTRIC, Boxes, 2, "1"},
@@ -111,6 +116,11 @@ const CheckCase kCases[] = {
     {"loss nan", Box(0, 10, 0, 10, 0, 10, 2.0f, 1.0f, kNan), PAGE_NORMAL_DIELECTRIC, Boxes, 6, "1"},
     {"mu -inf", Box(0, 10, 0, 10, 0, 10, 2.0f, -kInf), PAGE_NORMAL_DIELECTRIC, Boxes, 7, "1"},
     {"magnetic loss nan", Box(0, 10, 0, 10, 0, 10, 2.0f, 1.0f, 0.0f, kNan), PAGE_NORMAL_DIELECTRIC, Boxes, 7, "1"},
+    // Values the solver's coefficients cannot hold.
+    {"eps negative", Box(0, 10, 0, 10, 0, 10, -2.0f), PAGE_NORMAL_DIELECTRIC, Boxes, 9, "1"},
+    {"eps 1e-38", Box(0, 10, 0, 10, 0, 10, 1e-38f), PAGE_NORMAL_DIELECTRIC, Boxes, 9, "1"},
+    {"mu negative", Box(0, 10, 0, 10, 0, 10, 2.0f, -1.0f), PAGE_NORMAL_DIELECTRIC, Boxes, 9, "1"},
+    {"loss negative", Box(0, 10, 0, 10, 0, 10, 2.0f, 1.0f, -0.5f), PAGE_NORMAL_DIELECTRIC, Boxes, 9, "1"},
     // The second of two boxes fails: its number is the text.
     {"box 2 of 2",
      [](Pages& p) {
@@ -243,6 +253,47 @@ TEST_F(PageChecksTest, EveryStructureListSurvivesTheRoundTrip)
     pass.CopyBack(file);
     ASSERT_EQ(file.Write(), 1);
     EXPECT_EQ(ReadTextFile("in_par_m.dat"), original);
+}
+
+} // namespace
+
+namespace {
+
+// OK with nothing changed keeps what the solver computes: the dielectric items, which it paints
+// in file order, keep a cylinder before the boxes where it is (a new box goes after the existing
+// boxes), and a second-order Mur stays second order.
+TEST_F(PageChecksTest, OkWithoutAChangeKeepsWhatTheSolverComputes)
+{
+    ParamFileBuilder b;
+    b.Grid(10, 10, 10);
+    b.abcType = 2;
+    b.vacuumBox = false;
+    b.AddCylinder(3, 4.5f, 5.5f, 1.5e-3f, 1, 8, 3.0f);
+    b.AddBox(0, 10, 0, 10, 0, 10, 1.0f);
+    b.AddCylinder(1, 5.0f, 5.0f, 1e-3f, 2, 6, 2.0f);
+    b.AddBox(1, 4, 1, 4, 1, 4, 2.2f);
+    ASSERT_TRUE(b.Write("in_par_m.dat"));
+    CReadPar file("in_par_m.dat");
+    ASSERT_EQ(file.Write(), 1);
+    const std::string original = ReadTextFile("in_par_m.dat");
+    {
+        ParameterSheetPass pass("Sheet", file, errors, 1, kMainSheetPages, 0);
+        EXPECT_EQ(CheckPagesAfterOk(pass, errors), 0);
+        pass.CopyBack(file);
+        ASSERT_EQ(file.Write(), 1);
+        EXPECT_EQ(ReadTextFile("in_par_m.dat"), original);
+    }
+    ParameterSheetPass pass("Sheet", file, errors, 1, kMainSheetPages, 0);
+    auto& boxes = static_cast<CNormalDielectricDlg&>(*pass.Page(PAGE_NORMAL_DIELECTRIC));
+    boxes.m_normalDielectricCount = 3;
+    boxes.m_normalDielectricIs[3] = 5, boxes.m_normalDielectricIe[3] = 6;
+    boxes.m_normalDielectricJs[3] = 5, boxes.m_normalDielectricJe[3] = 6;
+    boxes.m_normalDielectricKs[3] = 5, boxes.m_normalDielectricKe[3] = 6;
+    boxes.m_normalDielectricEps[3] = boxes.m_normalDielectricMu[3] = 4.0f;
+    EXPECT_EQ(CheckPagesAfterOk(pass, errors), 0);
+    pass.CopyBack(file);
+    ASSERT_EQ(file.diel_no, 5);
+    EXPECT_EQ(std::vector<int>(file.diel_type, file.diel_type + 5), (std::vector<int>{3, 0, 1, 0, 0}));
 }
 
 } // namespace

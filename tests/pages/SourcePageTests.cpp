@@ -247,6 +247,7 @@ const char* const kNotOnList = "The input number is not on the list !!";
 const char* const kPositions = "The input positions contain errors !!";
 const char* const kFrequencies = "The input frequencies contain errors !!";
 const char* const kSin = "The start freq must be the same as stop freq for SIN wave !!";
+const char* const kNoWidth = "The start and stop freq give a pulse of no width: the band must have a width !!";
 const char* const kRange = "Must be between 1 and 20";
 
 // Item 2 opened, then indices, band and the three selections, then "Change".
@@ -300,8 +301,11 @@ const HandlerCase kHandlerCases[] = {
      {kLine1, "2\tMS\t+Ez\t0\t999\t1\t1\t0\t1\tGP\t 0.000\t10.000", kLine3}, "3", "2", "0", "00", 1, 0},
     {"store a band with other selections", Store("1", "1", "2", "6", 2, 1, 0), {}, 0, IDOK,
      {kLine1, "2\tSTP\t-Ex\t1\t1\t1\t1\t0\t1\tGP\t 2.000\t 6.000", kLine3}, "3", "2", "2", "00", 1, 2},
-    {"store SIN of one frequency", Store("0", "3", "2.4", "2.4", 1, 3, 1), {}, 0, IDOK,
-     {kLine1, "2\tCPW\t-Ey\t0\t3\t1\t1\t0\t1\tSIN\t 2.400\t 2.400", kLine3}, "3", "2", "2.4", "00", 1, 1},
+    // A band of no width is stored as a pulse of width 0, which the solver refuses to run.
+    {"SIN of one frequency: no pulse", Store("0", "3", "2.4", "2.4", 1, 3, 1), {kNoWidth}, 0, IDOK,
+     {kLine1, kLine2, kLine3}, "3", "2", "2.4", "01", 2, 1},
+    {"GP band of no width", Store("0", "3", "5", "5"), {kNoWidth}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2", "5",
+     "01", 2, 0},
     {"store SIN of a band", Store("0", "3", "2", "6", 1, 3, 1), {kSin}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2",
      "2", "01", 2, 1},
     {"index 1000", Store("0", "1000", "0", "10"), {kPositions}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2", "0",
@@ -408,7 +412,7 @@ TEST_F(SourcePageTest, ChangeStoresThePulseOfTheBandInPageAndMirror)
     } const cases[] = {
         {"0", "10", 0, 0.0, 8.3660e-11},
         {"2", "6", 0, 4.0, 4.1830e-10},
-        {"2.4", "2.4", 1, 2.4, 0.0},
+        {"2.4", "2.5", 0, 2.45, 1.6732e-8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stop);

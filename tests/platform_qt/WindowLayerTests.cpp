@@ -501,4 +501,113 @@ TEST(UiService, RealBoxAskedOnAWorkerIsShownByTheGuiThreadWhileTheWorkerWaits)
     EXPECT_EQ(text, "Stop now?");
 }
 
+// ---- the modal rule ----
+
+enum : int { kModelessButton = 31 };
+const DLGTEMPLATE kModelessTemplate = {
+    9003, "Modeless", 100, 60, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, "MS Sans Serif", 8,
+    {{DlgCtrl::PushButton, kModelessButton, "Switch", 10, 10, 50, 14}},
+};
+const DLGTEMPLATE kModalTemplate = {9004, "Modal", 80, 40, WS_POPUP | WS_CAPTION | WS_SYSMENU, "MS Sans Serif", 8,
+                                    {{DlgCtrl::DefPushButton, IDOK, "OK", 10, 10, 40, 14}}};
+[[maybe_unused]] const bool kModalTemplatesRegistered = [] {
+    AfxRegisterDialogTemplate(kModelessTemplate);
+    AfxRegisterDialogTemplate(kModalTemplate);
+    return true;
+}();
+
+class ModelessDlg : public CDialog {
+public:
+    ModelessDlg() : CDialog(kModelessTemplate.id) {}
+    int clicks = 0;
+
+protected:
+    void OnSwitch() { ++clicks; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ModelessDlg, CDialog)
+    ON_BN_CLICKED(kModelessButton, OnSwitch)
+END_MESSAGE_MAP()
+
+class ClosingFrame : public CFrameWnd {
+public:
+    int closes = 0;
+
+protected:
+    void OnClose() { ++closes; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ClosingFrame, CFrameWnd)
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+// While a dialog's or a message box's real loop runs, the modeless window's button and the main
+// window's close box do nothing; before and after, both work.
+TEST(ModalRule, NoOtherWindowTakesInputWhileAModalLoopRuns)
+{
+    QtUiService real;
+    IUiService* previous = SetUiService(&real);
+    ClosingFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "frame", WS_OVERLAPPEDWINDOW, Box(200, 150)));
+    ModelessDlg modeless;
+    ASSERT_TRUE(modeless.Create(&frame));
+    const auto tryEverything = [&] {
+        ClickControl(modeless, kModelessButton);
+        ClickCloseBox(frame);
+        ClickCloseBox(modeless);
+        Pump();
+    };
+
+    // The attempts run inside the loop of the dialog, then inside a box it shows.
+    CDialog modal(kModalTemplate.id, &frame);
+    int step = 0, clicksInLoop = -1, closesInLoop = -1, clicksInBox = -1, closesInBox = -1;
+    bool modelessEnabledInBox = true;
+    // A timer's slot is not entered again while it runs, so the box has its own.
+    QTimer inBox;
+    QObject::connect(&inBox, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || step != 1)
+            return;
+        step = 2;
+        tryEverything();
+        clicksInBox = modeless.clicks;
+        closesInBox = frame.closes;
+        modelessEnabledInBox = modeless.IsWindowEnabled() != FALSE;
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (step != 0 || !modal.IsModalRunning())
+            return;
+        step = 1;
+        tryEverything();
+        clicksInLoop = modeless.clicks;
+        closesInLoop = frame.closes;
+        inBox.start(5);
+        AppMessageBox("Inside", "Box", MB_OK);
+        inBox.stop();
+        modal.EndDialog(IDOK);
+    });
+    driver.start(5);
+    EXPECT_EQ(modal.DoModal(), IDOK);
+    driver.stop();
+    EXPECT_EQ(step, 2);
+    EXPECT_EQ(clicksInLoop, 0);
+    EXPECT_EQ(closesInLoop, 0);
+    EXPECT_EQ(clicksInBox, 0);
+    EXPECT_EQ(closesInBox, 0);
+    EXPECT_FALSE(modelessEnabledInBox);
+
+    // After the loop the same input works again.
+    tryEverything();
+    EXPECT_EQ(modeless.clicks, 1);
+    EXPECT_EQ(frame.closes, 1);
+    EXPECT_TRUE(frame.IsWindowEnabled());
+    modeless.DestroyWindow();
+    frame.DestroyWindow();
+    SetUiService(previous);
+}
+
 } // namespace

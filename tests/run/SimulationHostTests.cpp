@@ -26,9 +26,11 @@ public:
     {
     }
 
-    void SaveLayout() override
+    bool SaveLayout() override
     {
         calls.push_back("save");
+        if (saveFails)
+            return false;
         ParamFileBuilder circuit;
         circuit.Steps(10);
         circuit.AddSource(3, 2, 2, 2, 2, 1, 2);
@@ -38,6 +40,7 @@ public:
         if (failingMain_)
             circuit.AddResistor(3, 0, 2, 2, 2, 2, 0, 1);
         EXPECT_TRUE(circuit.Write("in_par_m.dat"));
+        return true;
     }
     std::string ProjectDir() const override
     {
@@ -48,6 +51,7 @@ public:
     void MinimiseFrame(bool minimised) override { calls.push_back(minimised ? "minimise" : "restore"); }
 
     mutable std::vector<std::string> calls;
+    bool saveFails = false;
 
 private:
     std::string projectDir_;
@@ -61,6 +65,7 @@ struct HostCase {
     bool failingMain;
     const char* message; // the one message box expected, or nullptr
     std::vector<std::string> calls;
+    bool saveFails = false; // the layout's save fails (its message shown by the save)
 };
 
 void PrintTo(const HostCase& c, std::ostream* os)
@@ -77,6 +82,8 @@ const HostCase kHostCases[] = {
      {"save", "minimise", "restore", "project dir"}},
     {"AFailedRunRestoresTheFrameAndEnablesNothing", IDOK, "", true,
      "Simulation failed. See debug.log for details.", {"save", "minimise", "restore"}},
+    // Nothing runs on a file that is not what is drawn: no option dialog, no run.
+    {"AFailedSaveEndsTheCommand", IDOK, "", false, nullptr, {"save"}, true},
 };
 
 class SimulationStartHost : public WindowTest, public ::testing::WithParamInterface<HostCase> {};
@@ -85,6 +92,7 @@ TEST_P(SimulationStartHost, AsksTheHostInOrder)
 {
     const HostCase& c = GetParam();
     RecordingHost host(dir.path() + c.projectDir, c.failingMain);
+    host.saveFails = c.saveFails;
     SimulationStartOptions options;
     options.runProcedure = [](HWND hwnd) { return FdtdSolverRun(hwnd, 1); };
     const int answer = c.optionAnswer;
@@ -95,8 +103,10 @@ TEST_P(SimulationStartHost, AsksTheHostInOrder)
     RunSimulationStart(host, options);
 
     EXPECT_EQ(host.calls, c.calls);
-    EXPECT_EQ(FileExists("output_r.dat"), c.optionAnswer == IDOK);
-    EXPECT_EQ(FileExists("output_m.dat"), c.optionAnswer == IDOK && !c.failingMain);
+    const bool runs = c.optionAnswer == IDOK && !c.saveFails;
+    EXPECT_EQ(ui.TimesOpened(CSimulationStartOption::IDD), c.saveFails ? 0 : 1);
+    EXPECT_EQ(FileExists("output_r.dat"), runs);
+    EXPECT_EQ(FileExists("output_m.dat"), runs && !c.failingMain);
 }
 
 INSTANTIATE_TEST_SUITE_P(RunSimulationStart, SimulationStartHost, ::testing::ValuesIn(kHostCases),

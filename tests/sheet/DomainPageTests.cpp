@@ -103,9 +103,9 @@ struct Pending {
     const char* caption;
 };
 const Pending kPending[] = {
-    {1, 0, "imax must be within 1 and 1000 !!", "Domain"},
-    {2, 0, "jmax must be within 1 and 1000 !!", "Domain"},
-    {3, 0, "kmax must be within 1 and 1000 !!", "Domain"},
+    {1, 0, "imax must be within 2 and 1000 !!", "Domain"},
+    {2, 0, "jmax must be within 2 and 1000 !!", "Domain"},
+    {3, 0, "kmax must be within 2 and 1000 !!", "Domain"},
     {4, 0, "nmax must be within 1 and 1000000 !!", "Domain"},
     {5, 0, "Memory required for this domain size exceeds 20 MB !!", "Domain Size"},
     {0, 1, "Number of PML layers exceeds 12 !", "Domain"},
@@ -127,7 +127,8 @@ TEST_F(DomainPageTest, PendingErrorsShowWhenThePageOpens)
     }
 }
 
-// The boundary: a stored second-order Mur shows Mur and comes back first order; PML shows with
+// The boundary: a stored second-order Mur shows Mur and comes back second order, since the solver
+// runs that order for it; PML shows with
 // its layers editable, and a click on "Mur" writes 6 layers and leaves PML for good.
 TEST_F(DomainPageTest, BoundaryStatesAndWhatComesBack)
 {
@@ -139,7 +140,7 @@ TEST_F(DomainPageTest, BoundaryStatesAndWhatComesBack)
         int storedType;
         int storedLayers;
     } rows[] = {
-        {2, false, 0, false, 1, 9},
+        {2, false, 0, false, 2, 9},
         {3, false, 1, true, 3, 9},
         {3, true, 1, true, 1, 6},
     };

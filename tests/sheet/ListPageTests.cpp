@@ -132,7 +132,12 @@ const SegmentCase kSegmentCases[] = {
     {"not from 0", {{5, 10}}, {}, 10, 6, 0, 0, 0, {{5, 10}}, "The beginning is not 0 !!"},
     {"short of the cell count", {{0, 9}}, {}, 10, 7, 0, 0, 0, {{0, 9}}, "The ending is not 10 !!"},
     {"beyond the cell count", {{0, 5}, {5, 11}}, {}, 10, 7, 0, 0, 0, {{0, 5}, {5, 11}}, "The ending is not 10 !!"},
-    {"negative size passes", {{0, 10}}, {-1.0f}, 10, 0, 0, 0, 0, {{0, 10}}, ""},
+    // A size the solver's time step cannot hold; the range test comes after the order test.
+    {"negative size", {{0, 10}}, {-1.0f}, 10, 9, 1, 0, 0, {{0, 10}}, "No. 1\nSize must be within 1e-30 and 1e10 !!"},
+    {"size of 1e-40 m", {{0, 5}, {5, 10}}, {1e-3f, 1e-40f}, 10, 9, 2, 0, 0, {{0, 5}, {5, 10}},
+     "No. 2\nSize must be within 1e-30 and 1e10 !!"},
+    {"size above 1e10 m", {{0, 10}}, {2e10f}, 10, 9, 1, 0, 0, {{0, 10}}, "No. 1\nSize must be within 1e-30 and 1e10 !!"},
+    {"size of 1e10 m", {{0, 10}}, {1e10f}, 10, 0, 0, 0, 0, {{0, 10}}, ""},
 };
 
 TEST(SegmentCheck, CodesTextsAndTheSortedOrder)

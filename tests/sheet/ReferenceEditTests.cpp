@@ -261,6 +261,25 @@ TEST_F(ReferenceEditTest, TheReferenceLayoutShownIsSavedAndReloaded)
     EXPECT_EQ(ReadTextFile("in_par_r.dat"), written);
 }
 
+// Cancel with the reference circuit shown leaves its file as it was: the strip drawn since the
+// last save stays in the document, and the next save writes it.
+TEST_F(ReferenceEditTest, CancelWithTheReferenceShownLeavesItsFileAsItWas)
+{
+    Open();
+    ASSERT_TRUE(frame()->ExecuteCommand(ID_PARAMETER_REFERENCE_VIEW));
+    CQuintaraDoc* d = doc();
+    ASSERT_EQ(d->m_circuit, 1);
+    const std::string reference = ReadTextFile("in_par_r.dat");
+    const int strips = CReadPar("in_par_r.dat").pec_strip_no_z;
+    d->m_stripRectsZ.emplace_back(30, 20, 34, 17);
+    d->m_stripPlanesZ.push_back(4);
+    OnSheet(Cancel);
+    Edit();
+    EXPECT_EQ(ReadTextFile("in_par_r.dat"), reference);
+    ASSERT_TRUE(frame()->ExecuteCommand(ID_FILE_SAVE));
+    EXPECT_EQ(CReadPar("in_par_r.dat").pec_strip_no_z, strips + 1);
+}
+
 // A reference file that stops the reader opens no sheet and is left as it is, also with the
 // reference circuit shown, whose drawn strips are not merged into it.
 TEST_F(ReferenceEditTest, AStoppedReferenceFileIsRefusedAndKept)

@@ -176,8 +176,8 @@ const Row kRows[] = {
      "No. 1\nY-direction input contains errors !!"},
     {"ASolidOfOneNode", [](CParameter& s) { OneSolid(s, BoxCorners(4, 4, 4, 4, 4, 4)); }, 6, "Normal PEC",
      "No. 1\nX-, Y- and Z-direction are all the same !!"},
-    {"TooManyStripsNormalToX", [](CParameter& s) { s.m_pecStripXCount = 251; }, 7, "PEC Strip (Normal-to-X)",
-     "The number of normal-to-X PEC strips should be within 1 and 250 !!"},
+    {"TooManyStripsNormalToX", [](CParameter& s) { s.m_pecStripXCount = 1001; }, 7, "PEC Strip (Normal-to-X)",
+     "The number of normal-to-X PEC strips should be within 1 and 1000 !!"},
     {"AStripOfOneLine",
      [](CParameter& s) {
          s.m_pecStripZCount = 1;
