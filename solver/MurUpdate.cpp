@@ -2,7 +2,9 @@
 // saved planes of each face, then the saving of those planes for the next steps; for the whole
 // grid in the straightforward order, or for one block of lines of the fast loops.
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "FastClones.h"
@@ -13,6 +15,16 @@
 namespace {
 
 using D = double;
+
+// Calls f(std::integral_constant<int, P>) for the pairs P in their order: the per-step loops are
+// instances per pair, so that each knows its axes.
+template <typename F>
+void ForEachPair(F&& f)
+{
+    [&]<int... P>(std::integer_sequence<int, P...>) {
+        (f(std::integral_constant<int, P>{}), ...);
+    }(std::make_integer_sequence<int, kMurPairCount>{});
+}
 
 // The new boundary value at face node p. Ea is the inner neighbour's value of this step; plane 0
 // of a history is the boundary plane on a lower face and the inner plane on an upper one.
@@ -38,11 +50,13 @@ inline float MurValue(const MurFace& f, bool lowerFace, int p, float Ea, bool se
                               + (L(nb, s1) + L(na, s1)) * C3 + (L(nb, s2) + L(na, s2)) * C4);
 }
 
-// Every position of a pair, the lower face's value first, then the upper face's. The rows are
+// Every position of pair P, the lower face's value first, then the upper face's. The rows are
 // those with computed coefficients, the columns all of them: positions that no formula computes
 // have zero coefficients and stay zero.
-void UpdatePair(SolverRun& run, const MurPair& pair)
+template <int P>
+void UpdatePair(SolverRun& run)
 {
+    constexpr MurPair pair = kMurPairs[P];
     const MurPlane g = PlaneOf(run, pair);
     const MurState& m = *run.mur;
     const MurFace& lower = m.face[pair.lower];
@@ -104,15 +118,36 @@ struct MurRow {
     int s1, s2;
 };
 
-MurRow RowOf(SolverRun& run, const MurPair& pair, const MurPlane& g, int row)
+// What all rows of a pair share; RowOf gives a row.
+struct MurRows {
+    MurRow row0;       // row 0, second order left out
+    bool secondOrder;  // abc_type 2
+    IndexRange rowSecond;
+    int rowStep;
+};
+
+MurRows RowsOf(SolverRun& run, const MurPair& pair, const MurPlane& g)
 {
     const MurState& m = *run.mur;
     const int top = g.normalMax();
     const IndexRange q = g.secondOrder(g.colAxis);
-    return {run.Field_E + pair.component * run.N, &m.face[pair.lower], &m.face[pair.upper],
-            row * g.cols, g.node(row, 0, 0), g.node(row, 0, 1), g.node(row, 0, top),
-            g.node(row, 0, top - 1), g.colStep, 0, g.cols - 1,
-            m.secondOrder && g.secondOrder(g.rowAxis).holds(row), q.first, q.last, g.s1(), g.s2()};
+    const MurRow row0{run.Field_E + pair.component * run.N, &m.face[pair.lower], &m.face[pair.upper],
+                      0, 0, g.normalStep, top * g.normalStep, (top - 1) * g.normalStep, g.colStep,
+                      0, g.cols - 1, false, q.first, q.last, g.s1(), g.s2()};
+    return {row0, m.secondOrder, g.secondOrder(g.rowAxis), g.rowStep};
+}
+
+inline MurRow RowOf(const MurRows& rows, int row)
+{
+    MurRow w = rows.row0;
+    const int shift = row * rows.rowStep;
+    w.pRow = row * (w.last + 1);
+    w.bLow += shift;
+    w.aLow += shift;
+    w.bUp += shift;
+    w.aUp += shift;
+    w.second = rows.secondOrder && rows.rowSecond.holds(row);
+    return w;
 }
 
 // Columns c0 .. c1 of one face of a row, all of one order.
@@ -182,7 +217,7 @@ struct RowLines {
 };
 
 // The columns [*c0, *c1) of a row whose lines the block holds; false when there are none.
-bool HeldColumns(const LineBlock& block, const RowLines& r, int imax, int cols, int* c0, int* c1)
+inline bool HeldColumns(const LineBlock& block, const RowLines& r, int imax, int cols, int* c0, int* c1)
 {
     if (!r.alongI) {
         *c0 = 0;
@@ -207,7 +242,7 @@ bool HeldColumns(const LineBlock& block, const RowLines& r, int imax, int cols, 
 // front/back at k = 1 and kmax - 1 for EX down/up; EZ front/back at i = 0, 1, imax - 1 and imax
 // for EZ left/right) so go to the same line, and each worker runs the pairs in their order, so
 // every read sees what the one-thread order gives it.
-RowLines UpdateLines(const SolverRun& run, const MurPlane& g, int row, bool lowerFace)
+inline RowLines UpdateLines(const SolverRun& run, const MurPlane& g, int row, bool lowerFace)
 {
     // Along an axis of the row other than its columns: the row's index or the inner plane's.
     auto at = [&](int axis) { return axis == g.rowAxis ? row : g.innerIndex(lowerFace); };
@@ -221,11 +256,9 @@ RowLines UpdateLines(const SolverRun& run, const MurPlane& g, int row, bool lowe
 
 // A history entry is saved with the line of its node (k and i clamped to the lines), the two
 // planes of a face normal to k both with the plane next to the face.
-RowLines SaveLines(const SolverRun& run, const MurPlane& g, int historyRow, bool lowerFace)
+inline RowLines SaveLines(const SolverRun& run, const MurPlane& g, int plane, int row, bool lowerFace)
 {
-    auto at = [&](int axis) {
-        return axis == g.rowAxis ? historyRow % g.rows : g.firstHistoryPlane(lowerFace) + historyRow / g.rows;
-    };
+    auto at = [&](int axis) { return axis == g.rowAxis ? row : g.firstHistoryPlane(lowerFace) + plane; };
     RowLines r;
     r.alongI = g.colAxis == kX;
     r.k = std::clamp(g.normal == kZ ? g.innerIndex(lowerFace) : at(kZ), 0, run.kmax - 1);
@@ -233,24 +266,95 @@ RowLines SaveLines(const SolverRun& run, const MurPlane& g, int historyRow, bool
     return r;
 }
 
-void UpdateBlock(SolverRun& run, const LineBlock& block)
+// The rows [*r0, *r1) of `rows` whose number lineOf(row), growing along the rows, the block holds:
+// the line of rows that each lie on one line, or the plane of rows along i with a block of planes.
+template <typename LineOf>
+bool HeldRows(const LineBlock& block, IndexRange rows, LineOf&& lineOf, int* r0, int* r1)
 {
-    for (const MurPair& pair : kMurPairs) {
-        const MurPlane g = PlaneOf(run, pair);
-        const IndexRange rows = g.computed(g.rowAxis);
-        for (int row = rows.first; row <= rows.last; ++row) {
+    // Most blocks hold none of a face's lines: two looks tell.
+    if (lineOf(rows.last) < block.line0 || lineOf(rows.first) >= block.line1)
+        return false;
+    auto firstFrom = [&](int line) {
+        int lo = rows.first, hi = rows.last + 1;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (lineOf(mid) < line)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo;
+    };
+    *r0 = firstFrom(block.line0);
+    *r1 = firstFrom(block.line1);
+    return *r0 < *r1;
+}
+
+inline int LineNumber(const SolverRun& run, const RowLines& r) { return r.k * run.imax + r.i; }
+
+// The planes k that a block's lines lie in, as a block of plane numbers.
+inline LineBlock PlanesOf(const LineBlock& block, int imax)
+{
+    return {block.line0 / imax, (block.line1 - 1) / imax + 1};
+}
+
+template <int P>
+void UpdatePairBlock(SolverRun& run, const LineBlock& block)
+{
+    constexpr MurPair pair = kMurPairs[P];
+    const MurPlane g = PlaneOf(run, pair);
+    const IndexRange rows = g.computed(g.rowAxis);
+    const MurRows shared = RowsOf(run, pair, g);
+    if (g.colAxis == kX) {
+        // Rows along i, each across the lines of one plane: on the block's planes, the columns
+        // each face's row has on the block's lines.
+        int r0 = 0, r1 = 0;
+        auto planeOf = [&](int row) { return UpdateLines(run, g, row, true).k; };
+        if (!HeldRows(PlanesOf(block, run.imax), rows, planeOf, &r0, &r1))
+            return;
+        for (int row = r0; row < r1; ++row) {
             int l0 = 0, l1 = 0, u0 = 0, u1 = 0;
             const bool lower = HeldColumns(block, UpdateLines(run, g, row, true), run.imax, g.cols, &l0, &l1);
             const bool upper = HeldColumns(block, UpdateLines(run, g, row, false), run.imax, g.cols, &u0, &u1);
             if (!lower && !upper)
                 continue;
-            const MurRow w = RowOf(run, pair, g, row);
+            const MurRow w = RowOf(shared, row);
             if (lower)
                 MurFaceRow(w, true, l0, l1 - 1);
             if (upper)
                 MurFaceRow(w, false, u0, u1 - 1);
         }
+        return;
     }
+    // Whole rows, each on one line: the rows of each face that the block holds.
+    int held[2][2] = {};
+    bool any[2] = {};
+    for (int f = 0; f < 2; ++f) {
+        auto lineOf = [&](int row) { return LineNumber(run, UpdateLines(run, g, row, f == 0)); };
+        any[f] = HeldRows(block, rows, lineOf, &held[f][0], &held[f][1]);
+    }
+    if (!any[0] && !any[1])
+        return;
+    const int from = std::min(any[0] ? held[0][0] : INT_MAX, any[1] ? held[1][0] : INT_MAX);
+    const int to = std::max(any[0] ? held[0][1] : INT_MIN, any[1] ? held[1][1] : INT_MIN);
+    for (int row = from; row < to; ++row) {
+        const bool lower = any[0] && held[0][0] <= row && row < held[0][1];
+        const bool upper = any[1] && held[1][0] <= row && row < held[1][1];
+        if (!lower && !upper)
+            continue;
+        const MurRow w = RowOf(shared, row);
+        if (lower)
+            MurFaceRow(w, true, 0, g.cols - 1);
+        if (upper)
+            MurFaceRow(w, false, 0, g.cols - 1);
+    }
+}
+
+void UpdateBlock(SolverRun& run, const LineBlock& block)
+{
+    if (block.line0 >= block.line1)
+        return;
+    ForEachPair([&](auto p) { UpdatePairBlock<p>(run, block); });
 }
 
 // A boundary value costs about as much as three updates of a vectorised component (it is scalar
@@ -333,30 +437,32 @@ void SaveAll(SolverRun& run)
 
 void SaveBlock(SolverRun& run, const LineBlock& block)
 {
+    if (block.line0 >= block.line1)
+        return;
     for (const MurPair& pair : kMurPairs) {
         const MurPlane g = PlaneOf(run, pair);
-        for (bool lowerFace : {true, false}) {
-            // Rows held whole are saved in runs of neighbouring rows, each one copy where it can.
-            int held = -1; // first row of the current run
-            for (int r = 0; r < 2 * g.rows; ++r) {
-                int c0 = 0, c1 = 0;
-                const RowLines lines = SaveLines(run, g, r, lowerFace);
-                const bool holds = HeldColumns(block, lines, run.imax, g.cols, &c0, &c1);
-                if (lines.alongI) {
-                    if (holds)
-                        SaveRows(run, pair, g, lowerFace, r, r + 1, c0, c1);
+        const IndexRange rows{0, g.rows - 1};
+        for (bool lowerFace : {true, false})
+            for (int plane = 0; plane < 2; ++plane) {
+                const int first = plane * g.rows; // the plane's first history row
+                int r0 = 0, r1 = 0;
+                if (g.colAxis == kX) {
+                    // Rows along i, each across the lines of one plane: on the block's planes,
+                    // the entries each row has on the block's lines.
+                    auto planeOf = [&](int row) { return SaveLines(run, g, plane, row, lowerFace).k; };
+                    if (!HeldRows(PlanesOf(block, run.imax), rows, planeOf, &r0, &r1))
+                        continue;
+                    for (int row = r0; row < r1; ++row) {
+                        int c0 = 0, c1 = 0;
+                        if (HeldColumns(block, SaveLines(run, g, plane, row, lowerFace), run.imax, g.cols, &c0, &c1))
+                            SaveRows(run, pair, g, lowerFace, first + row, first + row + 1, c0, c1);
+                    }
                     continue;
                 }
-                if (holds && held < 0)
-                    held = r;
-                if (!holds && held >= 0) {
-                    SaveRows(run, pair, g, lowerFace, held, r, 0, g.cols);
-                    held = -1;
-                }
+                auto lineOf = [&](int row) { return LineNumber(run, SaveLines(run, g, plane, row, lowerFace)); };
+                if (HeldRows(block, rows, lineOf, &r0, &r1))
+                    SaveRows(run, pair, g, lowerFace, first + r0, first + r1, 0, g.cols);
             }
-            if (held >= 0)
-                SaveRows(run, pair, g, lowerFace, held, 2 * g.rows, 0, g.cols);
-        }
     }
 }
 
@@ -376,8 +482,7 @@ class MurHooks final : public Boundary {
 public:
     void update(SolverRun& run) const override
     {
-        for (const MurPair& pair : kMurPairs)
-            UpdatePair(run, pair);
+        ForEachPair([&](auto p) { UpdatePair<p>(run); });
     }
     void updateBlock(SolverRun& run, const LineBlock& block) const override { UpdateBlock(run, block); }
     void save(SolverRun& run) const override { SaveAll(run); }
