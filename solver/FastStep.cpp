@@ -2,144 +2,9 @@
 #include "FastClones.h"
 
 #include <algorithm>
-#include <chrono>
-#include <new>
 #include <string>
 #include <unordered_map>
-
-#include <sys/resource.h>
-
-#include "MurBoundary.h"
-#include "ReadPar.h"
-#include "Sources.h"
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define FAST_PAUSE() _mm_pause()
-#else
-#define FAST_PAUSE() ((void)0)
-#endif
-
-// ---- workers ----
-
-namespace {
-
-// How long a waiter spins before it sleeps (a pass of a small grid is a few microseconds; the
-// serial part between passes, sources and the output row, about as long).
-constexpr int kSpins = 4000;
-// Each thread looks at its involuntary context switches every kCheckEvery passes. A thread that
-// was preempted kSwitchesToBlock times since its last look shares its core: every wait blocks
-// for the next kQuietPasses passes. A rare preemption (a kernel thread, a timer) costs less
-// than blocking would.
-constexpr unsigned kCheckEvery = 64;
-constexpr long kSwitchesToBlock = 2;
-constexpr unsigned kQuietPasses = 1024;
-
-long InvoluntarySwitches()
-{
-    rusage usage{};
-    return getrusage(RUSAGE_THREAD, &usage) == 0 ? usage.ru_nivcsw : 0;
-}
-
-} // namespace
-
-StepWorkers::StepWorkers(int count, int cores)
-    : count_(std::max(1, count)), mayspin_(count_ <= cores), ended_(count_)
-{
-    mainSwitches_ = InvoluntarySwitches();
-    try {
-        for (int t = 1; t < count_; ++t)
-            threads_.emplace_back([this, t] { loop(t); });
-    } catch (...) {
-        // A worker that cannot be started ends the run's loop: the ones started are joined first.
-        quit_.store(true, std::memory_order_release);
-        generation_.fetch_add(1, std::memory_order_acq_rel);
-        generation_.notify_all();
-        for (std::thread& t : threads_)
-            t.join();
-        throw;
-    }
-}
-
-StepWorkers::~StepWorkers()
-{
-    quit_.store(true, std::memory_order_release);
-    generation_.fetch_add(1, std::memory_order_acq_rel);
-    generation_.notify_all();
-    for (std::thread& t : threads_)
-        t.join();
-}
-
-bool StepWorkers::spinning() const
-{
-    if (!mayspin_)
-        return false;
-    const unsigned now = generation_.load(std::memory_order_relaxed);
-    return static_cast<int>(now - blockUntil_.load(std::memory_order_relaxed)) >= 0;
-}
-
-void StepWorkers::notePreemption(long& seen)
-{
-    const long now = InvoluntarySwitches();
-    if (now - seen >= kSwitchesToBlock) {
-        blockUntil_.store(generation_.load(std::memory_order_relaxed) + kQuietPasses,
-                          std::memory_order_relaxed);
-    }
-    seen = now;
-}
-
-void StepWorkers::run(const std::function<void(int)>& job)
-{
-    if (count_ == 1) {
-        job(0);
-        return;
-    }
-    job_ = &job;
-    const unsigned pass = generation_.fetch_add(1, std::memory_order_acq_rel) + 1;
-    generation_.notify_all();
-    job(0);
-    if (mayspin_ && pass % kCheckEvery == 0)
-        notePreemption(mainSwitches_);
-    int spins = spinning() ? kSpins : 0;
-    for (int t = 1; t < count_; ++t) {
-        std::atomic<unsigned>& ended = ended_[t].pass;
-        for (unsigned seen = ended.load(std::memory_order_acquire); seen != pass;
-             seen = ended.load(std::memory_order_acquire)) {
-            if (spins > 0) {
-                --spins;
-                FAST_PAUSE();
-            } else {
-                ended.wait(seen, std::memory_order_acquire);
-            }
-        }
-    }
-}
-
-void StepWorkers::loop(int index)
-{
-    unsigned seen = 0;
-    long switches = InvoluntarySwitches();
-    for (;;) {
-        unsigned now = generation_.load(std::memory_order_acquire);
-        if (now == seen && spinning())
-            for (int spin = 0; now == seen && spin < kSpins; ++spin) {
-                FAST_PAUSE();
-                now = generation_.load(std::memory_order_acquire);
-            }
-        while (now == seen) {
-            generation_.wait(seen, std::memory_order_acquire);
-            now = generation_.load(std::memory_order_acquire);
-        }
-        seen = now;
-        if (quit_.load(std::memory_order_acquire))
-            return;
-        (*job_)(index);
-        if (mayspin_ && now % kCheckEvery == 0)
-            notePreemption(switches);
-        ended_[index].pass.store(now, std::memory_order_release);
-        ended_[index].pass.notify_one();
-    }
-}
+#include <utility>
 
 // ---- kernels: one run of equal sets, contiguous along j ----
 
@@ -190,39 +55,6 @@ FAST_CLONES void kernelHP(float* __restrict h, const float* __restrict a, const 
 
 namespace {
 
-// Slab starts that split lines [0, cost.size()) into runs, run t holding about share[t] of the
-// total cost (the shares add up to 1).
-std::vector<int> SplitByCost(const std::vector<double>& cost, const std::vector<double>& share)
-{
-    const int parts = static_cast<int>(share.size());
-    double total = 0;
-    for (double c : cost)
-        total += c;
-    std::vector<int> start(1, 0);
-    double sum = 0, bound = total * share[0];
-    const int lines = static_cast<int>(cost.size());
-    for (int line = 0; line < lines && static_cast<int>(start.size()) < parts; ++line) {
-        sum += cost[line];
-        // A slab ends once it holds its share; the line goes to the slab whose share it fills.
-        while (static_cast<int>(start.size()) < parts && sum >= bound) {
-            start.push_back(line + 1);
-            bound += total * share[start.size() - 1];
-        }
-    }
-    while (static_cast<int>(start.size()) < parts)
-        start.push_back(lines);
-    start.push_back(lines);
-    return start;
-}
-
-// A boundary value costs about as much as three updates of a vectorised component (it is
-// scalar and reads strided planes).
-constexpr double kMurValueCost = 1.5;
-
-// Steps between two splits of the lines by the workers' speeds, and the least share a split
-// gives a worker (times an equal share).
-constexpr int kStepsPerSplit = 100;
-constexpr double kLeastShare = 0.25;
 // How long a worker spins for the H of the workers next to it.
 constexpr int kNeighbourSpins = 4000;
 
@@ -231,8 +63,8 @@ constexpr size_t kPatternBytesLimit = size_t(4) << 20;
 
 } // namespace
 
-FastStepper::FastStepper(const SolverRun& run, int threads, int cores)
-    : workers_(std::max(1, std::min(threads, run.kmax * run.imax)), cores)
+FastStepper::FastStepper(const SolverRun& run, const Boundary& boundary, int threads, int cores)
+    : boundary_(boundary), workers_(std::max(1, std::min(threads, run.kmax * run.imax)), cores)
 {
     // Patterns pay where they stay in cache beside the fields: at most a quarter of the fields'
     // bytes, and no more than the caches hold.
@@ -253,49 +85,23 @@ FastStepper::FastStepper(const SolverRun& run, int threads, int cores)
     }
     // Every update touches lines (k, i) with k < kmax and i < imax only; a share of those lines
     // per worker balances better than whole planes. Each line weighs its E and H updates and its
-    // boundary work (the lines next to the down and up faces carry whole planes of it).
+    // boundary work (the lines next to the faces carry whole planes of it).
     const int imax = run.imax, kmax = run.kmax;
     const int lines = kmax * imax;
     const int t = workers_.count();
-    auto cost = [&](int k, int i) {
+    std::vector<double> cost(lines);
+    for (int line = 0; line < lines; ++line) {
+        const int k = line / imax, i = line % imax;
         // The components a line updates: Ex, Ey and Hz need k >= 1, Ey, Ez and Hx need i >= 1.
         const int components = (k >= 1) + (k >= 1 && i >= 1) + (i >= 1) + (i >= 1) + 1 + (k >= 1);
-        return static_cast<double>(components) * run.jmax + kMurValueCost * MurValuesOfLine(run, k, i);
-    };
-    lineCost_.resize(lines);
-    for (int line = 0; line < lines; ++line)
-        lineCost_[line] = cost(line / imax, line % imax);
-    share_.assign(t, 1.0 / t);
-    busy_ = std::vector<Busy>(t);
-    endedH_ = std::vector<EndedPass>(t);
-    reach_ = imax + 1;
-    blocks_.resize(t);
-    split();
-    saveWithH_ = t > 1 && sourcesAvoidSavedPlanes(run);
-}
-
-bool FastStepper::sourcesAvoidSavedPlanes(const SolverRun& run)
-{
-    const CReadPar& par = *run.par;
-    auto hits = [](int first, int last, int max) {
-        // The planes a history keeps along one axis: 0, 1, max - 1 and max.
-        for (int v : {0, 1, max - 1, max})
-            if (first <= v && v <= last)
-                return true;
-        return false;
-    };
-    for (int s = 0; s < par.source_no; ++s) {
-        const int* r = par.source_prop[s];
-        const int direction = r[kSourceDirection];
-        const bool ii = hits(r[kSourceIs], r[kSourceIe], run.imax);
-        const bool jj = hits(r[kSourceJs], r[kSourceJe], run.jmax);
-        const bool kk = hits(r[kSourceKs], r[kSourceKe], run.kmax);
-        // Ex is kept on the down/up and front/back faces, Ey on down/up and left/right, Ez on
-        // front/back and left/right.
-        if ((direction == 1 && (kk || jj)) || (direction == 2 && (kk || ii)) || (direction == 3 && (jj || ii)))
-            return false;
+        cost[line] = static_cast<double>(components) * run.jmax;
     }
-    return true;
+    boundary_.addLineCosts(run, cost);
+    // A worker's fields reach a plane and a line beyond its own lines: the H it reads, the E the
+    // others read of it, the boundary values and histories next to its lines.
+    split_ = LineSplit(std::move(cost), t, imax + 1);
+    endedH_ = std::vector<EndedPass>(t);
+    saveWithH_ = t > 1 && boundary_.saveMayWaitForH(run);
 }
 
 void FastStepper::buildRuns(const SolverRun& run, const unsigned short* id, LineRuns& out)
@@ -505,107 +311,34 @@ void FastStepper::patternH(SolverRun& run, const LineBlock& block) const
     });
 }
 
-void FastStepper::split()
-{
-    const std::vector<int> start = SplitByCost(lineCost_, share_);
-    const int t = static_cast<int>(blocks_.size());
-    std::vector<LineBlock> blocks(t);
-    for (int w = 0; w < t; ++w)
-        blocks[w] = {start[w], start[w + 1]};
-    std::vector<std::vector<int>> near(t);
-    for (int w = 0; w < t; ++w)
-        for (int u = 0; u < t; ++u) {
-            const LineBlock& a = blocks[w];
-            const LineBlock& b = blocks[u];
-            if (u != w && a.line0 < a.line1 && b.line0 < b.line1 && b.line0 < a.line1 + reach_
-                && a.line0 < b.line1 + reach_)
-                near[w].push_back(u);
-        }
-    // Only a whole split replaces the one in use: the fused pass waits on the neighbours listed.
-    blocks_.swap(blocks);
-    near_.swap(near);
-}
-
-void FastStepper::rebalance()
-{
-    // Each worker's speed over the last stretch, in cost per second of its own passes; the next
-    // shares move half way to the ones that would have ended every pass at once.
-    const int t = static_cast<int>(blocks_.size());
-    std::vector<double> speed(t, 0.0);
-    double known = 0;
-    int counted = 0;
-    for (int w = 0; w < t; ++w) {
-        double cost = 0;
-        for (int line = blocks_[w].line0; line < blocks_[w].line1; ++line)
-            cost += lineCost_[line];
-        if (cost > 0 && busy_[w].seconds > 0) {
-            speed[w] = cost / busy_[w].seconds;
-            known += speed[w];
-            ++counted;
-        }
-        busy_[w].seconds = 0;
-    }
-    if (counted == 0)
-        return;
-    for (double& v : speed)
-        if (v == 0)
-            v = known / counted;
-    double sum = 0;
-    for (double v : speed)
-        sum += v;
-    for (int w = 0; w < t; ++w)
-        share_[w] = std::max(0.5 * share_[w] + 0.5 * speed[w] / sum, kLeastShare / t);
-    double total = 0;
-    for (double v : share_)
-        total += v;
-    for (double& v : share_)
-        v /= total;
-    split();
-}
-
-template <typename F>
-void FastStepper::timed(int t, F&& f)
-{
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    busy_[t].seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void FastStepper::passE(SolverRun& run, int t)
 {
-    timed(t, [&] {
+    const LineBlock& block = split_.block(t);
+    split_.timed(t, [&] {
         if (patterns_)
-            patternE(run, blocks_[t]);
+            patternE(run, block);
         else
-            sliceE(run, blocks_[t]);
-        UpdateMurLines(run, blocks_[t]);
+            sliceE(run, block);
+        boundary_.updateBlock(run, block);
     });
 }
 
 void FastStepper::passH(SolverRun& run, int t)
 {
-    timed(t, [&] {
+    const LineBlock& block = split_.block(t);
+    split_.timed(t, [&] {
         if (patterns_)
-            patternH(run, blocks_[t]);
+            patternH(run, block);
         else
-            sliceH(run, blocks_[t]);
+            sliceH(run, block);
         if (saveWithH_)
-            SaveMurBlock(run, blocks_[t]);
+            boundary_.saveBlock(run, block);
     });
 }
 
 void FastStepper::updateE(SolverRun& run)
 {
-    // The split follows the speed each worker's core gives it (other programs share the cores);
-    // results do not depend on the split.
-    if (blocks_.size() > 1 && ++stepsSinceSplit_ >= kStepsPerSplit) {
-        stepsSinceSplit_ = 0;
-        try {
-            rebalance();
-        } catch (const std::bad_alloc&) {
-            // Without memory for a new split the one in use stays; it only says who updates what.
-        }
-    }
+    split_.step();
     if (!pendingH_) {
         workers_.run([&](int t) { passE(run, t); });
         return;
@@ -625,18 +358,8 @@ void FastStepper::updateE(SolverRun& run)
         endedH_[t].pass.store(pass, std::memory_order_release);
         endedH_[t].pass.notify_all();
         int spins = workers_.spinning() ? kNeighbourSpins : 0;
-        for (int u : near_[t]) {
-            std::atomic<unsigned>& ended = endedH_[u].pass;
-            for (unsigned seen = ended.load(std::memory_order_acquire); seen != pass;
-                 seen = ended.load(std::memory_order_acquire)) {
-                if (spins > 0) {
-                    --spins;
-                    FAST_PAUSE();
-                } else {
-                    ended.wait(seen, std::memory_order_acquire);
-                }
-            }
-        }
+        for (int u : split_.near(t))
+            AwaitPass(endedH_[u].pass, pass, &spins);
         passE(run, t);
     });
 }
@@ -658,11 +381,10 @@ void FastStepper::finishStep(SolverRun& run)
     workers_.run([&](int t) { passH(run, t); });
 }
 
-void FastStepper::updateMur(SolverRun&) {}
-
-void FastStepper::saveMurHistories(SolverRun& run)
+void FastStepper::saveBoundary(SolverRun& run)
 {
+    // Both it and the H update only read E, and nothing between them changes what it reads.
     if (saveWithH_)
         return;
-    workers_.run([&](int t) { SaveMurBlock(run, blocks_[t]); });
+    workers_.run([&](int t) { boundary_.saveBlock(run, split_.block(t)); });
 }

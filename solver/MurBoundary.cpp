@@ -8,21 +8,56 @@
 #include <new>
 #include <string>
 
+#include "MurPairs.h"
 #include "Phases.h"
 #include "ReadPar.h"
 
 namespace {
 
-struct FaceInfo {
-    const char* comp; // "EX", "EY", "EZ"
-    const char* side; // "down", ...
+// The headings of the face dumps, by face.
+const char* const kFaceHeadings[kMurFaceCount] = {
+    "AABC coefficients for EX down elements = %d\n",
+    "AABC coefficients for EX up elements = %d\n",
+    "AABC coefficients for EX front elements = %d\n",
+    "AABC coefficients for EX back  elements = %d\n",
+    "AABC coefficients for EY down  elements = %d\n",
+    "AABC coefficients for EY up    elements = %d\n",
+    "AABC coefficients for EY left  elements = %d\n",
+    "AABC coefficients for EY right elements = %d\n",
+    "AABC coefficients for EZ left  elements = %d\n",
+    "AABC coefficients for EZ right elements = %d\n",
+    "AABC coefficients for EZ front elements = %d\n",
+    "AABC coefficients for EZ back  elements = %d\n",
 };
 
-const FaceInfo kFaces[kMurFaceCount] = {
-    {"EX", "down"}, {"EX", "up"},   {"EX", "front"}, {"EX", "back"},
-    {"EY", "down"}, {"EY", "up"},   {"EY", "left"},  {"EY", "right"},
-    {"EZ", "left"}, {"EZ", "right"}, {"EZ", "front"}, {"EZ", "back"},
+// A packed array per component: its name and the rule and heading of its dump.
+struct PackedArray {
+    float* MurState::*array;
+    const char* name;
+    const char* rule;
+    const char* heading;
 };
+const PackedArray kPacked[3] = {
+    {&MurState::ABCEX, "ABCEX", "-------------------------------------------\n",
+     "ABC coefficients for EX elements = %d\n"},
+    {&MurState::ABCEY, "ABCEY", "-------------------------------------------\n",
+     "ABC coefficients for EY elements = %d\n"},
+    {&MurState::ABCEZ, "ABCEZ", "---------------------------------------------------\n",
+     "ABC coefficients for EZ elements = %d\n\n"},
+};
+
+// A component's two pairs in the order their faces' arrays are made: the blocks of its packed
+// array.
+void PackedPairs(int component, const MurPair* out[2])
+{
+    int n = 0;
+    for (int f = 0; f < kMurFaceCount && n < 2; ++f) {
+        bool lowerFace = false;
+        const MurPair& pair = PairOfFace(f, &lowerFace);
+        if (lowerFace && pair.component == component)
+            out[n++] = &pair;
+    }
+}
 
 std::string Padded(std::string name, size_t width)
 {
@@ -31,31 +66,36 @@ std::string Padded(std::string name, size_t width)
     return name;
 }
 
-// Rows x columns of a face's coefficient tables: the component's own axis, then a node axis.
-void TableDims(const SolverRun& run, int f, int* rows, int* cols)
+// A face's part of an array name: "X" and "down" for the EX down face.
+char ComponentLetter(int face)
 {
-    const int I = run.imax + 1, J = run.jmax + 1, K = run.kmax + 1;
-    switch (f) {
-    case kEXdown: case kEXup: *rows = I; *cols = J; break;
-    case kEXfront: case kEXback: *rows = I; *cols = K; break;
-    case kEYdown: case kEYup: *rows = J; *cols = I; break;
-    case kEYleft: case kEYright: *rows = J; *cols = K; break;
-    case kEZleft: case kEZright: *rows = K; *cols = J; break;
-    default: *rows = K; *cols = I; break; // EZ front, back
-    }
+    bool lowerFace = false;
+    return "XYZ"[PairOfFace(face, &lowerFace).component];
 }
 
-int FaceNodeCount(const SolverRun& run, int f)
+const char* SideName(int face)
 {
-    const int I = run.imax + 1, J = run.jmax + 1, K = run.kmax + 1;
-    switch (f) {
-    case kEXdown: case kEXup: case kEYdown: case kEYup: return I * J;
-    case kEXfront: case kEXback: case kEZfront: case kEZback: return I * K;
-    default: return J * K; // left, right
-    }
+    bool lowerFace = false;
+    const MurPair& pair = PairOfFace(face, &lowerFace);
+    return kMurSideNames[pair.normal][lowerFace ? 0 : 1];
 }
 
-enum Axis { kX = 0, kY = 1, kZ = 2 };
+// Rows x columns of a face's coefficient tables: the component's own axis, then the other axis
+// of the face.
+void TableDims(const SolverRun& run, int face, int* rows, int* cols)
+{
+    bool lowerFace = false;
+    const MurPlane g = PlaneOf(run, PairOfFace(face, &lowerFace));
+    *rows = g.max[g.component] + 1;
+    *cols = g.max[g.tangent] + 1;
+}
+
+int FaceNodeCount(const SolverRun& run, int face)
+{
+    bool lowerFace = false;
+    const MurPlane g = PlaneOf(run, PairOfFace(face, &lowerFace));
+    return g.rows * g.cols;
+}
 
 // Optical lengths of the face nodes for one component: s(n) is the square root of the
 // component's relative permittivity in the node's E region, h the half cells of its region.
@@ -120,68 +160,27 @@ void FaceNodeCoefficients(const SolverRun& run, const Optics& o, MurFace& face, 
 
 void ComputeCoefficients(SolverRun& run, MurState& m)
 {
-    const int imax = run.imax, jmax = run.jmax, kmax = run.kmax;
     const bool abc2 = run.par->abc_type == 2;
-    const int step[3] = {jmax + 1, 1, (jmax + 1) * (imax + 1)};
-    const Optics ox{run, kX, {step[0], step[1], step[2]}};
-    const Optics oy{run, kY, {step[0], step[1], step[2]}};
-    const Optics oz{run, kZ, {step[0], step[1], step[2]}};
-    auto node = [&](int i, int j, int k) { return NodeIndex(run, i, j, k); };
-
-    // Pair 1: EX on down and up.
-    for (int i = 0; i <= imax - 1; ++i)
-        for (int j = 1; j <= jmax - 1; ++j) {
-            const bool second = abc2 && i >= 1 && i <= imax - 2 && j >= 2 && j <= jmax - 2;
-            FaceNodeCoefficients(run, ox, m.face[kEXdown], i, j, node(i, j, 0), node(i, j, 1), kZ,
-                                 true, second, kX, kY);
-            FaceNodeCoefficients(run, ox, m.face[kEXup], i, j, node(i, j, kmax),
-                                 node(i, j, kmax - 1), kZ, false, second, kX, kY);
-        }
-    // Pair 2: EX on front and back.
-    for (int i = 0; i <= imax - 1; ++i)
-        for (int k = 1; k <= kmax - 1; ++k) {
-            const bool second = abc2 && i >= 1 && i <= imax - 2 && k >= 2 && k <= kmax - 2;
-            FaceNodeCoefficients(run, ox, m.face[kEXfront], i, k, node(i, 0, k), node(i, 1, k), kY,
-                                 true, second, kX, kZ);
-            FaceNodeCoefficients(run, ox, m.face[kEXback], i, k, node(i, jmax, k),
-                                 node(i, jmax - 1, k), kY, false, second, kX, kZ);
-        }
-    // Pair 3: EY on down and up.
-    for (int j = 0; j <= jmax - 1; ++j)
-        for (int i = 1; i <= imax - 1; ++i) {
-            const bool second = abc2 && j >= 1 && j <= jmax - 2 && i >= 2 && i <= imax - 2;
-            FaceNodeCoefficients(run, oy, m.face[kEYdown], j, i, node(i, j, 0), node(i, j, 1), kZ,
-                                 true, second, kX, kY);
-            FaceNodeCoefficients(run, oy, m.face[kEYup], j, i, node(i, j, kmax),
-                                 node(i, j, kmax - 1), kZ, false, second, kX, kY);
-        }
-    // Pair 4: EY on left and right.
-    for (int j = 0; j <= jmax - 1; ++j)
-        for (int k = 1; k <= kmax - 1; ++k) {
-            const bool second = abc2 && j >= 1 && j <= jmax - 2 && k >= 2 && k <= kmax - 2;
-            FaceNodeCoefficients(run, oy, m.face[kEYleft], j, k, node(0, j, k), node(1, j, k), kX,
-                                 true, second, kY, kZ);
-            FaceNodeCoefficients(run, oy, m.face[kEYright], j, k, node(imax, j, k),
-                                 node(imax - 1, j, k), kX, false, second, kY, kZ);
-        }
-    // Pair 5: EZ on front and back.
-    for (int k = 0; k <= kmax - 1; ++k)
-        for (int i = 1; i <= imax - 1; ++i) {
-            const bool second = abc2 && k >= 1 && k <= kmax - 2 && i >= 2 && i <= imax - 2;
-            FaceNodeCoefficients(run, oz, m.face[kEZfront], k, i, node(i, 0, k), node(i, 1, k), kY,
-                                 true, second, kX, kZ);
-            FaceNodeCoefficients(run, oz, m.face[kEZback], k, i, node(i, jmax, k),
-                                 node(i, jmax - 1, k), kY, false, second, kX, kZ);
-        }
-    // Pair 6: EZ on left and right.
-    for (int k = 0; k <= kmax - 1; ++k)
-        for (int j = 1; j <= jmax - 1; ++j) {
-            const bool second = abc2 && k >= 1 && k <= kmax - 2 && j >= 2 && j <= jmax - 2;
-            FaceNodeCoefficients(run, oz, m.face[kEZleft], k, j, node(0, j, k), node(1, j, k), kX,
-                                 true, second, kY, kZ);
-            FaceNodeCoefficients(run, oz, m.face[kEZright], k, j, node(imax, j, k),
-                                 node(imax - 1, j, k), kX, false, second, kY, kZ);
-        }
+    const int step[3] = {AxisStep(run, kX), AxisStep(run, kY), AxisStep(run, kZ)};
+    // Rows along the component's own axis, columns along the face's other axis; at each node the
+    // lower face first.
+    for (const MurPair& pair : kMurPairs) {
+        const MurPlane g = PlaneOf(run, pair);
+        const Optics o{run, pair.component, {step[0], step[1], step[2]}};
+        const IndexRange rows = g.computed(g.component), cols = g.computed(g.tangent);
+        const IndexRange rowSecond = g.secondOrder(g.component), colSecond = g.secondOrder(g.tangent);
+        const int axis1 = std::min(g.component, g.tangent), axis2 = std::max(g.component, g.tangent);
+        const int n = step[g.normal], top = g.normalMax();
+        for (int row = rows.first; row <= rows.last; ++row)
+            for (int col = cols.first; col <= cols.last; ++col) {
+                const bool second = abc2 && rowSecond.holds(row) && colSecond.holds(col);
+                const int b = row * step[g.component] + col * step[g.tangent]; // on plane 0
+                FaceNodeCoefficients(run, o, m.face[pair.lower], row, col, b, b + n, g.normal, true,
+                                     second, axis1, axis2);
+                FaceNodeCoefficients(run, o, m.face[pair.upper], row, col, b + top * n,
+                                     b + (top - 1) * n, g.normal, false, second, axis1, axis2);
+            }
+    }
 }
 
 // The ranges are clipped to the table, so an item's corners can never reach past a face.
@@ -195,39 +194,27 @@ void ClearFace(MurFace& face, int rowFirst, int rowEnd, int colFirst, int colLas
                 face.ABCE[3], face.ABCE[4]);
 }
 
-// PEC items lying on an outer face hold the tangential field under them at zero.
+// The two opposite corners of a PEC item (of its eight) that lie on a side when the item lies on
+// it, by normal axis, lower side first.
+const int kSideCorners[3][2][2] = {{{0, 2}, {4, 6}}, {{0, 5}, {3, 6}}, {{0, 7}, {1, 6}}};
+
+// PEC items lying on an outer face hold the tangential field under them at zero: the rectangle
+// between the two corners, own-axis range as rows, the other axis as columns.
 void ClearUnderPecItems(SolverRun& run, MurState& m)
 {
     const CReadPar& par = *run.par;
-    const int imax = run.imax, jmax = run.jmax, kmax = run.kmax;
     for (int c = 0; c < par.pec_no; ++c) {
-        const int* I = par.PEC_i_temp[c];
-        const int* J = par.PEC_j_temp[c];
-        const int* K = par.PEC_k_temp[c];
-        if (J[0] == 0 && J[5] == 0)
-            ClearFace(m.face[kEXfront], I[0], I[5], K[0], K[5]);
-        if (J[3] == jmax && J[6] == jmax)
-            ClearFace(m.face[kEXback], I[3], I[6], K[3], K[6]);
-        if (J[0] == 0 && J[5] == 0)
-            ClearFace(m.face[kEZfront], K[0], K[5], I[0], I[5]);
-        if (J[3] == jmax && J[6] == jmax)
-            ClearFace(m.face[kEZback], K[3], K[6], I[3], I[6]);
-        if (K[0] == 0 && K[7] == 0)
-            ClearFace(m.face[kEXdown], I[0], I[7], J[0], J[7]);
-        if (K[1] == kmax && K[6] == kmax)
-            ClearFace(m.face[kEXup], I[1], I[6], J[1], J[6]);
-        if (K[0] == 0 && K[7] == 0)
-            ClearFace(m.face[kEYdown], J[0], J[7], I[0], I[7]);
-        if (K[1] == kmax && K[6] == kmax)
-            ClearFace(m.face[kEYup], J[1], J[6], I[1], I[6]);
-        if (I[0] == 0 && I[2] == 0)
-            ClearFace(m.face[kEYleft], J[0], J[2], K[0], K[2]);
-        if (I[4] == imax && I[6] == imax)
-            ClearFace(m.face[kEYright], J[4], J[6], K[4], K[6]);
-        if (I[0] == 0 && I[2] == 0)
-            ClearFace(m.face[kEZleft], K[0], K[2], J[0], J[2]);
-        if (I[4] == imax && I[6] == imax)
-            ClearFace(m.face[kEZright], K[4], K[6], J[4], J[6]);
+        const int* corner[3] = {par.PEC_i_temp[c], par.PEC_j_temp[c], par.PEC_k_temp[c]};
+        for (const MurPair& pair : kMurPairs) {
+            const int own = pair.component, other = 3 - pair.component - pair.normal;
+            for (int side = 0; side < 2; ++side) {
+                const int u = kSideCorners[pair.normal][side][0], v = kSideCorners[pair.normal][side][1];
+                const int plane = side == 0 ? 0 : AxisMax(run, pair.normal);
+                if (corner[pair.normal][u] == plane && corner[pair.normal][v] == plane)
+                    ClearFace(m.face[side == 0 ? pair.lower : pair.upper], corner[own][u],
+                              corner[own][v], corner[other][u], corner[other][v]);
+            }
+        }
     }
 }
 
@@ -256,43 +243,27 @@ void DumpPacked(SolverRun& run, const float* packed, int groups, const char* rul
 
 bool PackAndDump(SolverRun& run, MurState& m)
 {
-    const int I = run.imax + 1, J = run.jmax + 1, K = run.kmax + 1;
-    const MurFace* f = m.face;
-    const char* rule = "-------------------------------------------\n";
-
-    if (!run.mem.MakeFloat1D(&m.ABCEX, 10 * I * J + 10 * I * K, "ABCEX"))
-        return false;
-    float* p = m.ABCEX;
-    for (int i = 0; i < I; ++i)
-        for (int j = 0; j < J; ++j, p += 10)
-            PackGroup(p, f[kEXdown], f[kEXup], i, j);
-    for (int k = 0; k < K; ++k)
-        for (int i = 0; i < I; ++i, p += 10)
-            PackGroup(p, f[kEXfront], f[kEXback], i, k);
-    DumpPacked(run, m.ABCEX, I * J + I * K, rule, "ABC coefficients for EX elements = %d\n");
-
-    if (!run.mem.MakeFloat1D(&m.ABCEY, 10 * J * I + 10 * J * K, "ABCEY"))
-        return false;
-    p = m.ABCEY;
-    for (int i = 0; i < I; ++i)
-        for (int j = 0; j < J; ++j, p += 10)
-            PackGroup(p, f[kEYdown], f[kEYup], j, i);
-    for (int k = 0; k < K; ++k)
-        for (int j = 0; j < J; ++j, p += 10)
-            PackGroup(p, f[kEYleft], f[kEYright], j, k);
-    DumpPacked(run, m.ABCEY, I * J + J * K, rule, "ABC coefficients for EY elements = %d\n");
-
-    if (!run.mem.MakeFloat1D(&m.ABCEZ, 10 * K * I + 10 * K * J, "ABCEZ"))
-        return false;
-    p = m.ABCEZ;
-    for (int k = 0; k < K; ++k)
-        for (int j = 0; j < J; ++j, p += 10)
-            PackGroup(p, f[kEZleft], f[kEZright], k, j);
-    for (int k = 0; k < K; ++k)
-        for (int i = 0; i < I; ++i, p += 10)
-            PackGroup(p, f[kEZfront], f[kEZback], k, i);
-    DumpPacked(run, m.ABCEZ, K * J + K * I, "---------------------------------------------------\n",
-               "ABC coefficients for EZ elements = %d\n\n");
+    for (int c = 0; c < 3; ++c) {
+        const MurPair* pairs[2] = {};
+        PackedPairs(c, pairs);
+        int groups = 0;
+        for (const MurPair* pair : pairs)
+            groups += FaceNodeCount(run, pair->lower);
+        float*& packed = m.*kPacked[c].array;
+        if (!run.mem.MakeFloat1D(&packed, 10 * groups, kPacked[c].name))
+            return false;
+        // Group by group in face node order.
+        float* p = packed;
+        for (const MurPair* pair : pairs) {
+            const MurPlane g = PlaneOf(run, *pair);
+            const bool ownRows = g.rowAxis == g.component;
+            for (int row = 0; row < g.rows; ++row)
+                for (int col = 0; col < g.cols; ++col, p += 10)
+                    PackGroup(p, m.face[pair->lower], m.face[pair->upper], ownRows ? row : col,
+                              ownRows ? col : row);
+        }
+        DumpPacked(run, packed, groups, kPacked[c].rule, kPacked[c].heading);
+    }
     return true;
 }
 
@@ -331,14 +302,15 @@ void DumpFace(SolverRun& run, const MurFace& face, const char* heading)
                  face.AABCE[2][p], face.AABCE[3][p], face.AABCE[4][p]);
 }
 
-void LoadAndDumpPair(SolverRun& run, const float* packed, MurFace& lower, MurFace& upper,
-                     const char* lowerHeading, const char* upperHeading)
+void LoadAndDumpPair(SolverRun& run, const float* packed, const MurPair& pair)
 {
+    MurFace& lower = run.mur->face[pair.lower];
+    MurFace& upper = run.mur->face[pair.upper];
     LoadPair(packed, lower.F, lower, upper);
     if (!run.debugDump)
         return;
-    DumpFace(run, lower, lowerHeading);
-    DumpFace(run, upper, upperHeading);
+    DumpFace(run, lower, kFaceHeadings[pair.lower]);
+    DumpFace(run, upper, kFaceHeadings[pair.upper]);
 }
 
 } // namespace
@@ -378,8 +350,8 @@ bool BuildMurTables(SolverRun& run)
         MurFace& face = m->face[f];
         TableDims(run, f, &face.rows, &face.cols);
         for (int c = 0; c < 5; ++c) {
-            const std::string name = Padded(std::string("ABCE") + kFaces[f].comp[1]
-                                                + std::to_string(c + 1) + "_" + kFaces[f].side,
+            const std::string name = Padded(std::string("ABCE") + ComponentLetter(f)
+                                                + std::to_string(c + 1) + "_" + SideName(f),
                                             12);
             if (!run.mem.MakeFloat2D(&face.ABCE[c], face.rows, face.cols, name.c_str()))
                 return false;
@@ -405,21 +377,21 @@ bool MakeMurArrays(SolverRun& run)
     for (int f = 0; f < kMurFaceCount; ++f) {
         MurFace& face = m->face[f];
         face.F = FaceNodeCount(run, f);
-        const std::string name = Padded(std::string(kFaces[f].comp) + "n_" + kFaces[f].side, 9);
+        const std::string name = Padded(std::string("E") + ComponentLetter(f) + "n_" + SideName(f), 9);
         if (!run.mem.MakeFloat1D(&face.En, 2 * face.F, name.c_str()))
             return false;
     }
     for (int f = 0; f < kMurFaceCount; ++f) {
         MurFace& face = m->face[f];
-        const std::string name = Padded(std::string(kFaces[f].comp) + "b_" + kFaces[f].side, 9);
+        const std::string name = Padded(std::string("E") + ComponentLetter(f) + "b_" + SideName(f), 9);
         if (!run.mem.MakeFloat1D(&face.Eb, 2 * face.F, name.c_str()))
             return false;
     }
     for (int f = 0; f < kMurFaceCount; ++f) {
         MurFace& face = m->face[f];
         for (int c = 0; c < 5; ++c) {
-            const std::string name = Padded(std::string("AABCE") + kFaces[f].comp[1]
-                                                + std::to_string(c + 1) + "_" + kFaces[f].side,
+            const std::string name = Padded(std::string("AABCE") + ComponentLetter(f)
+                                                + std::to_string(c + 1) + "_" + SideName(f),
                                             13);
             if (!run.mem.MakeFloat1D(&face.AABCE[c], face.F, name.c_str()))
                 return false;
@@ -433,29 +405,17 @@ bool FillMurCoefficients(SolverRun& run)
     MurState* m = run.mur;
     if (!m || !m->ABCEX || !m->ABCEY || !m->ABCEZ)
         return false;
-    MurFace* f = m->face;
-    const int I = run.imax + 1, J = run.jmax + 1;
-    LoadAndDumpPair(run, m->ABCEX, f[kEXdown], f[kEXup],
-                    "AABC coefficients for EX down elements = %d\n",
-                    "AABC coefficients for EX up elements = %d\n");
-    LoadAndDumpPair(run, m->ABCEX + 10 * I * J, f[kEXfront], f[kEXback],
-                    "AABC coefficients for EX front elements = %d\n",
-                    "AABC coefficients for EX back  elements = %d\n");
-    LoadAndDumpPair(run, m->ABCEY, f[kEYdown], f[kEYup],
-                    "AABC coefficients for EY down  elements = %d\n",
-                    "AABC coefficients for EY up    elements = %d\n");
-    LoadAndDumpPair(run, m->ABCEY + 10 * I * J, f[kEYleft], f[kEYright],
-                    "AABC coefficients for EY left  elements = %d\n",
-                    "AABC coefficients for EY right elements = %d\n");
-    LoadAndDumpPair(run, m->ABCEZ, f[kEZleft], f[kEZright],
-                    "AABC coefficients for EZ left  elements = %d\n",
-                    "AABC coefficients for EZ right elements = %d\n");
-    LoadAndDumpPair(run, m->ABCEZ + 10 * J * (run.kmax + 1), f[kEZfront], f[kEZback],
-                    "AABC coefficients for EZ front elements = %d\n",
-                    "AABC coefficients for EZ back  elements = %d\n");
-    run.mem.FreeFloat1D(&m->ABCEX);
-    run.mem.FreeFloat1D(&m->ABCEY);
-    run.mem.FreeFloat1D(&m->ABCEZ);
+    for (int c = 0; c < 3; ++c) {
+        const MurPair* pairs[2] = {};
+        PackedPairs(c, pairs);
+        const float* packed = m->*kPacked[c].array;
+        for (const MurPair* pair : pairs) {
+            LoadAndDumpPair(run, packed, *pair);
+            packed += 10 * m->face[pair->lower].F;
+        }
+    }
+    for (const PackedArray& a : kPacked)
+        run.mem.FreeFloat1D(&(m->*a.array));
     return true;
 }
 

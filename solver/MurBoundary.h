@@ -2,11 +2,11 @@
 // per run) and the per-step update of the tangential E with its two history planes per face.
 #pragma once
 
-#include <algorithm>
-
+#include "Boundary.h"
 #include "SolverRun.h"
 
-// The twelve component-face pairs, in the order their arrays are made.
+// The twelve component-face pairs, in the order their arrays are made (their pairs, in the
+// order of the update, are in MurPairs.h).
 enum MurFaceId {
     kEXdown, kEXup, kEXfront, kEXback,
     kEYdown, kEYup, kEYleft, kEYright,
@@ -41,39 +41,7 @@ struct MurState {
 int ZeroAbcRect(int rowFirst, int rowEnd, int colFirst, int colLast, float** t1, float** t2,
                 float** t3, float** t4, float** t5);
 
-// The two stages of each time step, right after the interior E update.
-void UpdateMurBoundary(SolverRun& run);
-void SaveMurHistories(SolverRun& run);
-
-// A worker's share of a pass: the lines (k, i), k < kmax, i < imax, with
-// line0 <= k * imax + i < line1.
-struct LineBlock {
-    int line0 = 0, line1 = 0;
-
-    bool holds(int k, int i, int imax) const
-    {
-        const int line = k * imax + i;
-        return line0 <= line && line < line1;
-    }
-    // The i of plane k that the block holds: [*a, *b); false when there are none.
-    bool columns(int k, int imax, int* a, int* b) const
-    {
-        *a = std::max(line0 - k * imax, 0);
-        *b = std::min(line1 - k * imax, imax);
-        return *a < *b;
-    }
-};
-
-// The boundary update of a block's lines: the positions whose inner neighbour these lines hold.
-// Run right after the E update of the same lines on the same thread, it needs no wait for other
-// lines: the blocks of a split of all lines touch no node of each other and together give every
-// value of UpdateMurBoundary.
-void UpdateMurLines(SolverRun& run, const LineBlock& block);
-// The boundary values UpdateMurLines computes for line (k, i): its share of the work.
-int MurValuesOfLine(const SolverRun& run, int k, int i);
-// The history entries whose nodes lie on a block's lines (or, outside every line, next to them),
-// so the thread that updated those nodes saves them: the blocks of a split together save every
-// entry of SaveMurHistories once.
-void SaveMurBlock(SolverRun& run, const LineBlock& block);
+// The boundary's per-step hooks (update and save, whole or by block) for the steppers.
+const Boundary& MurBoundaryHooks();
 // Before step 0: both planes of every history to zero.
 void ZeroMurHistories(SolverRun& run);

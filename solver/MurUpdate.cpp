@@ -1,14 +1,30 @@
 // Mur boundary update: the tangential E on the six faces from the face coefficients and the two
-// saved planes of each face, then the saving of those planes for the next steps.
+// saved planes of each face, then the saving of those planes for the next steps; for the whole
+// grid in the straightforward order, or for one block of lines of the fast loops.
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "FastClones.h"
 #include "MurBoundary.h"
+#include "MurPairs.h"
+#include "Sources.h"
 
 namespace {
+
+using D = double;
+
+// Calls f(std::integral_constant<int, P>) for the pairs P in their order: the per-step loops are
+// instances per pair, so that each knows its axes.
+template <typename F>
+void ForEachPair(F&& f)
+{
+    [&]<int... P>(std::integer_sequence<int, P...>) {
+        (f(std::integral_constant<int, P>{}), ...);
+    }(std::make_integer_sequence<int, kMurPairCount>{});
+}
 
 // The new boundary value at face node p. Ea is the inner neighbour's value of this step; plane 0
 // of a history is the boundary plane on a lower face and the inner plane on an upper one.
@@ -34,110 +50,32 @@ inline float MurValue(const MurFace& f, bool lowerFace, int p, float Ea, bool se
                               + (L(nb, s1) + L(na, s1)) * C3 + (L(nb, s2) + L(na, s2)) * C4);
 }
 
-// Which faces of a pair an update writes.
-enum MurFaces { kLowerFace = 1, kUpperFace = 2, kBothFaces = 3 };
-
-// One position of a face pair: the lower face's boundary value first, then the upper face's.
-inline void UpdatePosition(float* E, const MurFace& lower, const MurFace& upper, int p, int bLow,
-                           int aLow, int bUp, int aUp, bool second, int s1, int s2, int faces)
+// Every position of pair P, the lower face's value first, then the upper face's. The rows are
+// those with computed coefficients, the columns all of them: positions that no formula computes
+// have zero coefficients and stay zero.
+template <int P>
+void UpdatePair(SolverRun& run)
 {
-    if (faces & kLowerFace)
-        E[bLow] = MurValue(lower, true, p, E[aLow], second, s1, s2);
-    if (faces & kUpperFace)
-        E[bUp] = MurValue(upper, false, p, E[aUp], second, s1, s2);
-}
-
-// The update runs as six face pairs in this order, since a pair reads nodes that a later pair
-// writes: the EX front/back pair writes the j = 0 line of k = 1 that the EX down/up pair reads
-// at the same i, and the EZ left/right pair reads and overwrites nodes of the EZ front/back pair
-// at the same k. Within a pair every position is independent. Pairs 0 to 5: EX down/up (rows i,
-// columns j), EX front/back (rows k, columns i), EY down/up (i, j), EY left/right (k, j), EZ
-// front/back (k, i), EZ left/right (k, j).
-constexpr int kMurPairCount = 6;
-
-// The number of outer rows of a pair, from *first.
-int MurPairRows(const SolverRun& run, int pair, int* first)
-{
-    // The outer loop of each pair: i for the down/up pairs, k for the others.
-    switch (pair) {
-    case 0: *first = 0; return run.imax;     // EX down/up, i = 0 .. imax-1
-    case 1: *first = 1; return run.kmax - 1; // EX front/back, k = 1 .. kmax-1
-    case 2: *first = 1; return run.imax - 1; // EY down/up, i = 1 .. imax-1
-    case 3: *first = 1; return run.kmax - 1; // EY left/right, k = 1 .. kmax-1
-    case 4: *first = 0; return run.kmax;     // EZ front/back, k = 0 .. kmax-1
-    default: *first = 0; return run.kmax;    // EZ left/right, k = 0 .. kmax-1
-    }
-}
-
-void UpdateMurPair(SolverRun& run, int pair, int rowBegin, int rowEnd, int colBegin, int colEnd,
-                   int faces = kBothFaces)
-{
-    MurState& m = *run.mur;
-    const MurFace* f = m.face;
-    const int imax = run.imax, jmax = run.jmax, kmax = run.kmax;
-    const int I = imax + 1, J = jmax + 1;
-    const int N = run.N;
-    const bool so = m.secondOrder;
-    float* Ex = run.Field_E;
-    float* Ey = run.Field_E + N;
-    float* Ez = run.Field_E + 2 * N;
-    auto node = [&](int i, int j, int k) { return NodeIndex(run, i, j, k); };
-
-    switch (pair) {
-    case 0: // EX on down and up.
-        for (int i = rowBegin; i < rowEnd; ++i)
-            for (int j = std::max(colBegin, 0); j <= std::min(jmax, colEnd - 1); ++j) {
-                const bool second = so && i >= 1 && i <= imax - 2 && j >= 2 && j <= jmax - 2;
-                UpdatePosition(Ex, f[kEXdown], f[kEXup], i * J + j, node(i, j, 0), node(i, j, 1),
-                               node(i, j, kmax), node(i, j, kmax - 1), second, J, 1, faces);
-            }
-        break;
-    case 1: // EX on front and back.
-        for (int k = rowBegin; k < rowEnd; ++k)
-            for (int i = std::max(colBegin, 0); i <= std::min(imax, colEnd - 1); ++i) {
-                const bool second = so && i >= 1 && i <= imax - 2 && k >= 2 && k <= kmax - 2;
-                UpdatePosition(Ex, f[kEXfront], f[kEXback], k * I + i, node(i, 0, k), node(i, 1, k),
-                               node(i, jmax, k), node(i, jmax - 1, k), second, 1, I, faces);
-            }
-        break;
-    case 2: // EY on down and up.
-        for (int i = rowBegin; i < rowEnd; ++i)
-            for (int j = std::max(colBegin, 0); j <= std::min(jmax, colEnd - 1); ++j) {
-                const bool second = so && i >= 2 && i <= imax - 2 && j >= 1 && j <= jmax - 2;
-                UpdatePosition(Ey, f[kEYdown], f[kEYup], i * J + j, node(i, j, 0), node(i, j, 1),
-                               node(i, j, kmax), node(i, j, kmax - 1), second, J, 1, faces);
-            }
-        break;
-    case 3: // EY on left and right.
-        for (int k = rowBegin; k < rowEnd; ++k)
-            for (int j = std::max(colBegin, 0); j <= std::min(jmax, colEnd - 1); ++j) {
-                const bool second = so && j >= 1 && j <= jmax - 2 && k >= 2 && k <= kmax - 2;
-                UpdatePosition(Ey, f[kEYleft], f[kEYright], k * J + j, node(0, j, k), node(1, j, k),
-                               node(imax, j, k), node(imax - 1, j, k), second, 1, J, faces);
-            }
-        break;
-    case 4: // EZ on front and back.
-        for (int k = rowBegin; k < rowEnd; ++k)
-            for (int i = std::max(colBegin, 0); i <= std::min(imax, colEnd - 1); ++i) {
-                const bool second = so && i >= 2 && i <= imax - 2 && k >= 1 && k <= kmax - 2;
-                UpdatePosition(Ez, f[kEZfront], f[kEZback], k * I + i, node(i, 0, k), node(i, 1, k),
-                               node(i, jmax, k), node(i, jmax - 1, k), second, 1, I, faces);
-            }
-        break;
-    default: // EZ on left and right.
-        for (int k = rowBegin; k < rowEnd; ++k)
-            for (int j = std::max(colBegin, 0); j <= std::min(jmax, colEnd - 1); ++j) {
-                const bool second = so && j >= 2 && j <= jmax - 2 && k >= 1 && k <= kmax - 2;
-                UpdatePosition(Ez, f[kEZleft], f[kEZright], k * J + j, node(0, j, k), node(1, j, k),
-                               node(imax, j, k), node(imax - 1, j, k), second, 1, J, faces);
-            }
-        break;
-    }
+    constexpr MurPair pair = kMurPairs[P];
+    const MurPlane g = PlaneOf(run, pair);
+    const MurState& m = *run.mur;
+    const MurFace& lower = m.face[pair.lower];
+    const MurFace& upper = m.face[pair.upper];
+    float* E = run.Field_E + pair.component * run.N;
+    const IndexRange rows = g.computed(g.rowAxis);
+    const IndexRange rowSecond = g.secondOrder(g.rowAxis), colSecond = g.secondOrder(g.colAxis);
+    const int s1 = g.s1(), s2 = g.s2(), n = g.normalStep;
+    for (int row = rows.first; row <= rows.last; ++row)
+        for (int col = 0; col < g.cols; ++col) {
+            const bool second = m.secondOrder && rowSecond.holds(row) && colSecond.holds(col);
+            const int p = row * g.cols + col;
+            const int bLow = g.node(row, col, 0), bUp = g.node(row, col, g.normalMax());
+            E[bLow] = MurValue(lower, true, p, E[bLow + n], second, s1, s2);
+            E[bUp] = MurValue(upper, false, p, E[bUp - n], second, s1, s2);
+        }
 }
 
 // ---- the same update, a row of positions at a time in vector loops ----
-
-using D = double;
 
 // MurValue's first-order formula for len positions in a row.
 FAST_CLONES void MurFirstRow(float* __restrict e, const float* __restrict ea,
@@ -180,37 +118,36 @@ struct MurRow {
     int s1, s2;
 };
 
-MurRow MurPairRow(SolverRun& run, int pair, int row)
+// What all rows of a pair share; RowOf gives a row.
+struct MurRows {
+    MurRow row0;       // row 0, second order left out
+    bool secondOrder;  // abc_type 2
+    IndexRange rowSecond;
+    int rowStep;
+};
+
+MurRows RowsOf(SolverRun& run, const MurPair& pair, const MurPlane& g)
 {
-    MurState& m = *run.mur;
-    const MurFace* f = m.face;
-    const int imax = run.imax, jmax = run.jmax, kmax = run.kmax;
-    const int I = imax + 1, J = jmax + 1;
-    const int N = run.N;
-    const bool so = m.secondOrder;
-    auto node = [&](int i, int j, int k) { return NodeIndex(run, i, j, k); };
-    auto in = [](int v, int lo, int hi) { return lo <= v && v <= hi; };
-    const int r = row;
-    switch (pair) {
-    case 0: // EX down/up: row i, columns j
-        return {run.Field_E, &f[kEXdown], &f[kEXup], r * J, node(r, 0, 0), node(r, 0, 1),
-                node(r, 0, kmax), node(r, 0, kmax - 1), 1, 0, jmax, so && in(r, 1, imax - 2), 2, jmax - 2, J, 1};
-    case 1: // EX front/back: row k, columns i
-        return {run.Field_E, &f[kEXfront], &f[kEXback], r * I, node(0, 0, r), node(0, 1, r),
-                node(0, jmax, r), node(0, jmax - 1, r), J, 0, imax, so && in(r, 2, kmax - 2), 1, imax - 2, 1, I};
-    case 2: // EY down/up: row i, columns j
-        return {run.Field_E + N, &f[kEYdown], &f[kEYup], r * J, node(r, 0, 0), node(r, 0, 1),
-                node(r, 0, kmax), node(r, 0, kmax - 1), 1, 0, jmax, so && in(r, 2, imax - 2), 1, jmax - 2, J, 1};
-    case 3: // EY left/right: row k, columns j
-        return {run.Field_E + N, &f[kEYleft], &f[kEYright], r * J, node(0, 0, r), node(1, 0, r),
-                node(imax, 0, r), node(imax - 1, 0, r), 1, 0, jmax, so && in(r, 2, kmax - 2), 1, jmax - 2, 1, J};
-    case 4: // EZ front/back: row k, columns i
-        return {run.Field_E + 2 * N, &f[kEZfront], &f[kEZback], r * I, node(0, 0, r), node(0, 1, r),
-                node(0, jmax, r), node(0, jmax - 1, r), J, 0, imax, so && in(r, 1, kmax - 2), 2, imax - 2, 1, I};
-    default: // EZ left/right: row k, columns j
-        return {run.Field_E + 2 * N, &f[kEZleft], &f[kEZright], r * J, node(0, 0, r), node(1, 0, r),
-                node(imax, 0, r), node(imax - 1, 0, r), 1, 0, jmax, so && in(r, 1, kmax - 2), 2, jmax - 2, 1, J};
-    }
+    const MurState& m = *run.mur;
+    const int top = g.normalMax();
+    const IndexRange q = g.secondOrder(g.colAxis);
+    const MurRow row0{run.Field_E + pair.component * run.N, &m.face[pair.lower], &m.face[pair.upper],
+                      0, 0, g.normalStep, top * g.normalStep, (top - 1) * g.normalStep, g.colStep,
+                      0, g.cols - 1, false, q.first, q.last, g.s1(), g.s2()};
+    return {row0, m.secondOrder, g.secondOrder(g.rowAxis), g.rowStep};
+}
+
+inline MurRow RowOf(const MurRows& rows, int row)
+{
+    MurRow w = rows.row0;
+    const int shift = row * rows.rowStep;
+    w.pRow = row * (w.last + 1);
+    w.bLow += shift;
+    w.aLow += shift;
+    w.bUp += shift;
+    w.aUp += shift;
+    w.second = rows.secondOrder && rows.rowSecond.holds(row);
+    return w;
 }
 
 // Columns c0 .. c1 of one face of a row, all of one order.
@@ -253,6 +190,8 @@ void MurSegment(const MurRow& w, const MurFace& f, bool lowerFace, int b, int a,
     }
 }
 
+// Columns c0 .. c1 of one face of a row: within a pair every position reads only its own inner
+// node and the histories, so the lower face's row may go before the upper face's.
 void MurFaceRow(const MurRow& w, bool lowerFace, int c0, int c1)
 {
     const MurFace& f = lowerFace ? *w.lower : *w.upper;
@@ -266,223 +205,301 @@ void MurFaceRow(const MurRow& w, bool lowerFace, int c0, int c1)
     MurSegment(w, f, lowerFace, b, a, std::max(c0, w.q1 + 1), c1, false);
 }
 
-// UpdateMurPair's values, a face row at a time: within a pair every position reads only its own
-// inner node and the histories, so the lower face's row may go before the upper face's.
-void UpdateMurPairRows(SolverRun& run, int pair, int rowBegin, int rowEnd, int colBegin,
-                       int colEnd, int faces)
+// ---- which line of the fast loops handles which position ----
+
+// The lines (k, i) that hold the nodes of one face row: line (k, i) for the whole row, or, for a
+// row along i, line (k, clamp(c, iLow, imax - 1)) for column c.
+struct RowLines {
+    int k = 0;
+    int i = 0;
+    bool alongI = false;
+    int iLow = 0;
+};
+
+// The columns [*c0, *c1) of a row whose lines the block holds; false when there are none.
+inline bool HeldColumns(const LineBlock& block, const RowLines& r, int imax, int cols, int* c0, int* c1)
 {
-    for (int row = rowBegin; row < rowEnd; ++row) {
-        const MurRow w = MurPairRow(run, pair, row);
-        const int c0 = std::max(colBegin, w.first), c1 = std::min(w.last, colEnd - 1);
-        if (faces & kLowerFace)
-            MurFaceRow(w, true, c0, c1);
-        if (faces & kUpperFace)
-            MurFaceRow(w, false, c0, c1);
+    if (!r.alongI) {
+        *c0 = 0;
+        *c1 = cols;
+        return block.holds(r.k, r.i, imax);
     }
+    int a = 0, b = 0;
+    if (!block.columns(r.k, imax, &a, &b))
+        return false;
+    const int va = std::max(a, r.iLow), vb = b - 1;
+    if (va > vb)
+        return false;
+    *c0 = va == r.iLow ? 0 : va;
+    *c1 = (vb == imax - 1 ? imax : vb) + 1;
+    return true;
 }
 
-int MurFaceRows(const SolverRun& run, int id)
+// The update of a position goes to the line its inner neighbour lies on, so a worker reads only
+// E that it updated itself this step; positions outside the lines where the interior update
+// writes the component (Ex and Ey need k >= 1, Ey and Ez i >= 1: positions at i = 0 or imax) go
+// to the nearest of those lines. The positions a pair writes and the earlier pairs read (EX
+// front/back at k = 1 and kmax - 1 for EX down/up; EZ front/back at i = 0, 1, imax - 1 and imax
+// for EZ left/right) so go to the same line, and each worker runs the pairs in their order, so
+// every read sees what the one-thread order gives it.
+inline RowLines UpdateLines(const SolverRun& run, const MurPlane& g, int row, bool lowerFace)
 {
-    // Both planes of a face, row by row: down/up planes by i (rows of jmax + 1 entries), the
-    // other faces by k (rows of imax + 1 or jmax + 1 entries).
-    switch (id) {
-    case kEXdown: case kEXup: case kEYdown: case kEYup: return 2 * (run.imax + 1);
-    default: return 2 * (run.kmax + 1);
-    }
+    // Along an axis of the row other than its columns: the row's index or the inner plane's.
+    auto at = [&](int axis) { return axis == g.rowAxis ? row : g.innerIndex(lowerFace); };
+    RowLines r;
+    r.alongI = g.colAxis == kX;
+    r.iLow = g.component == kX ? 0 : 1;
+    r.k = std::clamp(at(kZ), g.component == kZ ? 0 : 1, run.kmax - 1);
+    r.i = r.alongI ? 0 : std::clamp(at(kX), r.iLow, run.imax - 1);
+    return r;
 }
 
-// A face's two levels are saved in rows (MurFaceRows of them); rows are independent.
-void SaveMurFaceRows(SolverRun& run, int id, int rowBegin, int rowEnd)
+// A history entry is saved with the line of its node (k and i clamped to the lines), the two
+// planes of a face normal to k both with the plane next to the face.
+inline RowLines SaveLines(const SolverRun& run, const MurPlane& g, int plane, int row, bool lowerFace)
 {
-    MurState& m = *run.mur;
-    MurFace& face = m.face[id];
-    const int imax = run.imax, jmax = run.jmax, kmax = run.kmax;
-    const int I = imax + 1, J = jmax + 1, K = kmax + 1;
-    const int N = run.N;
-    const float* Ex = run.Field_E;
-    const float* Ey = run.Field_E + N;
-    const float* Ez = run.Field_E + 2 * N;
+    auto at = [&](int axis) { return axis == g.rowAxis ? row : g.firstHistoryPlane(lowerFace) + plane; };
+    RowLines r;
+    r.alongI = g.colAxis == kX;
+    r.k = std::clamp(g.normal == kZ ? g.innerIndex(lowerFace) : at(kZ), 0, run.kmax - 1);
+    r.i = r.alongI ? 0 : std::clamp(at(kX), 0, run.imax - 1);
+    return r;
+}
 
-    const bool downUp = id == kEXdown || id == kEXup || id == kEYdown || id == kEYup;
-    const bool frontBack = id == kEXfront || id == kEXback || id == kEZfront || id == kEZback;
-    const int rowLength = downUp ? J : frontBack ? I : J;
-    const size_t p0 = static_cast<size_t>(rowBegin) * rowLength;
-    const size_t count = static_cast<size_t>(rowEnd - rowBegin) * rowLength;
-    if (rowEnd <= rowBegin)
+// The rows [*r0, *r1) of `rows` whose number lineOf(row), growing along the rows, the block holds:
+// the line of rows that each lie on one line, or the plane of rows along i with a block of planes.
+template <typename LineOf>
+bool HeldRows(const LineBlock& block, IndexRange rows, LineOf&& lineOf, int* r0, int* r1)
+{
+    // Most blocks hold none of a face's lines: two looks tell.
+    if (lineOf(rows.last) < block.line0 || lineOf(rows.first) >= block.line1)
+        return false;
+    auto firstFrom = [&](int line) {
+        int lo = rows.first, hi = rows.last + 1;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (lineOf(mid) < line)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo;
+    };
+    *r0 = firstFrom(block.line0);
+    *r1 = firstFrom(block.line1);
+    return *r0 < *r1;
+}
+
+inline int LineNumber(const SolverRun& run, const RowLines& r) { return r.k * run.imax + r.i; }
+
+// The planes k that a block's lines lie in, as a block of plane numbers.
+inline LineBlock PlanesOf(const LineBlock& block, int imax)
+{
+    return {block.line0 / imax, (block.line1 - 1) / imax + 1};
+}
+
+template <int P>
+void UpdatePairBlock(SolverRun& run, const LineBlock& block)
+{
+    constexpr MurPair pair = kMurPairs[P];
+    const MurPlane g = PlaneOf(run, pair);
+    const IndexRange rows = g.computed(g.rowAxis);
+    const MurRows shared = RowsOf(run, pair, g);
+    if (g.colAxis == kX) {
+        // Rows along i, each across the lines of one plane: on the block's planes, the columns
+        // each face's row has on the block's lines.
+        int r0 = 0, r1 = 0;
+        auto planeOf = [&](int row) { return UpdateLines(run, g, row, true).k; };
+        if (!HeldRows(PlanesOf(block, run.imax), rows, planeOf, &r0, &r1))
+            return;
+        for (int row = r0; row < r1; ++row) {
+            int l0 = 0, l1 = 0, u0 = 0, u1 = 0;
+            const bool lower = HeldColumns(block, UpdateLines(run, g, row, true), run.imax, g.cols, &l0, &l1);
+            const bool upper = HeldColumns(block, UpdateLines(run, g, row, false), run.imax, g.cols, &u0, &u1);
+            if (!lower && !upper)
+                continue;
+            const MurRow w = RowOf(shared, row);
+            if (lower)
+                MurFaceRow(w, true, l0, l1 - 1);
+            if (upper)
+                MurFaceRow(w, false, u0, u1 - 1);
+        }
         return;
+    }
+    // Whole rows, each on one line: the rows of each face that the block holds.
+    int held[2][2] = {};
+    bool any[2] = {};
+    for (int f = 0; f < 2; ++f) {
+        auto lineOf = [&](int row) { return LineNumber(run, UpdateLines(run, g, row, f == 0)); };
+        any[f] = HeldRows(block, rows, lineOf, &held[f][0], &held[f][1]);
+    }
+    if (!any[0] && !any[1])
+        return;
+    const int from = std::min(any[0] ? held[0][0] : INT_MAX, any[1] ? held[1][0] : INT_MAX);
+    const int to = std::max(any[0] ? held[0][1] : INT_MIN, any[1] ? held[1][1] : INT_MIN);
+    for (int row = from; row < to; ++row) {
+        const bool lower = any[0] && held[0][0] <= row && row < held[0][1];
+        const bool upper = any[1] && held[1][0] <= row && row < held[1][1];
+        if (!lower && !upper)
+            continue;
+        const MurRow w = RowOf(shared, row);
+        if (lower)
+            MurFaceRow(w, true, 0, g.cols - 1);
+        if (upper)
+            MurFaceRow(w, false, 0, g.cols - 1);
+    }
+}
+
+void UpdateBlock(SolverRun& run, const LineBlock& block)
+{
+    if (block.line0 >= block.line1)
+        return;
+    ForEachPair([&](auto p) { UpdatePairBlock<p>(run, block); });
+}
+
+// A boundary value costs about as much as three updates of a vectorised component (it is scalar
+// and reads strided planes).
+constexpr double kMurValueCost = 1.5;
+
+void AddLineCosts(const SolverRun& run, std::vector<double>& cost)
+{
+    const int imax = run.imax;
+    std::vector<int> values(cost.size(), 0);
+    for (const MurPair& pair : kMurPairs) {
+        const MurPlane g = PlaneOf(run, pair);
+        const IndexRange rows = g.computed(g.rowAxis);
+        for (int row = rows.first; row <= rows.last; ++row)
+            for (bool lowerFace : {true, false}) {
+                const RowLines r = UpdateLines(run, g, row, lowerFace);
+                if (!r.alongI) {
+                    values[r.k * imax + r.i] += g.cols;
+                    continue;
+                }
+                for (int c = 0; c < g.cols; ++c)
+                    ++values[r.k * imax + std::clamp(c, r.iLow, imax - 1)];
+            }
+    }
+    for (size_t line = 0; line < cost.size(); ++line)
+        cost[line] += kMurValueCost * values[line];
+}
+
+// ---- the history save ----
+
+// Entries [c0, c1) of the history rows [r0, r1) of one face; row r of the two planes is row
+// r % rows of plane r / rows. Rows are independent.
+void SaveRows(SolverRun& run, const MurPair& pair, const MurPlane& g, bool lowerFace, int r0,
+              int r1, int c0, int c1)
+{
+    if (r1 <= r0 || c1 <= c0)
+        return;
+    MurState& m = *run.mur;
+    MurFace& face = m.face[lowerFace ? pair.lower : pair.upper];
+    const float* E = run.Field_E + pair.component * run.N;
+    const int plane0 = g.firstHistoryPlane(lowerFace);
+    auto rowNode = [&](int r) { return g.node(r % g.rows, 0, plane0 + r / g.rows); };
+    auto entry = [&](int r, int c) { return static_cast<size_t>(r) * g.cols + c; };
+    const bool whole = c0 == 0 && c1 == g.cols;
 
     // First order never reads the older level, so its b-arrays stay zero.
-    if (m.secondOrder)
-        std::memcpy(face.Eb + p0, face.En + p0, sizeof(float) * count);
-
-    if (downUp) {
-        // The two planes are adjacent in node order, one run of 2F entries.
-        const float* E = (id == kEXdown || id == kEXup) ? Ex : Ey;
-        const int k = (id == kEXdown || id == kEYdown) ? 0 : kmax - 1;
-        std::memcpy(face.En + p0, E + NodeIndex(run, 0, 0, k) + p0, sizeof(float) * count);
+    if (m.secondOrder) {
+        if (whole)
+            std::memcpy(face.Eb + entry(r0, 0), face.En + entry(r0, 0), sizeof(float) * entry(r1 - r0, 0));
+        else
+            for (int r = r0; r < r1; ++r)
+                std::memcpy(face.Eb + entry(r, c0), face.En + entry(r, c0), sizeof(float) * (c1 - c0));
+    }
+    // On a face normal to k the rows of both planes follow each other in node order: one copy.
+    if (whole && g.colStep == 1 && g.rowStep == g.cols && g.normalStep == g.rows * g.cols) {
+        std::memcpy(face.En + entry(r0, 0), E + rowNode(r0), sizeof(float) * entry(r1 - r0, 0));
         return;
     }
-    const float* E = (id == kEXfront || id == kEXback) ? Ex : (id == kEYleft || id == kEYright) ? Ey : Ez;
-    const bool upper = id == kEXback || id == kEZback || id == kEYright || id == kEZright;
-    for (int row = rowBegin; row < rowEnd; ++row) {
-        const int slot = row / K, k = row % K;
-        float* dst = face.En + static_cast<size_t>(row) * rowLength;
-        if (frontBack) {
-            // p = k(imax+1) + i; j = 0 then 1 in front, jmax-1 then jmax at the back.
-            const int j = upper ? jmax - 1 + slot : slot;
-            for (int i = 0; i < I; ++i)
-                dst[i] = E[NodeIndex(run, i, j, k)];
-        } else {
-            // p = k(jmax+1) + j; i = 0 then 1 on the left, imax-1 then imax on the right.
-            const int i = upper ? imax - 1 + slot : slot;
-            std::memcpy(dst, E + NodeIndex(run, i, 0, k), sizeof(float) * J);
+    for (int r = r0; r < r1; ++r) {
+        float* dst = face.En + entry(r, 0);
+        const float* src = E + rowNode(r);
+        if (g.colStep == 1) {
+            std::memcpy(dst + c0, src + c0, sizeof(float) * (c1 - c0));
+            continue;
         }
+        for (int c = c0; c < c1; ++c)
+            dst[c] = src[static_cast<size_t>(c) * g.colStep];
     }
 }
 
-// Entries [c0, c1) of one row of a front or back face.
-void SaveMurFaceEntries(SolverRun& run, int id, int row, int c0, int c1)
+void SaveAll(SolverRun& run)
 {
-    MurState& m = *run.mur;
-    MurFace& face = m.face[id];
-    const int jmax = run.jmax, K = run.kmax + 1, I = run.imax + 1;
-    const float* E = run.Field_E + (id == kEXfront || id == kEXback ? 0 : 2 * run.N);
-    const bool upper = id == kEXback || id == kEZback;
-    const size_t p0 = static_cast<size_t>(row) * I + c0;
-    if (c1 <= c0)
-        return;
-    if (m.secondOrder)
-        std::memcpy(face.Eb + p0, face.En + p0, sizeof(float) * (c1 - c0));
-    const int slot = row / K, k = row % K;
-    const int j = upper ? jmax - 1 + slot : slot;
-    float* dst = face.En + p0 - c0;
-    for (int i = c0; i < c1; ++i)
-        dst[i] = E[NodeIndex(run, i, j, k)];
+    // Each face reads only E and writes only its own two levels, so the faces are independent.
+    for (const MurPair& pair : kMurPairs) {
+        const MurPlane g = PlaneOf(run, pair);
+        for (bool lowerFace : {true, false})
+            SaveRows(run, pair, g, lowerFace, 0, 2 * g.rows, 0, g.cols);
+    }
 }
 
-void SaveMurFace(SolverRun& run, int id)
+void SaveBlock(SolverRun& run, const LineBlock& block)
 {
-    SaveMurFaceRows(run, id, 0, MurFaceRows(run, id));
+    if (block.line0 >= block.line1)
+        return;
+    for (const MurPair& pair : kMurPairs) {
+        const MurPlane g = PlaneOf(run, pair);
+        const IndexRange rows{0, g.rows - 1};
+        for (bool lowerFace : {true, false})
+            for (int plane = 0; plane < 2; ++plane) {
+                const int first = plane * g.rows; // the plane's first history row
+                int r0 = 0, r1 = 0;
+                if (g.colAxis == kX) {
+                    // Rows along i, each across the lines of one plane: on the block's planes,
+                    // the entries each row has on the block's lines.
+                    auto planeOf = [&](int row) { return SaveLines(run, g, plane, row, lowerFace).k; };
+                    if (!HeldRows(PlanesOf(block, run.imax), rows, planeOf, &r0, &r1))
+                        continue;
+                    for (int row = r0; row < r1; ++row) {
+                        int c0 = 0, c1 = 0;
+                        if (HeldColumns(block, SaveLines(run, g, plane, row, lowerFace), run.imax, g.cols, &c0, &c1))
+                            SaveRows(run, pair, g, lowerFace, first + row, first + row + 1, c0, c1);
+                    }
+                    continue;
+                }
+                auto lineOf = [&](int row) { return LineNumber(run, SaveLines(run, g, plane, row, lowerFace)); };
+                if (HeldRows(block, rows, lineOf, &r0, &r1))
+                    SaveRows(run, pair, g, lowerFace, first + r0, first + r1, 0, g.cols);
+            }
+    }
 }
+
+bool SaveMayWaitForH(const SolverRun& run)
+{
+    // A face keeps the planes 0 and 1, or max - 1 and max, along its normal.
+    for (const MurPair& pair : kMurPairs) {
+        const int max = AxisMax(run, pair.normal);
+        if (SourceBoxMeets(run, pair.component, pair.normal, 0, 1)
+            || SourceBoxMeets(run, pair.component, pair.normal, max - 1, max))
+            return false;
+    }
+    return true;
+}
+
+class MurHooks final : public Boundary {
+public:
+    void update(SolverRun& run) const override
+    {
+        ForEachPair([&](auto p) { UpdatePair<p>(run); });
+    }
+    void updateBlock(SolverRun& run, const LineBlock& block) const override { UpdateBlock(run, block); }
+    void save(SolverRun& run) const override { SaveAll(run); }
+    void saveBlock(SolverRun& run, const LineBlock& block) const override { SaveBlock(run, block); }
+    bool saveMayWaitForH(const SolverRun& run) const override { return SaveMayWaitForH(run); }
+    void addLineCosts(const SolverRun& run, std::vector<double>& cost) const override
+    {
+        AddLineCosts(run, cost);
+    }
+};
 
 } // namespace
 
-void UpdateMurBoundary(SolverRun& run)
+const Boundary& MurBoundaryHooks()
 {
-    for (int pair = 0; pair < kMurPairCount; ++pair) {
-        int first = 0;
-        const int rows = MurPairRows(run, pair, &first);
-        UpdateMurPair(run, pair, first, first + rows, 0, INT_MAX);
-    }
-}
-
-void UpdateMurLines(SolverRun& run, const LineBlock& block)
-{
-    // Every position is given to the line its inner neighbour lies on, so a worker reads only E
-    // that it updated itself this step. The positions a pair writes and the earlier pairs read
-    // (EX front/back at k = 1 and kmax - 1 for EX down/up; EZ front/back at i = 0, 1, imax - 1
-    // and imax for EZ left/right) go to the same line, and each worker runs the pairs in their
-    // order, so every read sees what the one-thread order gives it. Positions of i = 0 or imax,
-    // which no E update writes, go to the line of i = 1 or imax - 1.
-    const int imax = run.imax, kmax = run.kmax;
-    auto owned = [&](int k, int i) { return block.holds(k, i, imax); };
-    // The columns of plane k of EX front/back (frontBack false: of EZ front/back) whose lines
-    // are held: [c0, c1). EX goes to the line of its own i, EZ to that of i clamped to
-    // 1 .. imax - 1; both give column imax to line imax - 1.
-    auto columns = [&](int k, bool ex, int* c0, int* c1) {
-        int a = 0, b = 0;
-        if (!block.columns(k, imax, &a, &b))
-            return false;
-        const int va = ex ? a : std::max(a, 1), vb = b - 1;
-        if (va > vb)
-            return false;
-        *c0 = !ex && va == 1 ? 0 : va;
-        *c1 = (vb == imax - 1 ? imax : vb) + 1;
-        return true;
-    };
-    auto faces = [&](int lowerK, int lowerI, int upperK, int upperI) {
-        return (owned(lowerK, lowerI) ? kLowerFace : 0) | (owned(upperK, upperI) ? kUpperFace : 0);
-    };
-    int c0 = 0, c1 = 0;
-    for (int i = 0; i < imax; ++i) // EX down/up
-        if (const int f = faces(1, i, kmax - 1, i))
-            UpdateMurPairRows(run, 0, i, i + 1, 0, INT_MAX, f);
-    for (int k = 1; k < kmax; ++k) // EX front/back
-        if (columns(k, true, &c0, &c1))
-            UpdateMurPairRows(run, 1, k, k + 1, c0, c1, kBothFaces);
-    for (int i = 1; i < imax; ++i) // EY down/up
-        if (const int f = faces(1, i, kmax - 1, i))
-            UpdateMurPairRows(run, 2, i, i + 1, 0, INT_MAX, f);
-    for (int k = 1; k < kmax; ++k) // EY left/right
-        if (const int f = faces(k, 1, k, imax - 1))
-            UpdateMurPairRows(run, 3, k, k + 1, 0, INT_MAX, f);
-    for (int k = 0; k < kmax; ++k) // EZ front/back
-        if (columns(k, false, &c0, &c1))
-            UpdateMurPairRows(run, 4, k, k + 1, c0, c1, kBothFaces);
-    for (int k = 0; k < kmax; ++k) // EZ left/right
-        if (const int f = faces(k, 1, k, imax - 1))
-            UpdateMurPairRows(run, 5, k, k + 1, 0, INT_MAX, f);
-}
-
-int MurValuesOfLine(const SolverRun& run, int k, int i)
-{
-    const int imax = run.imax, jmax = run.jmax, kmax = run.kmax;
-    const int J = jmax + 1;
-    const int downUp = (k == 1 ? 1 : 0) + (k == kmax - 1 ? 1 : 0);
-    const int sides = (i == 1 ? 1 : 0) + (i == imax - 1 ? 1 : 0);
-    int n = downUp * J * (i >= 1 ? 2 : 1);              // EX (and EY) down/up
-    if (k >= 1)
-        n += 2 * (1 + (i == imax - 1 ? 1 : 0)) + sides * J; // EX front/back, EY left/right
-    if (i >= 1)
-        n += 2 * (1 + sides);                          // EZ front/back
-    n += sides * J;                                    // EZ left/right
-    return n;
-}
-
-void SaveMurBlock(SolverRun& run, const LineBlock& block)
-{
-    const int imax = run.imax, kmax = run.kmax;
-    const int I = imax + 1, K = kmax + 1;
-    auto plane = [&](int k) { return std::clamp(k, 0, kmax - 1); };
-    auto column = [&](int i) { return std::clamp(i, 0, imax - 1); };
-    for (int id = 0; id < kMurFaceCount; ++id) {
-        const bool downUp = id == kEXdown || id == kEXup || id == kEYdown || id == kEYup;
-        const bool frontBack = id == kEXfront || id == kEXback || id == kEZfront || id == kEZback;
-        const bool upper = id == kEXup || id == kEYup || id == kEXback || id == kEZback
-            || id == kEYright || id == kEZright;
-        if (downUp) {
-            // Rows slot * I + i, both planes of column i on the line next to the face.
-            int a = 0, b = 0;
-            if (!block.columns(plane(upper ? kmax - 1 : 1), imax, &a, &b))
-                continue;
-            if (b == imax)
-                b = I;
-            for (int slot = 0; slot < 2; ++slot)
-                SaveMurFaceRows(run, id, slot * I + a, slot * I + b);
-        } else if (frontBack) {
-            // Rows slot * K + k, entries i: the block's columns of plane k.
-            for (int row = 0; row < 2 * K; ++row) {
-                int a = 0, b = 0;
-                if (!block.columns(plane(row % K), imax, &a, &b))
-                    continue;
-                SaveMurFaceEntries(run, id, row, a, b == imax ? I : b);
-            }
-        } else {
-            // Rows slot * K + k, each a whole column i = slot (or imax - 1 + slot) of plane k.
-            for (int row = 0; row < 2 * K; ++row) {
-                const int i = upper ? imax - 1 + row / K : row / K;
-                if (block.holds(plane(row % K), column(i), imax))
-                    SaveMurFaceRows(run, id, row, row + 1);
-            }
-        }
-    }
-}
-
-void SaveMurHistories(SolverRun& run)
-{
-    // Each face reads only E and writes only its own two levels, so the faces are independent.
-    for (int id = 0; id < kMurFaceCount; ++id)
-        SaveMurFace(run, id);
+    static const MurHooks hooks;
+    return hooks;
 }
 
 void ZeroMurHistories(SolverRun& run)

@@ -99,3 +99,17 @@ float AddSources(SolverRun& run, int n)
     }
     return value;
 }
+
+bool SourceBoxMeets(const SolverRun& run, int component, int axis, int lo, int hi)
+{
+    const CReadPar& par = *run.par;
+    const int first[3] = {kSourceIs, kSourceJs, kSourceKs};
+    const int last[3] = {kSourceIe, kSourceJe, kSourceKe};
+    for (int s = 0; s < par.source_no; ++s) {
+        const int* r = par.source_prop[s];
+        if (r[kSourceDirection] == component + 1
+            && std::max(r[first[axis]], lo) <= std::min(r[last[axis]], hi))
+            return true;
+    }
+    return false;
+}

@@ -94,17 +94,27 @@ namespace {
 
 class ReferenceStepper final : public Stepper {
 public:
-    void updateE(SolverRun& run) override { UpdateE_Reference(run); }
-    void updateMur(SolverRun& run) override { UpdateMurBoundary(run); }
-    void saveMurHistories(SolverRun& run) override { SaveMurHistories(run); }
+    explicit ReferenceStepper(const Boundary& boundary) : boundary_(boundary) {}
+
+    void updateE(SolverRun& run) override
+    {
+        UpdateE_Reference(run);
+        boundary_.update(run);
+    }
+    void saveBoundary(SolverRun& run) override { boundary_.save(run); }
     void updateH(SolverRun& run) override { UpdateH_Reference(run); }
+
+private:
+    const Boundary& boundary_;
 };
 
 } // namespace
 
 std::unique_ptr<Stepper> MakeStepper(const SolverRun& run, UpdateLoop loop)
 {
+    // Mur's boundary on every face: the only one built (abc_type 3 runs it too).
+    const Boundary& boundary = MurBoundaryHooks();
     if (loop == UpdateLoop::Reference)
-        return std::make_unique<ReferenceStepper>();
-    return std::make_unique<FastStepper>(run, run.threads, run.usableCpus);
+        return std::make_unique<ReferenceStepper>(boundary);
+    return std::make_unique<FastStepper>(run, boundary, run.threads, run.usableCpus);
 }

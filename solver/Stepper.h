@@ -11,11 +11,11 @@
 class Stepper {
 public:
     virtual ~Stepper() = default;
-    // Interior E: all Ex, then Ey, then Ez; the tangential E on the outer faces is left to Mur.
+    // Interior E (all Ex, then Ey, then Ez), then the boundary's tangential E on the outer faces.
     virtual void updateE(SolverRun& run) = 0;
-    // Mur's boundary on the six faces, then the saving of its history planes.
-    virtual void updateMur(SolverRun& run) = 0;
-    virtual void saveMurHistories(SolverRun& run) = 0;
+    // The boundary's save of this step's E. A stepper may put it off into its updateH where the
+    // boundary allows it.
+    virtual void saveBoundary(SolverRun& run) = 0;
     // H: all Hx, then Hy, then Hz. A stepper may put it off until the next updateE, which only
     // it can see; finishStep then ends it before anything else reads the fields.
     virtual void updateH(SolverRun& run) = 0;

@@ -52,8 +52,7 @@ struct Transforms {
 bool Step(SolverRun& run, Stepper& fields, OutputRows& output, const Transforms& transforms, int n)
 {
     fields.updateE(run);
-    fields.updateMur(run);
-    fields.saveMurHistories(run);
+    fields.saveBoundary(run);
     const float sourceValue = AddSources(run, n);
     if (!output.write(run, n, sourceValue))
         return false;

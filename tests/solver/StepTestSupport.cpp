@@ -146,8 +146,7 @@ void SteppedRun::Step(int n)
 void SteppedRun::StepE(int n)
 {
     fields_->updateE(run);
-    fields_->updateMur(run);
-    fields_->saveMurHistories(run);
+    fields_->saveBoundary(run);
     AddSources(run, n);
 }
 
