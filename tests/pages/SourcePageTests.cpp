@@ -3,8 +3,6 @@
 // the Reference circuit's lock, and what it hands back to the set.
 #include <gtest/gtest.h>
 
-#include <QListWidget>
-
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -13,7 +11,6 @@
 #include <vector>
 
 #include "Format.h"
-#include "LayerAccess.h"
 #include "PageTestSupport.h"
 #include "ParamFileBuilder.h"
 #include "ParameterPages.h"
