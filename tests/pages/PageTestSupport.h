@@ -57,6 +57,18 @@ protected:
     // Shows the pass's sheet and runs the script on its active page; the sheet is cancelled
     // afterwards unless the script ended it. `result` is what the sheet answered.
     void ShowSheet(ParameterSheetPass& on, std::function<void(CPropertySheet&, CPropertyPage&)> script);
+    // ShowSheet with the script on the page as a `Page`; the script takes the page, or the
+    // sheet and the page.
+    template <class Page, class Script>
+    void ShowAs(ParameterSheetPass& on, const Script& script)
+    {
+        ShowSheet(on, [&script](CPropertySheet& sheet, CPropertyPage& page) {
+            if constexpr (std::is_invocable_v<const Script&, Page&>)
+                script(static_cast<Page&>(page));
+            else
+                script(sheet, static_cast<Page&>(page));
+        });
+    }
 
     CParameterErrors errors;
     std::unique_ptr<CReadPar> set;
@@ -75,16 +87,10 @@ class PageTest : public PageTestBase {
 protected:
     using PageTestBase::PageTestBase;
 
-    // The script takes the page, or the sheet and the page.
     template <class Script>
     void Show(ParameterSheetPass& on, const Script& script)
     {
-        ShowSheet(on, [&script](CPropertySheet& sheet, CPropertyPage& page) {
-            if constexpr (std::is_invocable_v<const Script&, Page&>)
-                script(static_cast<Page&>(page));
-            else
-                script(sheet, static_cast<Page&>(page));
-        });
+        ShowAs<Page>(on, script);
     }
     template <class Script>
     void Show(const Script& script)
