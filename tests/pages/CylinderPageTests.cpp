@@ -110,7 +110,10 @@ class CylinderPageTest : public PageTestBase {
 protected:
     CylinderPageTest() : PageTestBase({IDD_CYLINDRICAL_DIELECTRIC_DELETE, IDD_CYLINDRICAL_PEC_DELETE}) {}
 
-    static int PageNumber(Kind kind) { return kind == kDielectric ? PAGE_CYLINDRICAL_DIELECTRIC : PAGE_CYLINDRICAL_PEC; }
+    static int PageNumber(Kind kind)
+    {
+        return kind == kDielectric ? PAGE_CYLINDRICAL_DIELECTRIC : PAGE_CYLINDRICAL_PEC;
+    }
     static CCylindricalDielectricDlg& Dielectric(ParameterSheetPass& on)
     {
         return static_cast<CCylindricalDielectricDlg&>(*on.Page(PAGE_CYLINDRICAL_DIELECTRIC));
@@ -366,7 +369,8 @@ TEST_F(CylinderPageTest, PECChangeWithoutAnEditKeepsASmallRadius)
     });
     EXPECT_EQ(radius, "0.0005");
     EXPECT_EQ(c1, "1.234");
-    EXPECT_EQ(lines, (std::vector<std::string>{kPECLine1, "2\t 1.23\t 5.00\t 0.00\t1\t9"})) << "the list keeps its format";
+    EXPECT_EQ(lines, (std::vector<std::string>{kPECLine1, "2\t 1.23\t 5.00\t 0.00\t1\t9"}))
+        << "the list keeps its format";
     EXPECT_EQ(PEC(*pass).m_cylindricalPECZRadius[2], 5e-4f);
     EXPECT_EQ(PEC(*pass).m_cylindricalPECZC1[2], 1.234f);
     EXPECT_EQ(pass->Sheet().m_cylindricalPECZRadius[2], 5e-4f);

@@ -40,7 +40,8 @@ protected:
     // Number "Change", Number, No, axis, At, Freq, Change, Delete, list: "1"/"0" each.
     static std::string States(CFieldPlotDlg& page)
     {
-        return EnableStates(page, {{kNumberChange}, {kNumber}, {kNo}, {kPo}, {kAt}, {kFreq}, {kChange}, {kDelete}, {kList}});
+        return EnableStates(page,
+                            {{kNumberChange}, {kNumber}, {kNo}, {kPo}, {kAt}, {kFreq}, {kChange}, {kDelete}, {kList}});
     }
 };
 

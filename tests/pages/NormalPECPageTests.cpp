@@ -94,14 +94,20 @@ std::vector<PageStep> Vertices(std::array<const char*, 8> v)
         steps.push_back(Type(kVertex[i], v[size_t(i)]));
     return steps;
 }
-PageStep ChoosePo(int row) { return Select(IDC_NORMAL_PEC_PO, row); }
-// The steps in order.
-std::vector<PageStep> Then(std::initializer_list<std::vector<PageStep>> parts)
+// The vertices typed and stored, after `first`.
+std::vector<PageStep> StoreAfter(PageStep first, std::array<const char*, 8> v)
 {
-    std::vector<PageStep> steps;
-    for (const auto& part : parts)
-        steps.insert(steps.end(), part.begin(), part.end());
+    std::vector<PageStep> steps = Vertices(v);
+    steps.insert(steps.begin(), first);
+    steps.push_back(Click(IDC_NORMAL_PEC_CHANGE));
     return steps;
+}
+// The line's row opened by a double-click, its vertices typed and stored.
+std::vector<PageStep> StoreLine(int line, std::array<const char*, 8> v) { return StoreAfter(DoubleClick(line), v); }
+// The row chosen in the PO list, its vertices typed and stored.
+std::vector<PageStep> StoreRow(int row, std::array<const char*, 8> v)
+{
+    return StoreAfter(Select(IDC_NORMAL_PEC_PO, row), v);
 }
 
 struct HandlerCase {
@@ -125,22 +131,22 @@ const HandlerCase kCases[] = {
     {"double-click a separator", 3, 0, {DoubleClick(6), DoubleClick(7)}, nullptr, {}, 12, "2", 2,
      "0 2 2 0 0 2 2 0", "00000", -1},
     {"store row j replaces its line only and selects the i line", 3, 0,
-     Then({{DoubleClick(5)}, Vertices({"1", "1", "3", "3", "1", "1", "3", "3"}), {Click(IDC_NORMAL_PEC_CHANGE)}}), nullptr,
+     StoreLine(5, {"1", "1", "3", "3", "1", "1", "3", "3"}), nullptr,
      {{5, "-\tj\t1\t1\t3\t3\t1\t1\t3\t3"}}, 12, "2", 1, "1 1 3 3 1 1 3 3", "00000", 4},
     {"row i: P1 above P5", 3, 0,
-     Then({{DoubleClick(4)}, Vertices({"5", "0", "0", "0", "0", "5", "5", "5"}), {Click(IDC_NORMAL_PEC_CHANGE)}}), kBad, {},
+     StoreLine(4, {"5", "0", "0", "0", "0", "5", "5", "5"}), kBad, {},
      12, "2", 0, "5 0 0 0 0 5 5 5", "01110", 4},
     {"row i accepted", 3, 0,
-     Then({{DoubleClick(4)}, Vertices({"0", "0", "0", "0", "5", "5", "5", "5"}), {Click(IDC_NORMAL_PEC_CHANGE)}}), nullptr,
+     StoreLine(4, {"0", "0", "0", "0", "5", "5", "5", "5"}), nullptr,
      {{4, "2\ti\t0\t0\t0\t0\t5\t5\t5\t5"}}, 12, "2", 0, "0 0 0 0 5 5 5 5", "00000", 4},
     {"row k accepted", 3, 0,
-     Then({{DoubleClick(6)}, Vertices({"0", "5", "5", "0", "0", "5", "5", "0"}), {Click(IDC_NORMAL_PEC_CHANGE)}}), nullptr,
+     StoreLine(6, {"0", "5", "5", "0", "0", "5", "5", "0"}), nullptr,
      {{6, "-\tk\t0\t5\t5\t0\t0\t5\t5\t0"}}, 12, "2", 2, "0 5 5 0 0 5 5 0", "00000", 4},
     {"row k refused", 3, 0,
-     Then({{DoubleClick(6)}, Vertices({"5", "0", "0", "5", "5", "0", "0", "5"}), {Click(IDC_NORMAL_PEC_CHANGE)}}), kBad, {},
+     StoreLine(6, {"5", "0", "0", "5", "5", "0", "0", "5"}), kBad, {},
      12, "2", 2, "5 0 0 5 5 0 0 5", "01110", 6},
     {"a vertex at 1000 refused", 3, 0,
-     Then({{DoubleClick(4)}, Vertices({"0", "0", "0", "0", "1000", "5", "5", "5"}), {Click(IDC_NORMAL_PEC_CHANGE)}}), kBad,
+     StoreLine(4, {"0", "0", "0", "0", "1000", "5", "5", "5"}), kBad,
      {}, 12, "2", 0, "0 0 0 0 1000 5 5 5", "01110", 4},
     {"grow from 0 to 1", 0, 0, {Type(IDC_NORMAL_PEC_NUMBER, "1"), Click(IDC_NORMAL_PEC_NUMBER_CHANGE)}, nullptr,
      {{0, "1\ti\t0\t0\t0\t0\t0\t0\t0\t0"}, {1, "-\tj\t0\t0\t0\t0\t0\t0\t0\t0"}, {2, "-\tk\t0\t0\t0\t0\t0\t0\t0\t0"},
@@ -160,7 +166,7 @@ const HandlerCase kCases[] = {
      "       ", "01110", -1},
     // After a pending error the PO list is open: "j" chosen there stores the edits as row j.
     {"pending error, then row j chosen and stored", 3, 2,
-     Then({{ChoosePo(1)}, Vertices({"5", "5", "9", "9", "5", "5", "9", "9"}), {Click(IDC_NORMAL_PEC_CHANGE)}}), nullptr,
+     StoreRow(1, {"5", "5", "9", "9", "5", "5", "9", "9"}), nullptr,
      {{9, "-\tj\t5\t5\t9\t9\t5\t5\t9\t9"}}, 12, "3", 1, "5 5 9 9 5 5 9 9", "00000", 8},
 };
 
@@ -208,7 +214,8 @@ TEST_F(NormalPECPageTest, RowsLinesStatesAndMirror)
         const CNormalPECDlg& page = Page(*pass);
         const CParameter& m = pass->Sheet();
         // After a committed change (a click that was not refused).
-        const bool clicked = std::any_of(c.steps.begin(), c.steps.end(), [](const PageStep& s) { return s.kind == PageStep::Click; });
+        const bool clicked =
+            std::any_of(c.steps.begin(), c.steps.end(), [](const PageStep& s) { return s.kind == PageStep::Click; });
         if (clicked && !c.box && c.name != std::string("no row chosen")) {
             ASSERT_EQ(m.m_normalPECCount, page.m_normalPECCount);
             for (int n = 1; n <= page.m_normalPECCount; ++n)
