@@ -3,8 +3,6 @@
 // 3 z), and a resistor entered on the page that the solver puts on the right edges.
 #include <gtest/gtest.h>
 
-#include <QListWidget>
-
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -13,8 +11,8 @@
 #include "DeviceDlg.h"
 #include "Engine.h"
 #include "Format.h"
-#include "LayerAccess.h"
 #include "ObservationDlg.h"
+#include "PageTestSupport.h"
 #include "ParamFileBuilder.h"
 #include "ParameterPages.h"
 #include "Phases.h"
@@ -22,7 +20,6 @@
 #include "Resource.h"
 #include "SolverRun.h"
 #include "SourceDlg.h"
-#include "WindowTestSupport.h"
 
 namespace {
 
@@ -44,28 +41,17 @@ using Devices = std::vector<ParamFileBuilder::Device>;
 const Devices kResistors = {{3, 50, 2, 2, 2, 2, 1, 2}, {1, 20, 0, 1, 1, 1, 1, 1}};
 const Devices kCapacitors = {{2, 3, 1, 1, 1, 2, 3, 3}};
 
-class DevicePageTest : public WindowTest {
+class DevicePageTest : public PageTest<CDeviceDlg> {
 protected:
-    void Show(const Devices& resistors, const Devices& capacitors,
-              const std::function<void(CPropertySheet&, CDeviceDlg&)>& script, int circuitCode = 1)
+    DevicePageTest() : PageTest({IDD_RESISTOR_DELETE, IDD_CAPACITOR_DELETE}) {}
+    template <class Script>
+    void Show(const Devices& resistors, const Devices& capacitors, const Script& script, int circuitCode = 1)
     {
         ParamFileBuilder b;
         b.resistors = resistors;
         b.capacitors = capacitors;
-        ASSERT_TRUE(b.Write("in_par_m.dat"));
-        set = std::make_unique<CReadPar>("in_par_m.dat");
-        pass = std::make_unique<ParameterSheetPass>("Sheet", *set, errors, circuitCode, kMainSheetPages, PAGE_DEVICE);
-        ui.OnDialog(IDD_PROPERTY_SHEET, [&, script](CDialog& dlg) {
-            auto& sheet = static_cast<CPropertySheet&>(dlg);
-            script(sheet, static_cast<CDeviceDlg&>(*sheet.GetActivePage()));
-        });
-        for (UINT id : {IDD_RESISTOR_DELETE, IDD_CAPACITOR_DELETE})
-            ui.OnDialog(id, [this](CDialog& dlg) {
-                ++confirmations;
-                confirmCaption = dlg.GetWindowText();
-                dlg.EndDialog(confirmAnswer);
-            });
-        result = pass->Sheet().DoModal();
+        Open(b, PAGE_DEVICE, circuitCode);
+        PageTest::Show(script);
     }
     static std::vector<std::string> Lines(CDeviceDlg& page, int id) { return ListBoxLines(page, id); }
     // One mirror block as list lines.
@@ -90,23 +76,12 @@ protected:
                                  m.m_capacitorJs,        m.m_capacitorJe,    m.m_capacitorKs, m.m_capacitorKe};
         return resistors ? MirrorLines(m.m_resistorCount, r) : MirrorLines(m.m_capacitorCount, c);
     }
+    // Number "Change", then the item controls.
     static std::string States(CDeviceDlg& page, const ListIds& l)
     {
-        const int items[] = {l.po, l.value, l.is, l.ie, l.js, l.je, l.ks, l.ke, l.change, l.remove};
-        int enabled = 0;
-        for (int id : items)
-            enabled += page.GetDlgItem(id)->IsWindowEnabled() ? 1 : 0;
-        const char c = enabled == int(std::size(items)) ? '1' : enabled == 0 ? '0' : '?';
-        return std::string{page.GetDlgItem(l.numberChange)->IsWindowEnabled() ? '1' : '0', c};
+        return EnableStates(page, {{l.numberChange},
+                                   {l.po, l.value, l.is, l.ie, l.js, l.je, l.ks, l.ke, l.change, l.remove}});
     }
-
-    CParameterErrors errors;
-    std::unique_ptr<CReadPar> set;
-    std::unique_ptr<ParameterSheetPass> pass;
-    INT_PTR result = 0;
-    int confirmations = 0;
-    int confirmAnswer = IDOK;
-    CString confirmCaption;
 };
 
 // Item `no` typed with a direction entry, a value and its cells, then "Change".
@@ -177,12 +152,6 @@ const HandlerCase kHandlerCases[] = {
          ClickControl(p, l.numberChange);
      },
      {"Must be between 1 and 30"}, 0, IDOK, {kR1, kR2}, {kC1}, "1", "00"},
-    {"shrink cancelled", false,
-     [](CDeviceDlg& p, const ListIds& l) {
-         TypeText(p, l.number, "1");
-         ClickControl(p, l.numberChange);
-     },
-     {}, 1, IDCANCEL, {kR1, kR2}, {kC1}, "2", "00"},
     {"delete the first renumbers", false,
      [](CDeviceDlg& p, const ListIds& l) {
          TypeText(p, l.no, "1");
@@ -209,7 +178,7 @@ TEST_F(DevicePageTest, HandlersLinesStatesAndMirrorOfBothLists)
         std::vector<std::string> rLines, cLines, rMirror, cMirror;
         CString no, value;
         std::string states;
-        Show(kResistors, kCapacitors, [&](CPropertySheet& sheet, CDeviceDlg& page) {
+        Show(kResistors, kCapacitors, [&](CDeviceDlg& page) {
             c.script(page, l);
             rLines = Lines(page, IDC_RESISTOR_LIST);
             cLines = Lines(page, IDC_CAPACITOR_LIST);
@@ -218,7 +187,6 @@ TEST_F(DevicePageTest, HandlersLinesStatesAndMirrorOfBothLists)
             no = page.GetDlgItem(l.no)->GetWindowText();
             value = page.GetDlgItem(l.value)->GetWindowText();
             states = States(page, l);
-            ClickControl(sheet, IDCANCEL);
         });
         EXPECT_EQ(rLines, c.resistorLines);
         EXPECT_EQ(cLines, c.capacitorLines);
@@ -245,11 +213,10 @@ TEST_F(DevicePageTest, PendingErrorsOfBothListsResistorFirst)
     ui.Expect("No. 1\nThe input capacitance is not valid !!");
     std::string rStates, cStates;
     CString rNo;
-    Show(kResistors, kCapacitors, [&](CPropertySheet& sheet, CDeviceDlg& page) {
+    Show(kResistors, kCapacitors, [&](CDeviceDlg& page) {
         rStates = States(page, kResistor);
         cStates = States(page, kCapacitor);
         rNo = page.GetDlgItem(IDC_RESISTOR_NO)->GetWindowText();
-        ClickControl(sheet, IDCANCEL);
     });
     const auto boxes = ui.Boxes().Boxes();
     ASSERT_EQ(boxes.size(), 2u);
@@ -277,7 +244,7 @@ TEST_F(DevicePageTest, PendingTextsOfTheResistorList)
         errors.m_errResistor = code;
         errors.m_strResistorNo = code == 1 ? "" : "2";
         ui.Expect(texts[code - 1]);
-        Show(kResistors, {}, [&](CPropertySheet& sheet, CDeviceDlg&) { ClickControl(sheet, IDCANCEL); });
+        Show(kResistors, {}, [](CDeviceDlg&) {});
         EXPECT_TRUE(ui.Boxes().PendingExpectations().empty());
         ui.Boxes().Clear();
     }

@@ -7,11 +7,11 @@
 
 #include "FieldPlotDlg.h"
 #include "Format.h"
+#include "PageTestSupport.h"
 #include "ParamFileBuilder.h"
 #include "ParameterPages.h"
 #include "ReadPar.h"
 #include "Resource.h"
-#include "WindowTestSupport.h"
 
 namespace {
 
@@ -23,52 +23,26 @@ using Plots = std::vector<ParamFileBuilder::FieldPlot>;
 const Plots kThree = {{1, 3, 2.5f}, {2, 15, 2.5f}, {3, 7, 10.0f}};
 const std::vector<std::string> kLines = {"1\tx\t3\t2.50", "2\ty\t15\t2.50", "3\tz\t7\t10.00"};
 
-class FieldPlotPageTest : public WindowTest {
+class FieldPlotPageTest : public PageTest<CFieldPlotDlg> {
 protected:
-    void Show(int flag, const Plots& plots, const std::function<void(CPropertySheet&, CFieldPlotDlg&)>& script,
-              int circuitCode = 1)
+    FieldPlotPageTest() : PageTest({IDD_FIELD_PLOT_DELETE}) {}
+    template <class Script>
+    void Show(int flag, const Plots& plots, const Script& script, int circuitCode = 1)
     {
         ParamFileBuilder b;
         b.Grid(20, 20, 20);
         b.fieldPlotFlag = flag;
         b.fieldPlots = plots;
-        ASSERT_TRUE(b.Write("in_par_m.dat"));
-        set = std::make_unique<CReadPar>("in_par_m.dat");
-        pass = std::make_unique<ParameterSheetPass>("Sheet", *set, errors, circuitCode, kMainSheetPages, PAGE_FIELD_PLOT);
-        ui.OnDialog(IDD_PROPERTY_SHEET, [&, script](CDialog& dlg) {
-            auto& sheet = static_cast<CPropertySheet&>(dlg);
-            script(sheet, static_cast<CFieldPlotDlg&>(*sheet.GetActivePage()));
-        });
-        ui.OnDialog(IDD_FIELD_PLOT_DELETE, [this](CDialog& dlg) {
-            ++confirmations;
-            confirmCaption = dlg.GetWindowText();
-            dlg.EndDialog(confirmAnswer);
-        });
-        result = pass->Sheet().DoModal();
+        Open(b, PAGE_FIELD_PLOT, circuitCode);
+        PageTest::Show(script);
     }
     static std::vector<std::string> Lines(CFieldPlotDlg& page) { return ListBoxLines(page, kList); }
     // Number "Change", Number, No, axis, At, Freq, Change, Delete, list: "1"/"0" each.
     static std::string States(CFieldPlotDlg& page)
     {
-        std::string s;
-        for (int id : {kNumberChange, kNumber, kNo, kPo, kAt, kFreq, kChange, kDelete, kList})
-            s += page.GetDlgItem(id)->IsWindowEnabled() ? '1' : '0';
-        return s;
+        return EnableStates(page,
+                            {{kNumberChange}, {kNumber}, {kNo}, {kPo}, {kAt}, {kFreq}, {kChange}, {kDelete}, {kList}});
     }
-    static CString Text(CFieldPlotDlg& page, int id) { return page.GetDlgItem(id)->GetWindowText(); }
-
-    CParameterErrors errors;
-    std::unique_ptr<CReadPar> set;
-    std::unique_ptr<ParameterSheetPass> pass;
-    INT_PTR result = 0;
-    int confirmations = 0;
-    int confirmAnswer = IDOK;
-    CString confirmCaption;
-};
-
-struct Step {
-    int id;
-    const char* text; // typed; null: click; "#n": select axis entry n
 };
 
 const char* const kNotOnList = "The input number at not on the list !!";
@@ -77,7 +51,7 @@ const char* const kFrequency = "The input frequency must be greater than zero !!
 
 struct HandlerCase {
     const char* name;
-    std::vector<Step> steps;
+    std::vector<PageStep> steps;
     std::vector<const char*> boxes;
     int confirmAnswer;
     std::vector<std::string> lines;
@@ -87,33 +61,34 @@ struct HandlerCase {
     const char* states;
 };
 
-std::vector<Step> Store(const char* no, const char* axis, const char* at, const char* freq)
+// The axis entry `axis` (-1: none) selected.
+std::vector<PageStep> Store(const char* no, int axis, const char* at, const char* freq)
 {
-    return {{kNo, no}, {kPo, axis}, {kAt, at}, {kFreq, freq}, {kChange, nullptr}};
+    return {Type(kNo, no), Select(kPo, axis), Type(kAt, at), Type(kFreq, freq), Click(kChange)};
 }
 
 const HandlerCase kHandlerCases[] = {
     {"opened", {}, {}, IDOK, kLines, "3", "3", "10.00", "011000001"},
-    {"store at 999, 0.01 GHz", Store("2", "#2", "999", "0.01"), {}, IDOK,
+    {"store at 999, 0.01 GHz", Store("2", 2, "999", "0.01"), {}, IDOK,
      {kLines[0], "2\tz\t999\t0.01", kLines[2]}, "3", "2", "0.01", "011000001"},
-    {"store at 0 (left to the check after OK)", Store("1", "#1", "0", "1"), {}, IDOK,
+    {"store at 0 (left to the check after OK)", Store("1", 1, "0", "1"), {}, IDOK,
      {"1\ty\t0\t1.00", kLines[1], kLines[2]}, "3", "1", "1", "011000001"},
-    {"no axis selected keeps it", Store("1", "#-1", "4", "1"), {}, IDOK, {"1\tx\t4\t1.00", kLines[1], kLines[2]}, "3",
+    {"no axis selected keeps it", Store("1", -1, "4", "1"), {}, IDOK, {"1\tx\t4\t1.00", kLines[1], kLines[2]}, "3",
      "1", "1", "011000001"},
-    {"at 1000", Store("1", "#0", "1000", "1"), {kPositions}, IDOK, kLines, "3", "1", "1", "011111111"},
-    {"frequency 0", Store("1", "#0", "4", "0"), {kFrequency}, IDOK, kLines, "3", "1", "0", "011111111"},
-    {"frequency -1", Store("1", "#0", "4", "-1"), {kFrequency}, IDOK, kLines, "3", "1", "-1", "011111111"},
-    {"frequency inf", Store("1", "#0", "4", "inf"), {kFrequency}, IDOK, kLines, "3", "1", "inf", "011111111"},
-    {"plot 4", Store("4", "#0", "4", "1"), {kNotOnList}, IDOK, kLines, "3", "4", "1", "011111111"},
-    {"grow: z, 0, 0.0", {{kNumber, "5"}, {kNumberChange, nullptr}}, {}, IDOK,
+    {"at 1000", Store("1", 0, "1000", "1"), {kPositions}, IDOK, kLines, "3", "1", "1", "011111111"},
+    {"frequency 0", Store("1", 0, "4", "0"), {kFrequency}, IDOK, kLines, "3", "1", "0", "011111111"},
+    {"frequency -1", Store("1", 0, "4", "-1"), {kFrequency}, IDOK, kLines, "3", "1", "-1", "011111111"},
+    {"frequency inf", Store("1", 0, "4", "inf"), {kFrequency}, IDOK, kLines, "3", "1", "inf", "011111111"},
+    {"plot 4", Store("4", 0, "4", "1"), {kNotOnList}, IDOK, kLines, "3", "4", "1", "011111111"},
+    {"grow: z, 0, 0.0", {Type(kNumber, "5"), Click(kNumberChange)}, {}, IDOK,
      {kLines[0], kLines[1], kLines[2], "4\tz\t0\t0.0", "5\tz\t0\t0.0"}, "5", "4", "0.0", "011111111"},
-    {"21 plots", {{kNumber, "21"}, {kNumberChange, nullptr}}, {"Must be between 1 and 20"}, IDOK, kLines, "3", "3",
+    {"21 plots", {Type(kNumber, "21"), Click(kNumberChange)}, {"Must be between 1 and 20"}, IDOK, kLines, "3", "3",
      "10.00", "011000001"},
-    {"shrink shows one decimal", {{kNumber, "2"}, {kNumberChange, nullptr}}, {}, IDOK, {kLines[0], kLines[1]}, "2",
+    {"shrink shows one decimal", {Type(kNumber, "2"), Click(kNumberChange)}, {}, IDOK, {kLines[0], kLines[1]}, "2",
      "2", "2.5", "011111111"},
-    {"delete the first renumbers with two decimals", {{kNo, "1"}, {kDelete, nullptr}}, {}, IDOK,
+    {"delete the first renumbers with two decimals", {Type(kNo, "1"), Click(kDelete)}, {}, IDOK,
      {"1\ty\t15\t2.50", "2\tz\t7\t10.00"}, "2", "1", "2.50", "011000001"},
-    {"delete plot 9 after the confirmation", {{kNo, "9"}, {kDelete, nullptr}}, {kNotOnList}, IDOK, kLines, "3", "9",
+    {"delete plot 9 after the confirmation", {Type(kNo, "9"), Click(kDelete)}, {kNotOnList}, IDOK, kLines, "3", "9",
      "10.00", "011111111"},
 };
 
@@ -128,26 +103,18 @@ TEST_F(FieldPlotPageTest, HandlersLinesStatesAndMirror)
         CString number, no, freq;
         std::string states;
         int performMirror = -1;
-        Show(1, kThree, [&](CPropertySheet& sheet, CFieldPlotDlg& page) {
-            for (const Step& s : c.steps) {
-                if (!s.text)
-                    ClickControl(page, s.id);
-                else if (s.text[0] == '#')
-                    static_cast<CListBox*>(page.GetDlgItem(s.id))->SetCurSel(std::atoi(s.text + 1));
-                else
-                    TypeText(page, s.id, s.text);
-            }
+        Show(1, kThree, [&](CFieldPlotDlg& page) {
+            RunSteps(page, c.steps);
             lines = Lines(page);
             const CParameter& m = pass->Sheet();
             for (int n = 1; n <= m.m_fieldPlotCount; ++n)
                 mirror.push_back(Fmt("%d\t%c\t%d\t", n, "?xyz"[m.m_fieldPlotPlane[n][0]], m.m_fieldPlotPlane[n][1]) +
                                  std::string(FieldPlotFrequencyText("%5.2f", double(m.m_fieldPlotFreq[n]))));
             performMirror = m.m_performFieldPlot;
-            number = Text(page, kNumber);
-            no = Text(page, kNo);
-            freq = Text(page, kFreq);
+            number = TextOf(page, kNumber);
+            no = TextOf(page, kNo);
+            freq = TextOf(page, kFreq);
             states = States(page);
-            ClickControl(sheet, IDCANCEL);
         });
         EXPECT_EQ(lines, c.lines);
         ASSERT_EQ(mirror.size(), c.lines.size());
@@ -172,16 +139,14 @@ TEST_F(FieldPlotPageTest, DeletingTheOnlyPlotShowsZeroesAndEmptyBoxes)
 {
     CString number, no, at, freq;
     int selection = -2, axis = -2;
-    Show(1, {{2, 5, 1.0f}}, [&](CPropertySheet& sheet, CFieldPlotDlg& page) {
-        TypeText(page, kNo, "1");
-        ClickControl(page, kDelete);
-        number = Text(page, kNumber);
-        no = Text(page, kNo);
-        at = Text(page, kAt);
-        freq = Text(page, kFreq);
-        selection = static_cast<CListBox*>(page.GetDlgItem(kList))->GetCurSel();
-        axis = static_cast<CListBox*>(page.GetDlgItem(kPo))->GetCurSel();
-        ClickControl(sheet, IDCANCEL);
+    Show(1, {{2, 5, 1.0f}}, [&](CFieldPlotDlg& page) {
+        RunSteps(page, {Type(kNo, "1"), Click(kDelete)});
+        number = TextOf(page, kNumber);
+        no = TextOf(page, kNo);
+        at = TextOf(page, kAt);
+        freq = TextOf(page, kFreq);
+        selection = SelectionOf(page, kList);
+        axis = SelectionOf(page, kPo);
     });
     EXPECT_EQ(number, "0");
     EXPECT_EQ(no, "0");
@@ -197,14 +162,14 @@ TEST_F(FieldPlotPageTest, TheCheckBoxGatesTheListControls)
     struct {
         const char* name;
         int flag, circuit;
-        std::vector<Step> steps;
+        std::vector<PageStep> steps;
         const char* states;
         int member;
     } const cases[] = {
         {"flag 0", 0, 1, {}, "000000000", 0},
-        {"ticked: Number, No and list only", 0, 1, {{IDC_PERFORM_FIELD_PLOT, nullptr}}, "011000001", 1},
-        {"ticked then No typed opens the item", 0, 1, {{IDC_PERFORM_FIELD_PLOT, nullptr}, {kNo, "1"}}, "011111111", 1},
-        {"unticked", 1, 1, {{IDC_PERFORM_FIELD_PLOT, nullptr}}, "000000000", 0},
+        {"ticked: Number, No and list only", 0, 1, {Click(IDC_PERFORM_FIELD_PLOT)}, "011000001", 1},
+        {"ticked then No typed opens the item", 0, 1, {Click(IDC_PERFORM_FIELD_PLOT), Type(kNo, "1")}, "011111111", 1},
+        {"unticked", 1, 1, {Click(IDC_PERFORM_FIELD_PLOT)}, "000000000", 0},
         {"Reference circuit", 1, 2, {}, "000000000", 1},
     };
     for (const auto& c : cases) {
@@ -212,17 +177,11 @@ TEST_F(FieldPlotPageTest, TheCheckBoxGatesTheListControls)
         std::string states;
         int member = -1;
         BOOL checkBox = FALSE;
-        Show(c.flag, kThree, [&](CPropertySheet& sheet, CFieldPlotDlg& page) {
-            for (const Step& s : c.steps) {
-                if (s.text)
-                    TypeText(page, s.id, s.text);
-                else
-                    ClickControl(page, s.id);
-            }
+        Show(c.flag, kThree, [&](CFieldPlotDlg& page) {
+            RunSteps(page, c.steps);
             states = States(page);
             member = page.m_performFieldPlot;
             checkBox = page.GetDlgItem(IDC_PERFORM_FIELD_PLOT)->IsWindowEnabled();
-            ClickControl(sheet, IDCANCEL);
         }, c.circuit);
         EXPECT_EQ(states, c.states);
         EXPECT_EQ(member, c.member);
@@ -247,11 +206,10 @@ TEST_F(FieldPlotPageTest, PendingErrorsAndOddAxisCodes)
         std::vector<std::string> lines;
         std::string states;
         int axis = -2;
-        Show(1, odd, [&](CPropertySheet& sheet, CFieldPlotDlg& page) {
+        Show(1, odd, [&](CFieldPlotDlg& page) {
             lines = Lines(page);
             states = States(page);
-            axis = static_cast<CListBox*>(page.GetDlgItem(kPo))->GetCurSel();
-            ClickControl(sheet, IDCANCEL);
+            axis = SelectionOf(page, kPo);
         });
         EXPECT_EQ(lines.back(), "3\t5\t7\t10.00") << "an axis outside 1..3 shows its number";
         EXPECT_EQ(axis, -1);

@@ -3,20 +3,17 @@
 // show after each, and the pending errors it shows when it opens.
 #include <gtest/gtest.h>
 
-#include <QListWidget>
-
 #include <array>
 #include <functional>
 #include <vector>
 
 #include "Format.h"
-#include "LayerAccess.h"
 #include "NormalDielectricDlg.h"
+#include "PageTestSupport.h"
 #include "ParamFileBuilder.h"
 #include "ParameterPages.h"
 #include "ReadPar.h"
 #include "Resource.h"
-#include "WindowTestSupport.h"
 
 namespace {
 
@@ -47,29 +44,19 @@ const char* const kRange = "Must be between 1 and 200";
 const char* const kNotOnList = "The input number is not on the list !!";
 const char* const kBad = "The input parameters contain errors !!";
 
-class NormalDielectricPageTest : public WindowTest {
+class NormalDielectricPageTest : public PageTest<CNormalDielectricDlg> {
 protected:
-    void Show(const Boxes& boxes, const std::function<void(CPropertySheet&, CNormalDielectricDlg&)>& script)
+    NormalDielectricPageTest() : PageTest({IDD_NORMAL_DIELECTRIC_DELETE}) {}
+    template <class Script>
+    void Show(const Boxes& boxes, const Script& script)
     {
         ParamFileBuilder b;
         b.Grid(10, 10, 10);
         b.vacuumBox = false;
         for (const Box& x : boxes)
             b.AddBox(x.is, x.ie, x.js, x.je, x.ks, x.ke, x.eps, x.loss, x.mu);
-        ASSERT_TRUE(b.Write("in_par_m.dat"));
-        set = std::make_unique<CReadPar>("in_par_m.dat");
-        pass = std::make_unique<ParameterSheetPass>("Sheet", *set, errors, 1, kMainSheetPages,
-                                                    PAGE_NORMAL_DIELECTRIC);
-        ui.OnDialog(IDD_PROPERTY_SHEET, [&, script](CDialog& dlg) {
-            auto& sheet = static_cast<CPropertySheet&>(dlg);
-            script(sheet, static_cast<CNormalDielectricDlg&>(*sheet.GetActivePage()));
-        });
-        ui.OnDialog(IDD_NORMAL_DIELECTRIC_DELETE, [this](CDialog& dlg) {
-            ++confirmations;
-            confirmCaption = dlg.GetWindowText();
-            dlg.EndDialog(confirmAnswer);
-        });
-        result = pass->Sheet().DoModal();
+        Open(b, PAGE_NORMAL_DIELECTRIC);
+        PageTest::Show(script);
     }
     static std::vector<std::string> Lines(CNormalDielectricDlg& page) { return ListBoxLines(page, kList); }
     // The mirror's block as list lines, with the hidden permeability and magnetic loss after.
@@ -84,41 +71,19 @@ protected:
                                 double(m.m_normalDielectricEps[n]), double(m.m_normalDielectricLoss[n])));
         return lines;
     }
-    // Number "Change", the eight edits (1, 0, or ? when they differ), item "Change", "Delete".
+    // Number "Change", the eight edits, item "Change", "Delete".
     static std::string States(CNormalDielectricDlg& page)
     {
-        const auto on = [&](int id) { return page.GetDlgItem(id)->IsWindowEnabled(); };
-        int edits = 0;
-        for (int id : kFields)
-            edits += on(id) ? 1 : 0;
-        return std::string{on(kNumberChange) ? '1' : '0', edits == 8 ? '1' : edits == 0 ? '0' : '?',
-                           on(kChange) ? '1' : '0', on(kDelete) ? '1' : '0'};
+        return EnableStates(page, {{kNumberChange}, {std::begin(kFields), std::end(kFields)}, {kChange}, {kDelete}});
     }
-    static CString Text(CNormalDielectricDlg& page, int id) { return page.GetDlgItem(id)->GetWindowText(); }
-
-    CParameterErrors errors;
-    std::unique_ptr<CReadPar> set;
-    std::unique_ptr<ParameterSheetPass> pass;
-    INT_PTR result = 0;
-    int confirmations = 0;
-    int confirmAnswer = IDOK;
-    CString confirmCaption;
 };
 
-struct Step {
-    enum Kind { Type, Click, DoubleClickLine } kind;
-    int id = 0;
-    const char* text = "";
-    int line = 0;
-};
-Step Type(int id, const char* text) { return {Step::Type, id, text}; }
-Step Click(int id) { return {Step::Click, id}; }
-Step DoubleClick(int line) { return {Step::DoubleClickLine, kList, "", line}; }
+PageStep DoubleClick(int line) { return DoubleClickLine(kList, line); }
 
 // Box 2 opened by a double-click on its line, its fields typed, then "Change".
-std::vector<Step> Store(std::array<const char*, 8> fields)
+std::vector<PageStep> Store(std::array<const char*, 8> fields)
 {
-    std::vector<Step> steps{DoubleClick(1)};
+    std::vector<PageStep> steps{DoubleClick(1)};
     for (int f = 0; f < 8; ++f)
         steps.push_back(Type(kFields[f], fields[size_t(f)]));
     steps.push_back(Click(kChange));
@@ -127,7 +92,7 @@ std::vector<Step> Store(std::array<const char*, 8> fields)
 
 struct HandlerCase {
     const char* name;
-    std::vector<Step> steps;
+    std::vector<PageStep> steps;
     std::vector<const char*> boxes; // the messages, in order
     int confirmations;
     int confirmAnswer;
@@ -171,17 +136,10 @@ const HandlerCase kHandlerCases[] = {
      "0100", 2, 3.0f},
     {"grow by 2: zero boxes, edits open, buttons as they were", {Type(kNumber, "5"), Click(kNumberChange)}, {}, 0,
      IDOK, {kLine1, kLine2, kLine3, kZeroLine4, kZeroLine5}, "5", "4", " 0.00", "0100", 3, 3.0f},
-    {"grow then double-click opens the item buttons",
-     {Type(kNumber, "5"), Click(kNumberChange), DoubleClick(3)}, {}, 0, IDOK,
-     {kLine1, kLine2, kLine3, kZeroLine4, kZeroLine5}, "5", "4", " 0.00", "0111", 3, 3.0f},
     {"count 250 comes back as typed", {Type(kNumber, "250"), Click(kNumberChange)}, {kRange}, 0, IDOK,
      {kLine1, kLine2, kLine3}, "250", "3", "10.00", "0000", 2, 3.0f},
     {"count that is no number comes back as 0", {Type(kNumber, "x"), Click(kNumberChange)}, {kRange}, 0, IDOK,
      {kLine1, kLine2, kLine3}, "0", "3", "10.00", "0000", 2, 3.0f},
-    {"shrink confirmed", {Type(kNumber, "1"), Click(kNumberChange)}, {}, 1, IDOK, {kLine1}, "1", "1", " 4.00",
-     "0100", 0, 3.0f},
-    {"shrink cancelled", {Type(kNumber, "1"), Click(kNumberChange)}, {}, 1, IDCANCEL, {kLine1, kLine2, kLine3}, "3",
-     "3", "10.00", "0000", 2, 3.0f},
     {"delete the first moves every field", {DoubleClick(0), Click(kDelete)}, {}, 1, IDOK,
      {"1\t1\t3\t1\t3\t2\t4\t 2.20\t 0.50", "2\t5\t9\t5\t9\t2\t3\t10.00\t 1.00"}, "2", "1", " 2.20", "0000", 0,
      1.0f},
@@ -200,23 +158,16 @@ TEST_F(NormalDielectricPageTest, HandlersLinesStatesAndMirror)
         std::string states;
         int selection = -2;
         float mirrorMu2 = -1.0f;
-        Show(kThree, [&](CPropertySheet& sheet, CNormalDielectricDlg& page) {
-            for (const Step& s : c.steps) {
-                switch (s.kind) {
-                case Step::Type: TypeText(page, s.id, s.text); break;
-                case Step::Click: ClickControl(page, s.id); break;
-                case Step::DoubleClickLine: DoubleClickListLine(page, s.id, s.line); break;
-                }
-            }
+        Show(kThree, [&](CNormalDielectricDlg& page) {
+            RunSteps(page, c.steps);
             lines = Lines(page);
             mirror = MirrorLines();
             mirrorMu2 = pass->Sheet().m_normalDielectricMu[2];
-            number = Text(page, kNumber);
-            no = Text(page, kNo);
-            eps = Text(page, kEps);
+            number = TextOf(page, kNumber);
+            no = TextOf(page, kNo);
+            eps = TextOf(page, kEps);
             states = States(page);
-            selection = static_cast<CListBox*>(page.GetDlgItem(kList))->GetCurSel();
-            ClickControl(sheet, IDCANCEL);
+            selection = SelectionOf(page, kList);
         });
         EXPECT_EQ(lines, c.lines);
         // The mirror holds the floats stored: 1.115 typed is a float a little above 1.115.
@@ -273,11 +224,10 @@ TEST_F(NormalDielectricPageTest, PendingErrorsShowTheirMessageAndThenTheLastBox)
         CString no;
         std::string states;
         int selection = -2;
-        Show(kThree, [&](CPropertySheet& sheet, CNormalDielectricDlg& page) {
-            no = Text(page, kNo);
+        Show(kThree, [&](CNormalDielectricDlg& page) {
+            no = TextOf(page, kNo);
             states = States(page);
-            selection = static_cast<CListBox*>(page.GetDlgItem(kList))->GetCurSel();
-            ClickControl(sheet, IDCANCEL);
+            selection = SelectionOf(page, kList);
         });
         const auto boxes = ui.Boxes().Boxes();
         ASSERT_EQ(boxes.size(), r.message ? 1u : 0u);

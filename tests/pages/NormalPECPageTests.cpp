@@ -3,22 +3,19 @@
 // and the checks after OK of the solids.
 #include <gtest/gtest.h>
 
-#include <QListWidget>
-
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
 
 #include "Format.h"
-#include "LayerAccess.h"
 #include "NormalPECDlg.h"
 #include "PageChecks.h"
+#include "PageTestSupport.h"
 #include "ParamFileBuilder.h"
 #include "ParameterPages.h"
 #include "ReadPar.h"
 #include "Resource.h"
-#include "WindowTestSupport.h"
 
 namespace {
 
@@ -48,95 +45,76 @@ const char* const kBad = "The input positions contain errors !!";
 constexpr int kVertex[8] = {IDC_NORMAL_PEC_P1,     IDC_NORMAL_PEC_P2,     IDC_NORMAL_PEC_P2 + 1, IDC_NORMAL_PEC_P2 + 2,
                             IDC_NORMAL_PEC_P2 + 3, IDC_NORMAL_PEC_P2 + 4, IDC_NORMAL_PEC_P2 + 5, IDC_NORMAL_PEC_P2 + 6};
 
-class NormalPECPageTest : public WindowTest {
+class NormalPECPageTest : public PageTest<CNormalPECDlg> {
 protected:
+    NormalPECPageTest() : PageTest({IDD_NORMAL_PEC_DELETE}) {}
     void SetUp() override
     {
-        WindowTest::SetUp();
+        PageTest::SetUp();
         ParamFileBuilder b;
         b.Grid(10, 10, 10);
-        ASSERT_TRUE(b.Write("in_par_m.dat"));
-        set = std::make_unique<CReadPar>("in_par_m.dat");
+        WriteSet(b);
     }
     // A pass with `count` of the three solids.
     std::unique_ptr<ParameterSheetPass> Pass(int count = 3)
     {
-        auto pass = std::make_unique<ParameterSheetPass>("Sheet", *set, errors, 1, kMainSheetPages, PAGE_NORMAL_PEC);
-        auto& page = Page(*pass);
+        auto made = NewPass(PAGE_NORMAL_PEC);
+        auto& page = Page(*made);
         page.m_normalPECCount = count;
         for (int n = 1; n <= count; ++n)
             Put(page, n, kSolids[n - 1]);
-        return pass;
+        return made;
     }
-    static CNormalPECDlg& Page(ParameterSheetPass& pass)
-    {
-        return static_cast<CNormalPECDlg&>(*pass.Page(PAGE_NORMAL_PEC));
-    }
-    void Show(ParameterSheetPass& pass, const std::function<void(CNormalPECDlg&)>& script)
-    {
-        ui.OnDialog(IDD_PROPERTY_SHEET, [&, script](CDialog& dlg) {
-            auto& sheet = static_cast<CPropertySheet&>(dlg);
-            script(static_cast<CNormalPECDlg&>(*sheet.GetActivePage()));
-            ClickControl(sheet, IDCANCEL);
-        });
-        ui.OnDialog(IDD_NORMAL_PEC_DELETE, [this](CDialog& dlg) {
-            ++confirmations;
-            confirmCaption = dlg.GetWindowText();
-            dlg.EndDialog(IDOK);
-        });
-        pass.Sheet().DoModal();
-    }
+    static CNormalPECDlg& Page(ParameterSheetPass& on) { return PageOf(on, PAGE_NORMAL_PEC); }
     static std::vector<std::string> Lines(CNormalPECDlg& page) { return ListBoxLines(page, IDC_NORMAL_PEC_LIST); }
-    static std::string Vertices(CNormalPECDlg& page)
+    static std::string VertexTexts(CNormalPECDlg& page)
     {
         std::string s;
         for (int v = 0; v < 8; ++v)
             s += (v ? " " : "") + page.m_vertex[v].GetWindowText();
         return s;
     }
-    // Number "Change", the eight vertex edits (1, 0 or ?), item "Change", "Delete", the PO list.
+    // Number "Change", the eight vertex edits, item "Change", "Delete", the PO list.
     static std::string States(CNormalPECDlg& page)
     {
-        int edits = 0;
-        for (CEdit& e : page.m_vertex)
-            edits += e.IsWindowEnabled() ? 1 : 0;
-        return std::string{page.m_numberChange.IsWindowEnabled() ? '1' : '0',
-                           edits == 8 ? '1' : edits == 0 ? '0' : '?', page.m_change.IsWindowEnabled() ? '1' : '0',
-                           page.m_delete.IsWindowEnabled() ? '1' : '0', page.m_po.IsWindowEnabled() ? '1' : '0'};
+        return EnableStates(page, {{IDC_NORMAL_PEC_NUMBER_CHANGE},
+                                   {std::begin(kVertex), std::end(kVertex)},
+                                   {IDC_NORMAL_PEC_CHANGE},
+                                   {IDC_NORMAL_PEC_DELETE},
+                                   {IDC_NORMAL_PEC_PO}});
     }
-    static void DoubleClick(CNormalPECDlg& page, int line)
-    {
-        DoubleClickListLine(page, IDC_NORMAL_PEC_LIST, line);
-    }
-    static void TypeVertices(CNormalPECDlg& page, std::array<const char*, 8> v)
-    {
-        for (int i = 0; i < 8; ++i)
-            TypeText(page, kVertex[i], v[size_t(i)]);
-    }
-
-    std::unique_ptr<CReadPar> set;
-    CParameterErrors errors;
-    int confirmations = 0;
-    CString confirmCaption;
 };
 
-struct Step {
-    enum Kind { DoubleClickLine, Type, Click, Vertices, ChoosePo } kind;
-    int id = 0;
-    const char* text = "";
-    std::array<const char*, 8> vertices{};
-};
-Step DoubleClickLine(int line) { return {Step::DoubleClickLine, line}; }
-Step Type(int id, const char* text) { return {Step::Type, id, text}; }
-Step Click(int id) { return {Step::Click, id}; }
-Step Vertices(std::array<const char*, 8> v) { return {Step::Vertices, 0, "", v}; }
-Step ChoosePo(int row) { return {Step::ChoosePo, row}; }
+PageStep DoubleClick(int line) { return DoubleClickLine(IDC_NORMAL_PEC_LIST, line); }
+// The eight vertex edits typed.
+std::vector<PageStep> Vertices(std::array<const char*, 8> v)
+{
+    std::vector<PageStep> steps;
+    for (int i = 0; i < 8; ++i)
+        steps.push_back(Type(kVertex[i], v[size_t(i)]));
+    return steps;
+}
+// The vertices typed and stored, after `first`.
+std::vector<PageStep> StoreAfter(PageStep first, std::array<const char*, 8> v)
+{
+    std::vector<PageStep> steps = Vertices(v);
+    steps.insert(steps.begin(), first);
+    steps.push_back(Click(IDC_NORMAL_PEC_CHANGE));
+    return steps;
+}
+// The line's row opened by a double-click, its vertices typed and stored.
+std::vector<PageStep> StoreLine(int line, std::array<const char*, 8> v) { return StoreAfter(DoubleClick(line), v); }
+// The row chosen in the PO list, its vertices typed and stored.
+std::vector<PageStep> StoreRow(int row, std::array<const char*, 8> v)
+{
+    return StoreAfter(Select(IDC_NORMAL_PEC_PO, row), v);
+}
 
 struct HandlerCase {
     const char* name;
     int count; // solids in the file
     int pendingCode;
-    std::vector<Step> steps;
+    std::vector<PageStep> steps;
     const char* box;
     std::vector<std::pair<int, const char*>> changedLines; // against kLines (of `count` solids)
     int lineCount;
@@ -149,26 +127,26 @@ struct HandlerCase {
 
 const HandlerCase kCases[] = {
     {"opened: the last solid's i row", 3, 0, {}, nullptr, {}, 12, "3", 0, "5 5 5 5 9 9 9 9", "00000", 8},
-    {"double-click a k line", 3, 0, {DoubleClickLine(6)}, nullptr, {}, 12, "2", 2, "0 2 2 0 0 2 2 0", "01110", 6},
-    {"double-click a separator", 3, 0, {DoubleClickLine(6), DoubleClickLine(7)}, nullptr, {}, 12, "2", 2,
+    {"double-click a k line", 3, 0, {DoubleClick(6)}, nullptr, {}, 12, "2", 2, "0 2 2 0 0 2 2 0", "01110", 6},
+    {"double-click a separator", 3, 0, {DoubleClick(6), DoubleClick(7)}, nullptr, {}, 12, "2", 2,
      "0 2 2 0 0 2 2 0", "00000", -1},
     {"store row j replaces its line only and selects the i line", 3, 0,
-     {DoubleClickLine(5), Vertices({"1", "1", "3", "3", "1", "1", "3", "3"}), Click(IDC_NORMAL_PEC_CHANGE)}, nullptr,
+     StoreLine(5, {"1", "1", "3", "3", "1", "1", "3", "3"}), nullptr,
      {{5, "-\tj\t1\t1\t3\t3\t1\t1\t3\t3"}}, 12, "2", 1, "1 1 3 3 1 1 3 3", "00000", 4},
     {"row i: P1 above P5", 3, 0,
-     {DoubleClickLine(4), Vertices({"5", "0", "0", "0", "0", "5", "5", "5"}), Click(IDC_NORMAL_PEC_CHANGE)}, kBad, {},
+     StoreLine(4, {"5", "0", "0", "0", "0", "5", "5", "5"}), kBad, {},
      12, "2", 0, "5 0 0 0 0 5 5 5", "01110", 4},
     {"row i accepted", 3, 0,
-     {DoubleClickLine(4), Vertices({"0", "0", "0", "0", "5", "5", "5", "5"}), Click(IDC_NORMAL_PEC_CHANGE)}, nullptr,
+     StoreLine(4, {"0", "0", "0", "0", "5", "5", "5", "5"}), nullptr,
      {{4, "2\ti\t0\t0\t0\t0\t5\t5\t5\t5"}}, 12, "2", 0, "0 0 0 0 5 5 5 5", "00000", 4},
     {"row k accepted", 3, 0,
-     {DoubleClickLine(6), Vertices({"0", "5", "5", "0", "0", "5", "5", "0"}), Click(IDC_NORMAL_PEC_CHANGE)}, nullptr,
+     StoreLine(6, {"0", "5", "5", "0", "0", "5", "5", "0"}), nullptr,
      {{6, "-\tk\t0\t5\t5\t0\t0\t5\t5\t0"}}, 12, "2", 2, "0 5 5 0 0 5 5 0", "00000", 4},
     {"row k refused", 3, 0,
-     {DoubleClickLine(6), Vertices({"5", "0", "0", "5", "5", "0", "0", "5"}), Click(IDC_NORMAL_PEC_CHANGE)}, kBad, {},
+     StoreLine(6, {"5", "0", "0", "5", "5", "0", "0", "5"}), kBad, {},
      12, "2", 2, "5 0 0 5 5 0 0 5", "01110", 6},
     {"a vertex at 1000 refused", 3, 0,
-     {DoubleClickLine(4), Vertices({"0", "0", "0", "0", "1000", "5", "5", "5"}), Click(IDC_NORMAL_PEC_CHANGE)}, kBad,
+     StoreLine(4, {"0", "0", "0", "0", "1000", "5", "5", "5"}), kBad,
      {}, 12, "2", 0, "0 0 0 0 1000 5 5 5", "01110", 4},
     {"grow from 0 to 1", 0, 0, {Type(IDC_NORMAL_PEC_NUMBER, "1"), Click(IDC_NORMAL_PEC_NUMBER_CHANGE)}, nullptr,
      {{0, "1\ti\t0\t0\t0\t0\t0\t0\t0\t0"}, {1, "-\tj\t0\t0\t0\t0\t0\t0\t0\t0"}, {2, "-\tk\t0\t0\t0\t0\t0\t0\t0\t0"},
@@ -178,17 +156,17 @@ const HandlerCase kCases[] = {
      "Must be between 1 and 200", {}, 12, "3", 0, "5 5 5 5 9 9 9 9", "00000", 8},
     {"shrink to 1", 3, 0, {Type(IDC_NORMAL_PEC_NUMBER, "1"), Click(IDC_NORMAL_PEC_NUMBER_CHANGE)}, nullptr, {}, 4,
      "1", 0, "1 1 1 1 4 4 4 4", "01110", 0},
-    {"delete solid 1 of 2", 2, 0, {DoubleClickLine(0), Click(IDC_NORMAL_PEC_DELETE)}, nullptr,
+    {"delete solid 1 of 2", 2, 0, {DoubleClick(0), Click(IDC_NORMAL_PEC_DELETE)}, nullptr,
      {{0, "1\ti\t0\t0\t0\t0\t2\t2\t2\t2"}, {1, "-\tj\t0\t0\t2\t2\t0\t0\t2\t2"}, {2, "-\tk\t0\t2\t2\t0\t0\t2\t2\t0"}},
      4, "1", 0, "0 0 0 0 2 2 2 2", "00000", 0},
-    {"delete the only solid", 1, 0, {DoubleClickLine(0), Click(IDC_NORMAL_PEC_DELETE)}, nullptr, {}, 0, "", 0,
+    {"delete the only solid", 1, 0, {DoubleClick(0), Click(IDC_NORMAL_PEC_DELETE)}, nullptr, {}, 0, "", 0,
      "       ", "00000", -1},
     // Typing a number on an empty page opens item "Change" with no row chosen: it stores nothing.
     {"no row chosen", 0, 0, {Type(IDC_NORMAL_PEC_NO, "1"), Click(IDC_NORMAL_PEC_CHANGE)}, nullptr, {}, 0, "1", -1,
      "       ", "01110", -1},
     // After a pending error the PO list is open: "j" chosen there stores the edits as row j.
     {"pending error, then row j chosen and stored", 3, 2,
-     {ChoosePo(1), Vertices({"5", "5", "9", "9", "5", "5", "9", "9"}), Click(IDC_NORMAL_PEC_CHANGE)}, nullptr,
+     StoreRow(1, {"5", "5", "9", "9", "5", "5", "9", "9"}), nullptr,
      {{9, "-\tj\t5\t5\t9\t9\t5\t5\t9\t9"}}, 12, "3", 1, "5 5 9 9 5 5 9 9", "00000", 8},
 };
 
@@ -204,26 +182,18 @@ TEST_F(NormalPECPageTest, RowsLinesStatesAndMirror)
         errors.m_errNormalPEC = c.pendingCode;
         errors.m_strNormalPECNo = "2";
         confirmations = 0;
-        auto pass = Pass(c.count);
+        pass = Pass(c.count);
         std::vector<std::string> lines;
         CString no;
         int po = -2, selection = -2;
         std::string vertices, states;
         Show(*pass, [&](CNormalPECDlg& page) {
-            for (const Step& s : c.steps) {
-                switch (s.kind) {
-                case Step::DoubleClickLine: DoubleClick(page, s.id); break;
-                case Step::Type: TypeText(page, s.id, s.text); break;
-                case Step::Click: ClickControl(page, s.id); break;
-                case Step::Vertices: TypeVertices(page, s.vertices); break;
-                case Step::ChoosePo: page.m_po.SetCurSel(s.id); break;
-                }
-            }
+            RunSteps(page, c.steps);
             lines = Lines(page);
             no = page.m_no.GetWindowText();
             po = page.m_po.GetCurSel();
             selection = page.m_list.GetCurSel();
-            vertices = Vertices(page);
+            vertices = VertexTexts(page);
             states = States(page);
         });
         std::vector<std::string> expected(kLines.begin(), kLines.begin() + 4 * std::min(c.count, 3));
@@ -244,7 +214,8 @@ TEST_F(NormalPECPageTest, RowsLinesStatesAndMirror)
         const CNormalPECDlg& page = Page(*pass);
         const CParameter& m = pass->Sheet();
         // After a committed change (a click that was not refused).
-        const bool clicked = std::any_of(c.steps.begin(), c.steps.end(), [](const Step& s) { return s.kind == Step::Click; });
+        const bool clicked =
+            std::any_of(c.steps.begin(), c.steps.end(), [](const PageStep& s) { return s.kind == PageStep::Click; });
         if (clicked && !c.box && c.name != std::string("no row chosen")) {
             ASSERT_EQ(m.m_normalPECCount, page.m_normalPECCount);
             for (int n = 1; n <= page.m_normalPECCount; ++n)
@@ -262,11 +233,11 @@ TEST_F(NormalPECPageTest, RowsLinesStatesAndMirror)
 // Deleting the only solid empties the Number edit with the No and vertex edits.
 TEST_F(NormalPECPageTest, DeletingTheOnlySolidEmptiesTheNumberEdit)
 {
-    auto pass = Pass(1);
+    pass = Pass(1);
     CString number, no;
     bool numberChange = true;
     Show(*pass, [&](CNormalPECDlg& page) {
-        DoubleClick(page, 0);
+        RunSteps(page, {DoubleClick(0)});
         ClickControl(page, IDC_NORMAL_PEC_DELETE);
         number = page.m_number.GetWindowText();
         no = page.m_no.GetWindowText();
@@ -282,12 +253,12 @@ TEST_F(NormalPECPageTest, DeletingTheOnlySolidEmptiesTheNumberEdit)
 // moves the rows of the later ones up, four lines each, in the page and in the mirror.
 TEST_F(NormalPECPageTest, GrowToTheCapacityThenDeleteAMiddleSolid)
 {
-    auto pass = Pass();
+    pass = Pass();
     std::vector<std::string> grown, afterDelete;
     int poGrown = -2, selectionGrown = -2, poDeleted = -2, selectionDeleted = -2;
     CString noGrown;
     Show(*pass, [&](CNormalPECDlg& page) {
-        DoubleClick(page, 5);
+        RunSteps(page, {DoubleClick(5)});
         TypeText(page, IDC_NORMAL_PEC_NUMBER, "200");
         ClickControl(page, IDC_NORMAL_PEC_NUMBER_CHANGE);
         grown = Lines(page);
@@ -341,7 +312,7 @@ TEST_F(NormalPECPageTest, APendingCodeShowsItsMessageAndTheLastSolid)
         errors.m_errNormalPEC = r.code;
         errors.m_strNormalPECNo = r.code == 1 ? "" : "2";
         ui.Expect(r.message);
-        auto pass = Pass();
+        pass = Pass();
         std::string states;
         int selection = -2;
         Show(*pass, [&](CNormalPECDlg& page) {
@@ -381,7 +352,7 @@ TEST_F(NormalPECPageTest, TheChecksAfterOkOfTheSolids)
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         errors = CParameterErrors();
-        auto pass = Pass();
+        pass = Pass();
         r.edit(Page(*pass));
         EXPECT_EQ(CheckPagesAfterOk(*pass, errors), r.code == 0 ? 0 : PAGE_NORMAL_PEC);
         EXPECT_EQ(errors.m_errNormalPEC, r.code);

@@ -3,19 +3,16 @@
 // progress points handed back to the set in item order.
 #include <gtest/gtest.h>
 
-#include <QListWidget>
-
 #include <functional>
 #include <vector>
 
 #include "Format.h"
-#include "LayerAccess.h"
 #include "ObservationDlg.h"
+#include "PageTestSupport.h"
 #include "ParamFileBuilder.h"
 #include "ParameterPages.h"
 #include "ReadPar.h"
 #include "Resource.h"
-#include "WindowTestSupport.h"
 
 namespace {
 
@@ -35,32 +32,21 @@ const char* const kLine1 = "1\tEz\t1\t1\t1\t1\t0\t2\t*";
 const char* const kLine2 = "2\tEx\t2\t3\t1\t1\t1\t1\t ";
 const char* const kLine3 = "3\tEy\t0\t0\t4\t4\t0\t0\t*";
 
-class ObservationPageTest : public WindowTest {
+class ObservationPageTest : public PageTest<CObservationDlg> {
 protected:
-    void Show(const Observations& points, int p1, int p2,
-              const std::function<void(CPropertySheet&, CObservationDlg&)>& script, int circuitCode = 1,
+    ObservationPageTest() : PageTest({IDD_OBSERVATION_DELETE}) {}
+    template <class Script>
+    void Show(const Observations& points, int p1, int p2, const Script& script, int circuitCode = 1,
               const std::function<void(CObservationDlg&)>& before = {})
     {
         ParamFileBuilder b;
         b.observations = points;
         b.progress1 = p1;
         b.progress2 = p2;
-        ASSERT_TRUE(b.Write("in_par_m.dat"));
-        set = std::make_unique<CReadPar>("in_par_m.dat");
-        pass = std::make_unique<ParameterSheetPass>("Sheet", *set, errors, circuitCode, kMainSheetPages,
-                                                    PAGE_OBSERVATION);
+        Open(b, PAGE_OBSERVATION, circuitCode);
         if (before)
-            before(static_cast<CObservationDlg&>(*pass->Page(PAGE_OBSERVATION)));
-        ui.OnDialog(IDD_PROPERTY_SHEET, [&, script](CDialog& dlg) {
-            auto& sheet = static_cast<CPropertySheet&>(dlg);
-            script(sheet, static_cast<CObservationDlg&>(*sheet.GetActivePage()));
-        });
-        ui.OnDialog(IDD_OBSERVATION_DELETE, [this](CDialog& dlg) {
-            ++confirmations;
-            confirmCaption = dlg.GetWindowText();
-            dlg.EndDialog(confirmAnswer);
-        });
-        result = pass->Sheet().DoModal();
+            before(PageOf(*pass, PAGE_OBSERVATION));
+        PageTest::Show(script);
     }
     static std::vector<std::string> Lines(CObservationDlg& page) { return ListBoxLines(page, kList); }
     std::vector<std::string> MirrorLines()
@@ -75,56 +61,18 @@ protected:
                                 m.m_observationProgress[n] == 1 ? "*" : " "));
         return lines;
     }
+    // Number "Change", then the item controls.
     static std::string States(CObservationDlg& page)
     {
-        int enabled = 0;
-        for (int id : kItemControls)
-            enabled += page.GetDlgItem(id)->IsWindowEnabled() ? 1 : 0;
-        const char items = enabled == int(std::size(kItemControls)) ? '1' : enabled == 0 ? '0' : '?';
-        return std::string{page.GetDlgItem(kNumberChange)->IsWindowEnabled() ? '1' : '0', items};
+        return EnableStates(page, {{kNumberChange}, {std::begin(kItemControls), std::end(kItemControls)}});
     }
-    static CString Text(CObservationDlg& page, int id) { return page.GetDlgItem(id)->GetWindowText(); }
-
-    CParameterErrors errors;
-    std::unique_ptr<CReadPar> set;
-    std::unique_ptr<ParameterSheetPass> pass;
-    INT_PTR result = 0;
-    int confirmations = 0;
-    int confirmAnswer = IDOK;
-    CString confirmCaption;
 };
-
-struct Step {
-    enum Kind { Type, Click, Select, Tick, DoubleClickLine } kind;
-    int id = 0;
-    const char* text = "";
-    int value = 0;
-};
-Step Type(int id, const char* text) { return {Step::Type, id, text}; }
-Step Click(int id) { return {Step::Click, id}; }
-Step Select(int entry) { return {Step::Select, kPo, "", entry}; }
-Step Tick(bool on) { return {Step::Tick, kProgress, "", on ? 1 : 0}; }
-
-void RunSteps(CObservationDlg& page, const std::vector<Step>& steps)
-{
-    for (const Step& s : steps) {
-        switch (s.kind) {
-        case Step::Type: TypeText(page, s.id, s.text); break;
-        case Step::Click: ClickControl(page, s.id); break;
-        case Step::Select: static_cast<CListBox*>(page.GetDlgItem(s.id))->SetCurSel(s.value); break;
-        case Step::Tick:
-            static_cast<CButton*>(page.GetDlgItem(s.id))->SetCheck(s.value ? BST_CHECKED : BST_UNCHECKED);
-            break;
-        case Step::DoubleClickLine: DoubleClickListLine(page, kList, s.value); break;
-        }
-    }
-}
 
 // Item n opened with these indices, component and mark, then "Change".
-std::vector<Step> Store(const char* no, const char* is, const char* ie, int component, bool progress)
+std::vector<PageStep> Store(const char* no, const char* is, const char* ie, int component, bool progress)
 {
     return {Type(kNo, no), Type(kIs, is), Type(kIe, ie), Type(kJs, "1"), Type(kJe, "1"), Type(kKs, "0"),
-            Type(kKe, "2"), Select(component), Tick(progress), Click(kChange)};
+            Type(kKe, "2"), Select(kPo, component), Tick(kProgress, progress), Click(kChange)};
 }
 
 const char* const kNotOnList = "The input number is not on the list !!";
@@ -134,7 +82,7 @@ const char* const kRange = "Must be between 1 and 50";
 
 struct HandlerCase {
     const char* name;
-    std::vector<Step> steps;
+    std::vector<PageStep> steps;
     std::vector<const char*> boxes;
     int confirmations;
     int confirmAnswer;
@@ -154,8 +102,6 @@ const HandlerCase kHandlerCases[] = {
      "3", "00", 2, 2},
     {"shrink frees the mark of a removed item", {Type(kNumber, "2"), Click(kNumberChange)}, {}, 1, IDOK,
      {kLine1, kLine2}, "2", "2", "01", 1, 1},
-    {"shrink cancelled", {Type(kNumber, "1"), Click(kNumberChange)}, {}, 1, IDCANCEL, {kLine1, kLine2, kLine3},
-     "3", "3", "00", 2, 2},
     {"store 999 with another component", Store("2", "0", "999", 1, false), {}, 0, IDOK,
      {kLine1, "2\tEy\t0\t999\t1\t1\t0\t2\t ", kLine3}, "3", "2", "00", 1, 2},
     {"store is = ie = 0 (left to the check after OK)", Store("2", "0", "0", 0, false), {}, 0, IDOK,
@@ -176,8 +122,8 @@ const HandlerCase kHandlerCases[] = {
      {"1\tEz\t1\t1\t1\t1\t0\t2\t*", kLine2, kLine3}, "3", "1", "00", 0, 2},
     {"unmarking frees a mark for another item",
      [] {
-         std::vector<Step> s = Store("1", "1", "1", 2, false);
-         for (const Step& t : Store("2", "2", "3", 0, true))
+         std::vector<PageStep> s = Store("1", "1", "1", 2, false);
+         for (const PageStep& t : Store("2", "2", "3", 0, true))
              s.push_back(t);
          return s;
      }(),
@@ -186,7 +132,7 @@ const HandlerCase kHandlerCases[] = {
      {"1\tEx\t2\t3\t1\t1\t1\t1\t ", "2\tEy\t0\t0\t4\t4\t0\t0\t*"}, "2", "1", "00", 0, 1},
     {"delete item 5 after the confirmation", {Type(kNo, "5"), Click(kDelete)}, {kNotOnList}, 1, IDOK,
      {kLine1, kLine2, kLine3}, "3", "5", "01", 2, 2},
-    {"double-click", {Type(kNumber, "9"), {Step::DoubleClickLine, kList, "", 1}}, {}, 0, IDOK,
+    {"double-click", {Type(kNumber, "9"), DoubleClickLine(kList, 1)}, {}, 0, IDOK,
      {kLine1, kLine2, kLine3}, "3", "2", "01", 1, 2},
 };
 
@@ -202,16 +148,15 @@ TEST_F(ObservationPageTest, HandlersLinesStatesAndMirror)
         CString number, no;
         std::string states;
         int selection = -2, progressCount = -1;
-        Show(kThree, 3, 1, [&](CPropertySheet& sheet, CObservationDlg& page) {
+        Show(kThree, 3, 1, [&](CObservationDlg& page) {
             RunSteps(page, c.steps);
             lines = Lines(page);
             mirror = MirrorLines();
-            number = Text(page, kNumber);
-            no = Text(page, kNo);
+            number = TextOf(page, kNumber);
+            no = TextOf(page, kNo);
             states = States(page);
-            selection = static_cast<CListBox*>(page.GetDlgItem(kList))->GetCurSel();
+            selection = SelectionOf(page, kList);
             progressCount = page.m_progressPointCount;
-            ClickControl(sheet, IDCANCEL);
         });
         EXPECT_EQ(lines, c.lines);
         EXPECT_EQ(mirror, c.lines) << "the mirror follows every committed change";
@@ -234,7 +179,7 @@ TEST_F(ObservationPageTest, ProgressPointsFromTheFileAndBackInItemOrder)
     struct {
         const char* name;
         int p1, p2;
-        std::vector<Step> steps;
+        std::vector<PageStep> steps;
         int back1, back2;
     } const cases[] = {
         {"given out of order, back in order", 3, 1, {}, 1, 3},
@@ -242,8 +187,8 @@ TEST_F(ObservationPageTest, ProgressPointsFromTheFileAndBackInItemOrder)
         {"none", 0, 0, {}, 0, 0},
         {"moved from item 1 to item 2", 1, 3,
          [] {
-             std::vector<Step> s = Store("1", "1", "1", 2, false);
-             for (const Step& t : Store("2", "2", "3", 0, true))
+             std::vector<PageStep> s = Store("1", "1", "1", 2, false);
+             for (const PageStep& t : Store("2", "2", "3", 0, true))
                  s.push_back(t);
              return s;
          }(),
@@ -275,10 +220,9 @@ TEST_F(ObservationPageTest, MoreThanTwoMarksWarnBeforeThePendingError)
     ui.Expect("No. 7\nZ-direction are all zero !!");
     int progressCount = -1;
     std::string states;
-    Show(kThree, 1, 3, [&](CPropertySheet& sheet, CObservationDlg& page) {
+    Show(kThree, 1, 3, [&](CObservationDlg& page) {
         progressCount = page.m_progressPointCount;
         states = States(page);
-        ClickControl(sheet, IDCANCEL);
     }, 1, [](CObservationDlg& page) { page.m_observationProgress[2] = 1; });
     EXPECT_EQ(progressCount, 3);
     EXPECT_EQ(states, "01");
@@ -303,9 +247,8 @@ TEST_F(ObservationPageTest, PendingErrorsShowTheirTexts)
         errors.m_strObservationNo = code == 1 ? "" : "2";
         ui.Expect(texts[code - 1]);
         CString no;
-        Show(kThree, 0, 0, [&](CPropertySheet& sheet, CObservationDlg& page) {
-            no = Text(page, kNo);
-            ClickControl(sheet, IDCANCEL);
+        Show(kThree, 0, 0, [&](CObservationDlg& page) {
+            no = TextOf(page, kNo);
         });
         EXPECT_EQ(no, "3");
         EXPECT_TRUE(ui.Boxes().PendingExpectations().empty());
@@ -319,14 +262,13 @@ TEST_F(ObservationPageTest, TheReferenceCircuitsPageIsLockedAndAnOddComponentSho
     points[2].direction = 7;
     std::vector<std::string> lines;
     int enabled = 0, component = -2;
-    Show(points, 3, 1, [&](CPropertySheet& sheet, CObservationDlg& page) {
+    Show(points, 3, 1, [&](CObservationDlg& page) {
         lines = Lines(page);
         for (int id : kItemControls)
             enabled += page.GetDlgItem(id)->IsWindowEnabled() ? 1 : 0;
         for (int id : {kNumber, kNumberChange, kNo, kList})
             enabled += page.GetDlgItem(id)->IsWindowEnabled() ? 1 : 0;
-        component = static_cast<CListBox*>(page.GetDlgItem(kPo))->GetCurSel();
-        ClickControl(sheet, IDCANCEL);
+        component = SelectionOf(page, kPo);
     }, 2);
     EXPECT_EQ(lines, (std::vector<std::string>{kLine1, kLine2, "3\t7\t0\t0\t4\t4\t0\t0\t*"}));
     EXPECT_EQ(enabled, 0);

@@ -13,13 +13,13 @@
 #include "NormalPECDlg.h"
 #include "ObservationDlg.h"
 #include "PageChecks.h"
+#include "PageTestSupport.h"
 #include "ParamFileBuilder.h"
 #include "ParameterPages.h"
 #include "RadiationPatternDlg.h"
 #include "ReadPar.h"
 #include "Resource.h"
 #include "SourceDlg.h"
-#include "WindowTestSupport.h"
 
 namespace {
 
@@ -229,11 +229,12 @@ const CheckCase kCases[] = {
      [](Pages& p) { Observation({0, 0, 1, 1, 0, 1})(p), Plot(3, 0)(p); }, PAGE_OBSERVATION, kObservation, 2, "1"},
 };
 
-class OutputChecksTest : public WindowTest {
+class OutputChecksTest : public PageTestBase {
 protected:
+    OutputChecksTest() : PageTestBase({}) {}
     void SetUp() override
     {
-        WindowTest::SetUp();
+        PageTestBase::SetUp();
         ParamFileBuilder b;
         b.Grid(10, 10, 10);
         b.AddSource(3, 1, 2, 1, 1, 0, 1);
@@ -247,22 +248,15 @@ protected:
         b.patternCuts = {90};
         b.fieldPlotFlag = 1;
         b.fieldPlots = {{3, 5, 5.0f}};
-        ASSERT_TRUE(b.Write("in_par_m.dat"));
-        set = std::make_unique<CReadPar>("in_par_m.dat");
+        WriteSet(b);
         ASSERT_EQ(set->read_status, CReadPar::READ_WHOLE);
     }
-    std::unique_ptr<ParameterSheetPass> Pass(int startPage = 0)
-    {
-        return std::make_unique<ParameterSheetPass>("Sheet", *set, errors, 1, kMainSheetPages, startPage);
-    }
+    std::unique_ptr<ParameterSheetPass> Pass(int startPage = 0) { return NewPass(startPage); }
     template <class Page>
     static Page& PageOf(ParameterSheetPass& pass, int index)
     {
         return static_cast<Page&>(*pass.Page(index));
     }
-
-    std::unique_ptr<CReadPar> set;
-    CParameterErrors errors;
 };
 
 TEST_F(OutputChecksTest, TheFirstFailingListSetsItsCodeAndText)
@@ -332,12 +326,7 @@ TEST_F(OutputChecksTest, ARefusedListReopensItsPageWithItsMessage)
         auto again = Pass(c.page);
         ui.Expect(c.message);
         CString active;
-        ui.OnDialog(IDD_PROPERTY_SHEET, [&](CDialog& dlg) {
-            auto& sheet = static_cast<CPropertySheet&>(dlg);
-            active = sheet.GetActivePage()->GetWindowText();
-            ClickControl(sheet, IDCANCEL);
-        });
-        again->Sheet().DoModal();
+        ShowSheet(*again, [&](CPropertySheet&, CPropertyPage& page) { active = page.GetWindowText(); });
         EXPECT_TRUE(ui.Boxes().PendingExpectations().empty());
         const auto boxes = ui.Boxes().Boxes();
         ASSERT_EQ(boxes.size(), 1u);

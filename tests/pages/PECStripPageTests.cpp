@@ -5,23 +5,20 @@
 
 #include <algorithm>
 
-#include <QListWidget>
-
 #include <array>
 #include <functional>
 #include <vector>
 
 #include "DomainDlg.h"
 #include "Format.h"
-#include "LayerAccess.h"
 #include "NormalDielectricDlg.h"
 #include "PECStripDlg.h"
 #include "PageChecks.h"
+#include "PageTestSupport.h"
 #include "ParamFileBuilder.h"
 #include "ParameterPages.h"
 #include "ReadPar.h"
 #include "Resource.h"
-#include "WindowTestSupport.h"
 
 namespace {
 
@@ -69,56 +66,37 @@ const Strips kTwo[3] = {{{2, 1, 4, 0, 3}, {5, 2, 6, 1, 1}},
 const char* const kBad = "The input positions contain errors !!";
 const char* const kRange = "Must be between 1 and 1000";
 
-class PECStripPageTest : public WindowTest {
+class PECStripPageTest : public PageTest<CPECStripDlg> {
 protected:
+    PECStripPageTest() : PageTest({IDD_PEC_STRIP_DELETE}) {}
     void SetUp() override
     {
-        WindowTest::SetUp();
+        PageTest::SetUp();
         ParamFileBuilder b;
         b.Grid(10, 10, 10);
-        ASSERT_TRUE(b.Write("in_par_m.dat"));
-        set = std::make_unique<CReadPar>("in_par_m.dat");
+        WriteSet(b);
     }
     // A pass with the two strips on each list, the lists changed by `edit` before the sheet opens.
     std::unique_ptr<ParameterSheetPass> Pass(const std::function<void(CPECStripDlg&)>& edit = {})
     {
-        auto pass = std::make_unique<ParameterSheetPass>("Sheet", *set, errors, 1, kMainSheetPages, PAGE_PEC_STRIP);
-        auto& page = static_cast<CPECStripDlg&>(*pass->Page(PAGE_PEC_STRIP));
+        auto made = NewPass(PAGE_PEC_STRIP);
+        auto& page = PageOf(*made, PAGE_PEC_STRIP);
         for (int l = 0; l < 3; ++l)
             Fill(page, l, kTwo[l]);
         if (edit)
             edit(page);
-        return pass;
-    }
-    void Show(ParameterSheetPass& pass, const std::function<void(CPropertySheet&, CPECStripDlg&)>& script)
-    {
-        ui.OnDialog(IDD_PROPERTY_SHEET, [&, script](CDialog& dlg) {
-            auto& sheet = static_cast<CPropertySheet&>(dlg);
-            script(sheet, static_cast<CPECStripDlg&>(*sheet.GetActivePage()));
-        });
-        ui.OnDialog(IDD_PEC_STRIP_DELETE, [this](CDialog& dlg) {
-            ++confirmations;
-            confirmCaption = dlg.GetWindowText();
-            dlg.EndDialog(IDOK);
-        });
-        pass.Sheet().DoModal();
+        return made;
     }
     static std::vector<std::string> Lines(CPECStripDlg& page, int l) { return ListBoxLines(page, kIds[l][kList]); }
-    // Number "Change", the five edits (1, 0 or ?), item "Change", "Delete".
+    // Number "Change", the five edits, item "Change", "Delete".
     static std::string States(CPECStripDlg& page, int l)
     {
-        const auto on = [&](int id) { return page.GetDlgItem(kIds[l][id])->IsWindowEnabled(); };
-        int edits = 0;
-        for (int f = kF1; f <= kF5; ++f)
-            edits += on(f) ? 1 : 0;
-        return std::string{on(kNumberChange) ? '1' : '0', edits == 5 ? '1' : edits == 0 ? '0' : '?',
-                           on(kChange) ? '1' : '0', on(kDelete) ? '1' : '0'};
+        const int* ids = kIds[l];
+        return EnableStates(page, {{ids[kNumberChange]},
+                                   {ids[kF1], ids[kF2], ids[kF3], ids[kF4], ids[kF5]},
+                                   {ids[kChange]},
+                                   {ids[kDelete]}});
     }
-
-    std::unique_ptr<CReadPar> set;
-    CParameterErrors errors;
-    int confirmations = 0;
-    CString confirmCaption;
 };
 
 struct Step {
@@ -144,9 +122,6 @@ struct HandlerCase {
 
 const HandlerCase kHandlerCases[] = {
     {"opened", 0, {}, nullptr, {"1\t2\t1\t4\t0\t3", "2\t5\t2\t6\t1\t1"}, "2", "2", "0000"},
-    {"grow 2 to 5", 0, {{kNumber, "5"}, {kNumberChange, nullptr}}, nullptr,
-     {"1\t2\t1\t4\t0\t3", "2\t5\t2\t6\t1\t1", "3\t0\t0\t0\t0\t0", "4\t0\t0\t0\t0\t0", "5\t0\t0\t0\t0\t0"}, "5", "3",
-     "0111"},
     {"count 1001", 0, {{kNumber, "1001"}, {kNumberChange, nullptr}}, kRange, {"1\t2\t1\t4\t0\t3", "2\t5\t2\t6\t1\t1"},
      "2", "2", "0000"},
     {"store", 0, Store({"07", "0", "9", "3", "3"}), nullptr, {"1\t2\t1\t4\t0\t3", "2\t7\t0\t9\t3\t3"}, "2", "2",
@@ -181,11 +156,11 @@ TEST_F(PECStripPageTest, HandlersLinesStatesAndMirror)
         if (c.box)
             ui.Expect(c.box);
         confirmations = 0;
-        auto pass = Pass();
+        pass = Pass();
         std::vector<std::string> lines, mirror, others[3];
         CString number, no;
         std::string states;
-        Show(*pass, [&](CPropertySheet& sheet, CPECStripDlg& page) {
+        Show(*pass, [&](CPECStripDlg& page) {
             const int* ids = kIds[c.list];
             for (const Step& s : c.steps) {
                 if (s.text)
@@ -196,8 +171,8 @@ TEST_F(PECStripPageTest, HandlersLinesStatesAndMirror)
             lines = Lines(page, c.list);
             for (int l = 0; l < 3; ++l)
                 others[l] = Lines(page, l);
-            number = page.GetDlgItem(ids[kNumber])->GetWindowText();
-            no = page.GetDlgItem(ids[kNo])->GetWindowText();
+            number = TextOf(page, ids[kNumber]);
+            no = TextOf(page, ids[kNo]);
             states = States(page, c.list);
             // The list's block of the mirror, as lines.
             CParameter& m = pass->Sheet();
@@ -212,7 +187,6 @@ TEST_F(PECStripPageTest, HandlersLinesStatesAndMirror)
                     const int* const* f = fields[c.list];
                     mirror.push_back(Fmt("%d\t%d\t%d\t%d\t%d\t%d", n, f[0][n], f[1][n], f[2][n], f[3][n], f[4][n]));
                 }
-            ClickControl(sheet, IDCANCEL);
         });
         EXPECT_EQ(lines, c.lines);
         if (!c.steps.empty() && !c.box) {
@@ -235,13 +209,12 @@ TEST_F(PECStripPageTest, HandlersLinesStatesAndMirror)
 
 TEST_F(PECStripPageTest, NumberChangeGrowsToTheThousandItHolds)
 {
-    auto pass = Pass();
+    pass = Pass();
     int lines = 0;
-    Show(*pass, [&](CPropertySheet& sheet, CPECStripDlg& page) {
+    Show(*pass, [&](CPECStripDlg& page) {
         TypeText(page, IDC_PEC_STRIP_X_NUMBER, "1000");
         ClickControl(page, IDC_PEC_STRIP_X_NUMBER_CHANGE);
         lines = static_cast<CListBox*>(page.GetDlgItem(IDC_PEC_STRIP_X_LIST))->GetCount();
-        ClickControl(sheet, IDCANCEL);
     });
     auto& page = static_cast<CPECStripDlg&>(*pass->Page(PAGE_PEC_STRIP));
     EXPECT_EQ(lines, 1000);
@@ -275,17 +248,16 @@ TEST_F(PECStripPageTest, APendingErrorOpensItsListAndEveryListShowsItsLast)
         *codes[r.list] = r.code;
         *texts[r.list] = r.code == 1 ? "" : "1";
         ui.Expect(r.message);
-        auto pass = Pass();
+        pass = Pass();
         std::string states[3];
         CString no[3];
         int selection[3] = {};
-        Show(*pass, [&](CPropertySheet& sheet, CPECStripDlg& page) {
+        Show(*pass, [&](CPECStripDlg& page) {
             for (int l = 0; l < 3; ++l) {
                 states[l] = States(page, l);
-                no[l] = page.GetDlgItem(kIds[l][kNo])->GetWindowText();
-                selection[l] = static_cast<CListBox*>(page.GetDlgItem(kIds[l][kList]))->GetCurSel();
+                no[l] = TextOf(page, kIds[l][kNo]);
+                selection[l] = SelectionOf(page, kIds[l][kList]);
             }
-            ClickControl(sheet, IDCANCEL);
         });
         const auto boxes = ui.Boxes().Boxes();
         ASSERT_EQ(boxes.size(), 1u);
@@ -338,7 +310,7 @@ TEST_F(PECStripPageTest, TheChecksAfterOkOfTheThreeLists)
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         errors = CParameterErrors();
-        auto pass = Pass([&](CPECStripDlg& p) {
+        pass = Pass([&](CPECStripDlg& p) {
             for (int f = 0; f < 5; ++f)
                 Field(p, r.list, f)[2] = r.strip[size_t(f)];
             if (r.count != -2)
@@ -380,7 +352,7 @@ TEST_F(PECStripPageTest, TheListsAreCheckedInOrderAfterTheBoxes)
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         errors = CParameterErrors();
-        auto pass = Pass([&](CPECStripDlg& p) {
+        pass = Pass([&](CPECStripDlg& p) {
             for (int l = 0; l < 3; ++l)
                 if (r.badList[size_t(l)])
                     *Count(p, l) = 251;

@@ -12,11 +12,11 @@
 #include "DeltaDlg.h"
 #include "NormalDielectricDlg.h"
 #include "PageChecks.h"
+#include "PageTestSupport.h"
 #include "ParamFileBuilder.h"
 #include "ParameterPages.h"
 #include "ReadPar.h"
 #include "Resource.h"
-#include "WindowTestSupport.h"
 
 namespace {
 
@@ -139,25 +139,19 @@ const CheckCase kCases[] = {
      DeltaX, 7, nullptr},
 };
 
-class PageChecksTest : public WindowTest {
+class PageChecksTest : public PageTestBase {
 protected:
+    PageChecksTest() : PageTestBase({}) {}
     void SetUp() override
     {
-        WindowTest::SetUp();
+        PageTestBase::SetUp();
         ParamFileBuilder b;
         b.Grid(10, 10, 10);
         b.vacuumBox = false;
         b.AddBox(0, 10, 0, 10, 0, 10, 2.0f);
-        ASSERT_TRUE(b.Write("in_par_m.dat"));
-        set = std::make_unique<CReadPar>("in_par_m.dat");
+        WriteSet(b);
     }
-    std::unique_ptr<ParameterSheetPass> Pass(int startPage = 0)
-    {
-        return std::make_unique<ParameterSheetPass>("Sheet", *set, errors, 1, kMainSheetPages, startPage);
-    }
-
-    std::unique_ptr<CReadPar> set;
-    CParameterErrors errors;
+    std::unique_ptr<ParameterSheetPass> Pass(int startPage = 0) { return NewPass(startPage); }
 };
 
 TEST_F(PageChecksTest, TheFirstFailingListSetsItsCodeAndText)
@@ -197,9 +191,8 @@ TEST_F(PageChecksTest, ARefusedBoxReopensItsPageUntilMended)
     auto again = Pass(PAGE_NORMAL_DIELECTRIC);
     ui.Expect("No. 1\nEpsilon can't be zero !!");
     CString caption;
-    ui.OnDialog(IDD_PROPERTY_SHEET, [&](CDialog& dlg) {
-        auto& sheet = static_cast<CPropertySheet&>(dlg);
-        CPropertyPage* page = sheet.GetActivePage();
+    ShowSheet(*again, [&](CPropertySheet& sheet, CPropertyPage& active) {
+        CPropertyPage* page = &active;
         caption = page->GetWindowText();
         // Box 1 stored anew.
         const std::pair<int, const char*> fields[] = {
@@ -212,7 +205,7 @@ TEST_F(PageChecksTest, ARefusedBoxReopensItsPageUntilMended)
         ClickControl(*page, IDC_NORMAL_DIELECTRIC_CHANGE);
         ClickControl(sheet, IDOK);
     });
-    ASSERT_EQ(again->Sheet().DoModal(), IDOK);
+    ASSERT_EQ(result, IDOK);
     EXPECT_TRUE(ui.Boxes().PendingExpectations().empty());
     EXPECT_EQ(caption, "Normal Dielectric");
     EXPECT_EQ(CheckPagesAfterOk(*again, errors), 0);

@@ -6,12 +6,12 @@
 #include <functional>
 #include <vector>
 
+#include "PageTestSupport.h"
 #include "ParamFileBuilder.h"
 #include "ParameterPages.h"
 #include "RadiationPatternDlg.h"
 #include "ReadPar.h"
 #include "Resource.h"
-#include "WindowTestSupport.h"
 
 namespace {
 
@@ -25,10 +25,11 @@ const ListIds kCut = {IDC_CUT_LIST,   IDC_CUT_NO,     IDC_CUT_PHI,          IDC_
 const int kBox[6] = {IDC_VIRTUAL_BOX_IMIN, IDC_VIRTUAL_BOX_IMAX, IDC_VIRTUAL_BOX_JMIN,
                      IDC_VIRTUAL_BOX_JMAX, IDC_VIRTUAL_BOX_KMIN, IDC_VIRTUAL_BOX_KMAX};
 
-class RadiationPatternPageTest : public WindowTest {
+class RadiationPatternPageTest : public PageTest<CRadiationPatternDlg> {
 protected:
-    void Show(int flag, const std::function<void(CPropertySheet&, CRadiationPatternDlg&)>& script,
-              int circuitCode = 1)
+    RadiationPatternPageTest() : PageTest({IDD_RADIATION_PATTERN_DELETE}) {}
+    template <class Script>
+    void Show(int flag, const Script& script, int circuitCode = 1)
     {
         ParamFileBuilder b;
         b.Grid(8, 8, 8);
@@ -37,39 +38,15 @@ protected:
         std::copy(box, box + 6, b.vbox);
         b.patternFreqs = {2.5f, 10.0f};
         b.patternCuts = {0, 90, 180};
-        ASSERT_TRUE(b.Write("in_par_m.dat"));
-        set = std::make_unique<CReadPar>("in_par_m.dat");
-        pass = std::make_unique<ParameterSheetPass>("Sheet", *set, errors, circuitCode, kMainSheetPages,
-                                                    PAGE_RADIATION_PATTERN);
-        ui.OnDialog(IDD_PROPERTY_SHEET, [&, script](CDialog& dlg) {
-            auto& sheet = static_cast<CPropertySheet&>(dlg);
-            script(sheet, static_cast<CRadiationPatternDlg&>(*sheet.GetActivePage()));
-        });
-        ui.OnDialog(IDD_RADIATION_PATTERN_DELETE, [this](CDialog& dlg) {
-            ++confirmations;
-            confirmCaption = dlg.GetWindowText();
-            dlg.EndDialog(confirmAnswer);
-        });
-        result = pass->Sheet().DoModal();
+        Open(b, PAGE_RADIATION_PATTERN, circuitCode);
+        PageTest::Show(script);
     }
     static std::vector<std::string> Lines(CRadiationPatternDlg& page, int id) { return ListBoxLines(page, id); }
-    // The list's Number "Change", No, value, item buttons and list box, "1"/"0" each.
+    // The list's Number "Change", Number, No, value, item buttons and list box, "1"/"0" each.
     static std::string States(CRadiationPatternDlg& page, const ListIds& l)
     {
-        std::string s;
-        for (int id : {l.numberChange, l.number, l.no, l.value, l.change, l.remove, l.list})
-            s += page.GetDlgItem(id)->IsWindowEnabled() ? '1' : '0';
-        return s;
+        return EnableStates(page, {{l.numberChange}, {l.number}, {l.no}, {l.value}, {l.change}, {l.remove}, {l.list}});
     }
-    static CString Text(CRadiationPatternDlg& page, int id) { return page.GetDlgItem(id)->GetWindowText(); }
-
-    CParameterErrors errors;
-    std::unique_ptr<CReadPar> set;
-    std::unique_ptr<ParameterSheetPass> pass;
-    INT_PTR result = 0;
-    int confirmations = 0;
-    int confirmAnswer = IDOK;
-    CString confirmCaption;
 };
 
 struct HandlerCase {
@@ -118,7 +95,6 @@ const HandlerCase kHandlerCases[] = {
     {"empty phi stores 0", true, {{0, "3"}, {1, ""}}, 0, {}, IDOK, {"1\t0", "2\t90", "3\t0"}, "3", "3", "", "0110001"},
     {"delete the first cut renumbers", true, {{0, "1"}}, 1, {}, IDOK, {"1\t90", "2\t180"}, "2", "1", "90",
      "0110001"},
-    {"delete cancelled", true, {{0, "1"}}, 1, {}, IDCANCEL, kCutLines, "3", "1", "180", "0111111"},
     {"delete cut 7 after the confirmation", true, {{0, "7"}}, 1, {kNotOnList}, IDOK, kCutLines, "3", "7", "180",
      "0111111"},
 };
@@ -135,7 +111,7 @@ TEST_F(RadiationPatternPageTest, HandlersOfBothListsAndTheirMirror)
         std::vector<std::string> lines, mirror, other;
         CString number, no, value;
         std::string states;
-        Show(1, [&](CPropertySheet& sheet, CRadiationPatternDlg& page) {
+        Show(1, [&](CRadiationPatternDlg& page) {
             for (const auto& [edit, text] : c.typed)
                 TypeText(page, edit == 0 ? l.no : edit == 1 ? l.value : l.number, text);
             if (c.click >= 0)
@@ -150,11 +126,10 @@ TEST_F(RadiationPatternPageTest, HandlersOfBothListsAndTheirMirror)
                 for (int n = 1; n <= m.m_radiationFrequencyCount; ++n)
                     mirror.push_back(std::to_string(n) + "\t" +
                                      std::string(RadiationFrequencyText(double(m.m_radiationFrequency[n]))));
-            number = Text(page, l.number);
-            no = Text(page, l.no);
-            value = Text(page, l.value);
+            number = TextOf(page, l.number);
+            no = TextOf(page, l.no);
+            value = TextOf(page, l.value);
             states = States(page, l);
-            ClickControl(sheet, IDCANCEL);
         });
         EXPECT_EQ(lines, c.lines);
         EXPECT_EQ(mirror, c.lines) << "the mirror follows every committed change";
@@ -192,15 +167,14 @@ TEST_F(RadiationPatternPageTest, TheCheckBoxGatesThePage)
         SCOPED_TRACE(c.name);
         std::string box, freq;
         int checkBox = -1, member = -1;
-        Show(c.flag, [&](CPropertySheet& sheet, CRadiationPatternDlg& page) {
+        Show(c.flag, [&](CRadiationPatternDlg& page) {
             if (c.click)
                 ClickControl(page, IDC_CALCULATE_RADIATION_PATTERN);
             for (int id : kBox)
-                box += page.GetDlgItem(id)->IsWindowEnabled() ? '1' : '0';
+                box += EnableStates(page, {{id}});
             freq = States(page, kFreq);
             checkBox = page.GetDlgItem(IDC_CALCULATE_RADIATION_PATTERN)->IsWindowEnabled() ? 1 : 0;
             member = page.m_calculateRadiationPattern;
-            ClickControl(sheet, IDCANCEL);
         }, c.circuit);
         EXPECT_EQ(box, c.box);
         EXPECT_EQ(freq, c.freq);
@@ -213,7 +187,7 @@ TEST_F(RadiationPatternPageTest, TypedBoxBoundsAndTheFlagGoBackToTheSetAfterOk)
 {
     CString shown;
     Show(0, [&](CPropertySheet& sheet, CRadiationPatternDlg& page) {
-        shown = Text(page, IDC_VIRTUAL_BOX_KMAX);
+        shown = TextOf(page, IDC_VIRTUAL_BOX_KMAX);
         ClickControl(page, IDC_CALCULATE_RADIATION_PATTERN);
         const char* const typed[6] = {"2", "6", "3", "5", "1", "7"};
         for (int b = 0; b < 6; ++b)
@@ -255,10 +229,9 @@ TEST_F(RadiationPatternPageTest, PendingErrorsOpenTheirListWithoutAnItemNumber)
         (c.cuts ? errors.m_strRadiationCutNo : errors.m_strRadiationFrequencyNo) = "1";
         ui.Expect(c.message);
         std::string failing, other;
-        Show(1, [&](CPropertySheet& sheet, CRadiationPatternDlg& page) {
+        Show(1, [&](CRadiationPatternDlg& page) {
             failing = States(page, c.cuts ? kCut : kFreq);
             other = States(page, c.cuts ? kFreq : kCut);
-            ClickControl(sheet, IDCANCEL);
         });
         EXPECT_EQ(failing, "1111111");
         EXPECT_EQ(other, "0110001");
@@ -274,7 +247,7 @@ TEST_F(RadiationPatternPageTest, APendingVirtualBoxErrorIsShown)
 {
     errors.m_errRadiationFrequency = kVirtualBoxOutside;
     ui.Expect("The Virtual Box must lie inside the grid !!");
-    Show(1, [&](CPropertySheet& sheet, CRadiationPatternDlg&) { ClickControl(sheet, IDCANCEL); });
+    Show(1, [](CRadiationPatternDlg&) {});
     const auto boxes = ui.Boxes().Boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Radiation Pattern");

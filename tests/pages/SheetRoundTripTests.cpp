@@ -1,12 +1,25 @@
 // A file that uses every list of the source, device and output pages goes through the sheet,
-// every page shown, and comes back after OK as the same file; and each page's delete of its
-// only item leaves the boxes as that page shows an empty list.
+// every page shown, and comes back after OK as the same file; each page's delete of its only
+// item leaves the boxes as that page shows an empty list; and every page's delete confirmation,
+// cancelled, keeps its list.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
+#include "CylindricalDielectricDlg.h"
+#include "CylindricalPECDlg.h"
+#include "DeltaDlg.h"
+#include "DeviceDlg.h"
+#include "FieldPlotDlg.h"
 #include "FileUtil.h"
+#include "NormalDielectricDlg.h"
+#include "NormalPECDlg.h"
+#include "ObservationDlg.h"
+#include "PECStripDlg.h"
+#include "PageTestSupport.h"
+#include "RadiationPatternDlg.h"
+#include "SourceDlg.h"
 #include "ParamFileBuilder.h"
 #include "ParameterPages.h"
 #include "ReadPar.h"
@@ -125,6 +138,82 @@ TEST_F(SheetRoundTripTest, DeletingTheOnlyItemLeavesEachPagesEmptyListTexts)
         pass.Sheet().DoModal();
         EXPECT_EQ(number, c.numberText);
         EXPECT_EQ(no, c.noText);
+    }
+}
+
+// Each page answers Delete with its own confirmation; cancelled, the list keeps its items.
+class DeleteCancelledTest : public PageTestBase {
+protected:
+    DeleteCancelledTest()
+        : PageTestBase({IDD_DELTA_DELETE, IDD_NORMAL_DIELECTRIC_DELETE, IDD_PEC_STRIP_DELETE, IDD_NORMAL_PEC_DELETE,
+                        IDD_CYLINDRICAL_DIELECTRIC_DELETE, IDD_CYLINDRICAL_PEC_DELETE, IDD_SOURCE_DELETE,
+                        IDD_RESISTOR_DELETE, IDD_CAPACITOR_DELETE, IDD_OBSERVATION_DELETE,
+                        IDD_RADIATION_PATTERN_DELETE, IDD_FIELD_PLOT_DELETE})
+    {
+    }
+};
+
+template <class Page>
+std::function<int&(ParameterSheetPass&, int)> CountOf(int Page::*count)
+{
+    return [count](ParameterSheetPass& pass, int page) -> int& { return static_cast<Page&>(*pass.Page(page)).*count; };
+}
+
+TEST_F(DeleteCancelledTest, EveryPagesConfirmationCancelledKeepsTheList)
+{
+    const struct {
+        const char* name;
+        int page;
+        int no, remove, list; // no 0: item 1 chosen by a double-click on its line (typing No
+                              // opens the edits only)
+        std::function<int&(ParameterSheetPass&, int)> count;
+    } cases[] = {
+        {"delta", PAGE_DELTA, IDC_DELTA_X_NO, IDC_DELTA_X_DELETE, IDC_DELTA_X_LIST, CountOf(&CDeltaDlg::m_deltaXCount)},
+        {"normal dielectric", PAGE_NORMAL_DIELECTRIC, 0, IDC_NORMAL_DIELECTRIC_DELETE,
+         IDC_NORMAL_DIELECTRIC_LIST, CountOf(&CNormalDielectricDlg::m_normalDielectricCount)},
+        {"PEC strip", PAGE_PEC_STRIP, IDC_PEC_STRIP_Z_NO, IDC_PEC_STRIP_Z_DELETE, IDC_PEC_STRIP_Z_LIST,
+         CountOf(&CPECStripDlg::m_pecStripZCount)},
+        {"normal PEC", PAGE_NORMAL_PEC, IDC_NORMAL_PEC_NO, IDC_NORMAL_PEC_DELETE, IDC_NORMAL_PEC_LIST,
+         CountOf(&CNormalPECDlg::m_normalPECCount)},
+        {"cylindrical dielectric", PAGE_CYLINDRICAL_DIELECTRIC, IDC_CYL_DIEL_Y_NO, IDC_CYL_DIEL_Y_DELETE,
+         IDC_CYL_DIEL_Y_LIST, CountOf(&CCylindricalDielectricDlg::m_cylindricalDielectricYCount)},
+        {"cylindrical PEC", PAGE_CYLINDRICAL_PEC, IDC_CYL_PEC_X_NO, IDC_CYL_PEC_X_DELETE, IDC_CYL_PEC_X_LIST,
+         CountOf(&CCylindricalPECDlg::m_cylindricalPECXCount)},
+        {"source", PAGE_SOURCE, IDC_SOURCE_NO, IDC_SOURCE_DELETE, IDC_SOURCE_LIST, CountOf(&CSourceDlg::m_sourceCount)},
+        {"resistor", PAGE_DEVICE, IDC_RESISTOR_NO, IDC_RESISTOR_DELETE, IDC_RESISTOR_LIST,
+         CountOf(&CDeviceDlg::m_resistorCount)},
+        {"capacitor", PAGE_DEVICE, IDC_CAPACITOR_NO, IDC_CAPACITOR_DELETE, IDC_CAPACITOR_LIST,
+         CountOf(&CDeviceDlg::m_capacitorCount)},
+        {"observation", PAGE_OBSERVATION, IDC_OBSERVATION_NO, IDC_OBSERVATION_DELETE, IDC_OBSERVATION_LIST,
+         CountOf(&CObservationDlg::m_observationCount)},
+        {"pattern frequency", PAGE_RADIATION_PATTERN, IDC_FREQUENCY_NO, IDC_FREQUENCY_DELETE, IDC_FREQUENCY_LIST,
+         CountOf(&CRadiationPatternDlg::m_radiationFrequencyCount)},
+        {"pattern cut", PAGE_RADIATION_PATTERN, IDC_CUT_NO, IDC_CUT_DELETE, IDC_CUT_LIST,
+         CountOf(&CRadiationPatternDlg::m_radiationCutCount)},
+        {"field plot", PAGE_FIELD_PLOT, IDC_FIELD_PLOT_NO, IDC_FIELD_PLOT_DELETE, IDC_FIELD_PLOT_LIST,
+         CountOf(&CFieldPlotDlg::m_fieldPlotCount)},
+    };
+    WriteSet(EveryList());
+    confirmAnswer = IDCANCEL;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pass = NewPass(c.page);
+        // The structure lists of the file are empty: two items of zeros.
+        int& count = c.count(*pass, c.page);
+        if (count == 0)
+            count = 2;
+        const int before = count;
+        confirmations = 0;
+        std::vector<std::string> lines, after;
+        ShowSheet(*pass, [&](CPropertySheet&, CPropertyPage& page) {
+            lines = ListBoxLines(page, c.list);
+            RunSteps(page, {c.no ? Type(c.no, "1") : DoubleClickLine(c.list, 0), Click(c.remove)});
+            after = ListBoxLines(page, c.list);
+        });
+        EXPECT_EQ(confirmations, 1);
+        EXPECT_EQ(c.count(*pass, c.page), before);
+        EXPECT_EQ(after, lines);
+        EXPECT_FALSE(lines.empty());
     }
 }
 

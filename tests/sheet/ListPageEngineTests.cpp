@@ -1,7 +1,8 @@
 // The list-page engine's hooks on a page of two small lists: the first list as the engine does
 // it by default, the second with the variants later pages need (the item edits alone opened by
 // the No edit, the typed number written back after a refused count, a No text after the last
-// delete, a field the page sets itself) and the pending texts given as a table.
+// delete, a field the page sets itself) and the pending texts given as a table; then what every
+// list page does with its count and Delete: grow, shrink, refuse a count, move items up.
 #include <gtest/gtest.h>
 
 #include <QListWidget>
@@ -78,7 +79,11 @@ public:
             s.fields = {{base + kInt, "%d", ints[l], nullptr}, {base + kReal, "%5.2f", nullptr, reals[l]}};
             s.itemCheck = [](const std::vector<CString>& t) { return ReadIntText(t[0].c_str()) >= 0; };
             s.pendingTexts = {{1, "The number is out of range !!", false}, {2, "\nThe value is negative !!", true}};
-            s.confirmDelete = [] { return INT_PTR(IDOK); };
+            s.hiddenFields = {{0, "", nullptr, hidden[l]}};
+            s.confirmDelete = [this] {
+                ++confirmations;
+                return confirmAnswer;
+            };
             if (l == 1) {
                 s.noEditOpensEditsOnly = true;
                 s.numberRefusalShowsTyped = true;
@@ -93,6 +98,9 @@ public:
     CString strNo[2];
     int ints[2][6] = {};
     float reals[2][6] = {};
+    float hidden[2][6] = {}; // a field each item carries without an edit or a column
+    int confirmations = 0;
+    INT_PTR confirmAnswer = IDOK;
 
 protected:
     void OnUpdateANumber() { UpdateNumber(0); }
@@ -158,7 +166,20 @@ const EngineCase kEngineCases[] = {
     {"pending item text", 1, 2, {}, {"No. 1\nThe value is negative !!"}, {"1\t3\t 1.50"}, "1", "1", "0111"},
 };
 
-class ListPageEngineTest : public WindowTest {};
+class ListPageEngineTest : public WindowTest {
+protected:
+    // Shows the page on a sheet, runs the script, then cancels the sheet.
+    void Show(TwoListPage& page, const std::function<void()>& script)
+    {
+        CPropertySheet sheet("Sheet");
+        sheet.AddPage(&page);
+        ui.OnDialog(IDD_PROPERTY_SHEET, [&](CDialog& dlg) {
+            script();
+            ClickControl(dlg, IDCANCEL);
+        });
+        sheet.DoModal();
+    }
+};
 
 TEST_F(ListPageEngineTest, DefaultsAndVariants)
 {
@@ -174,12 +195,10 @@ TEST_F(ListPageEngineTest, DefaultsAndVariants)
         }
         page.err[c.list] = c.pendingCode;
         page.strNo[c.list] = "1";
-        CPropertySheet sheet("Sheet");
-        sheet.AddPage(&page);
         std::vector<std::string> lines;
         CString number, no;
         std::string states;
-        ui.OnDialog(IDD_PROPERTY_SHEET, [&](CDialog& dlg) {
+        Show(page, [&] {
             const int base = c.list == 0 ? kA : kB;
             for (const auto& [control, text] : c.typed) {
                 if (control == kClick + kListBox) {
@@ -190,24 +209,120 @@ TEST_F(ListPageEngineTest, DefaultsAndVariants)
                 else
                     TypeText(page, base + control, text);
             }
-            auto* box = static_cast<CListBox*>(page.GetDlgItem(base + kListBox));
-            for (int i = 0; i < box->GetCount(); ++i) {
-                CString line;
-                box->GetText(i, line);
-                lines.push_back(line);
-            }
+            lines = ListBoxLines(page, base + kListBox);
             number = page.GetDlgItem(base + kNumber)->GetWindowText();
             no = page.GetDlgItem(base + kNo)->GetWindowText();
             const auto on = [&](int id) { return page.GetDlgItem(base + id)->IsWindowEnabled() ? '1' : '0'; };
             states = {on(kNumberChange), on(kInt) == '1' && on(kReal) == '1' ? '1' : on(kInt), on(kChange),
                       on(kDelete)};
-            ClickControl(dlg, IDCANCEL);
         });
-        sheet.DoModal();
         EXPECT_EQ(lines, c.lines);
         EXPECT_EQ(number, c.number);
         EXPECT_EQ(no, c.no);
         EXPECT_EQ(states, c.states);
+        EXPECT_TRUE(ui.Boxes().PendingExpectations().empty());
+        ui.Boxes().Clear();
+    }
+}
+
+// List A with three items; the slots past them hold 7s, which a grown item must not show.
+struct CountCase {
+    const char* name;
+    std::vector<std::pair<int, const char*>> typed; // as in EngineCase
+    INT_PTR answer;                                 // of the delete confirmation
+    std::vector<const char*> boxes;
+    int confirmations;
+    std::vector<std::string> lines;
+    std::vector<float> hidden; // items 1 .. count
+    const char* number;
+    const char* no;
+    const char* states;
+    int selection;
+};
+
+const char* const kL1 = "1\t1\t 1.50";
+const char* const kL2 = "2\t2\t 2.50";
+const char* const kL3 = "3\t3\t 3.50";
+const char* const kZero4 = "4\t0\t 0.00";
+const char* const kNotOnList = "The input number is not on the list !!";
+const char* const kRange = "Must be between 0 and 5";
+
+const CountCase kCountCases[] = {
+    {"opened", {}, IDOK, {}, 0, {kL1, kL2, kL3}, {10, 20, 30}, "3", "3", "0000", 2},
+    {"typing a count opens its Change", {{kNumber, "5"}}, IDOK, {}, 0, {kL1, kL2, kL3}, {10, 20, 30}, "5", "3",
+     "1000", 2},
+    {"the same count changes nothing", {{kNumber, "3"}, {kClick + kNumberChange, ""}}, IDOK, {}, 0, {kL1, kL2, kL3},
+     {10, 20, 30}, "3", "3", "0000", 2},
+    {"grow: every field of a new item 0, the first new one shown",
+     {{kNumber, "5"}, {kClick + kNumberChange, ""}}, IDOK, {}, 0, {kL1, kL2, kL3, kZero4, "5\t0\t 0.00"},
+     {10, 20, 30, 0, 0}, "5", "4", "0111", 3},
+    {"shrink confirmed shows the new last", {{kNumber, "1"}, {kClick + kNumberChange, ""}}, IDOK, {}, 1, {kL1}, {10},
+     "1", "1", "0111", 0},
+    {"shrink cancelled", {{kNumber, "1"}, {kClick + kNumberChange, ""}}, IDCANCEL, {}, 1, {kL1, kL2, kL3},
+     {10, 20, 30}, "3", "3", "0000", 2},
+    {"shrink then grow gives zero items",
+     {{kNumber, "1"}, {kClick + kNumberChange, ""}, {kNumber, "2"}, {kClick + kNumberChange, ""}}, IDOK, {}, 1,
+     {kL1, "2\t0\t 0.00"}, {10, 0}, "2", "2", "0111", 1},
+    {"count above the capacity", {{kNumber, "6"}, {kClick + kNumberChange, ""}}, IDOK, {kRange}, 0, {kL1, kL2, kL3},
+     {10, 20, 30}, "3", "3", "0000", 2},
+    {"count beyond int", {{kNumber, "99999999999"}, {kClick + kNumberChange, ""}}, IDOK, {kRange}, 0,
+     {kL1, kL2, kL3}, {10, 20, 30}, "3", "3", "0000", 2},
+    {"count below int", {{kNumber, "-99999999999"}, {kClick + kNumberChange, ""}}, IDOK, {kRange}, 0,
+     {kL1, kL2, kL3}, {10, 20, 30}, "3", "3", "0000", 2},
+    {"delete the first moves every field up", {{kNo, "1"}, {kClick + kDelete, ""}}, IDOK, {}, 1,
+     {"1\t2\t 2.50", "2\t3\t 3.50"}, {20, 30}, "2", "1", "0000", 0},
+    {"delete a middle one", {{kNo, "2"}, {kClick + kDelete, ""}}, IDOK, {}, 1, {kL1, "2\t3\t 3.50"}, {10, 30}, "2",
+     "2", "0000", 1},
+    {"delete the last shows the one before", {{kNo, "3"}, {kClick + kDelete, ""}}, IDOK, {}, 1, {kL1, kL2}, {10, 20},
+     "2", "2", "0000", 1},
+    {"delete cancelled", {{kNo, "2"}, {kClick + kDelete, ""}}, IDCANCEL, {}, 1, {kL1, kL2, kL3}, {10, 20, 30}, "3",
+     "2", "0111", 2},
+    {"delete asks before it looks at No", {{kNo, "5"}, {kClick + kDelete, ""}}, IDOK, {kNotOnList}, 1,
+     {kL1, kL2, kL3}, {10, 20, 30}, "3", "5", "0111", 2},
+};
+
+TEST_F(ListPageEngineTest, GrowShrinkRefusedCountAndDeleteShift)
+{
+    for (const CountCase& c : kCountCases) {
+        SCOPED_TRACE(c.name);
+        for (const char* box : c.boxes)
+            ui.Expect(box);
+        TwoListPage page;
+        page.count[0] = 3;
+        for (int n = 1; n <= 5; ++n) {
+            page.ints[0][n] = n <= 3 ? n : 7;
+            page.reals[0][n] = n <= 3 ? float(n) + 0.5f : 7.0f;
+            page.hidden[0][n] = n <= 3 ? 10.0f * float(n) : 7.0f;
+        }
+        page.confirmAnswer = c.answer;
+        std::vector<std::string> lines;
+        CString number, no;
+        std::string states;
+        int selection = -2;
+        Show(page, [&] {
+            for (const auto& [control, text] : c.typed) {
+                if (control >= kClick)
+                    ClickControl(page, kA + control - kClick);
+                else
+                    TypeText(page, kA + control, text);
+            }
+            lines = ListBoxLines(page, kA + kListBox);
+            number = page.GetDlgItem(kA + kNumber)->GetWindowText();
+            no = page.GetDlgItem(kA + kNo)->GetWindowText();
+            selection = static_cast<CListBox*>(page.GetDlgItem(kA + kListBox))->GetCurSel();
+            const auto on = [&](int id) { return page.GetDlgItem(kA + id)->IsWindowEnabled() ? '1' : '0'; };
+            states = {on(kNumberChange), on(kInt) == on(kReal) ? on(kInt) : '?', on(kChange), on(kDelete)};
+        });
+        EXPECT_EQ(lines, c.lines);
+        ASSERT_EQ(page.count[0], int(c.hidden.size()));
+        for (size_t n = 1; n <= c.hidden.size(); ++n)
+            EXPECT_EQ(page.hidden[0][n], c.hidden[n - 1]) << "hidden field of item " << n;
+        EXPECT_EQ(number, c.number);
+        EXPECT_EQ(no, c.no);
+        EXPECT_EQ(states, c.states);
+        EXPECT_EQ(selection, c.selection);
+        EXPECT_EQ(page.confirmations, c.confirmations);
+        EXPECT_EQ(page.count[1], 0) << "the other list is not touched";
         EXPECT_TRUE(ui.Boxes().PendingExpectations().empty());
         ui.Boxes().Clear();
     }
