@@ -138,3 +138,17 @@ BOOL CObservationDlg::OnInitDialog()
         EnableAllListControls(FALSE);
     return TRUE;
 }
+
+void ProgressPointsFromFlags(const int* flags, int count, int& point1, int& point2)
+{
+    point1 = 0;
+    point2 = 0;
+    for (int n = 1; n <= count; ++n) {
+        if (flags[n] != 1)
+            continue;
+        if (point1 == 0)
+            point1 = n;
+        else if (point2 == 0)
+            point2 = n;
+    }
+}

@@ -36,3 +36,7 @@ protected:
 private:
     int CountProgressPoints() const;
 };
+
+// The set's two progress points from the per-item flags (1-based, items 1 to count): the first
+// two flagged items in ascending order, 0 for a slot that gets none; a third flag has no slot.
+void ProgressPointsFromFlags(const int* flags, int count, int& point1, int& point2);

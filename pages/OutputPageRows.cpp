@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ParameterPages.h"
 #include "DeviceDlg.h"
 #include "FieldPlotDlg.h"
 #include "ObservationDlg.h"

@@ -6,7 +6,6 @@
 
 #include "Format.h"
 #include "Parameter.h"
-#include "ParameterPages.h"
 #include "Resource.h"
 #include "SourceDeleteDlg.h"
 
@@ -198,6 +197,20 @@ void SourcePulse(float start, float stop, float& pulseWidth, float& pulseDelay, 
     const float B = float(double(stop) - double(centreFrequency));
     pulseWidth = B > 0.0f ? float(k / 3.14159 / double(B) / 1.0e9) : 0.0f;
     pulseDelay = float(3.0 * double(pulseWidth));
+}
+
+void SourceBand(float pulseWidth, float centreFrequency, float& start, float& stop)
+{
+    // A width that is no positive number has no band; it shows as a band of no width.
+    const double T = pulseWidth;
+    const float B = T > 0.0 && std::isfinite(T) ? float(std::sqrt(-std::log(0.001)) / 3.14159 / T / 1e9) : 0.0f;
+    if (centreFrequency == 0.0f) {
+        start = 0.0f;
+        stop = B;
+        return;
+    }
+    start = float(double(centreFrequency) - double(B));
+    stop = float(double(centreFrequency) + double(B));
 }
 
 SourceBandTexts SourceBandEditTexts(float start, float stop, float pulseWidth, float pulseDelay,

@@ -46,6 +46,11 @@ protected:
 // pulse: T = t0 = 0, which shows again as the band f0 to f0.
 void SourcePulse(float start, float stop, float& pulseWidth, float& pulseDelay, float& centreFrequency);
 
+// A Gaussian pulse of width T (s) around f0 (GHz) as the band that the Source page shows, in
+// GHz: the half width B = sqrt(-ln 0.001) / 3.14159 / T / 1e9 around f0, or 0 to B for f0 = 0.
+// The inverse of SourcePulse.
+void SourceBand(float pulseWidth, float centreFrequency, float& start, float& stop);
+
 // What the Start and Stop edits show of a source's band: "%6.3f" when a Change of those texts
 // stores the source's pulse (T, t0, f0) as the parameter file keeps it (four significant
 // digits), else as many digits as that takes; a pulse that no band gives again (a delay other

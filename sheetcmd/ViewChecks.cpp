@@ -50,7 +50,7 @@ bool Within(float v, float limit)
     return v >= 0.0f && v < limit;
 }
 
-bool DomainTests(Tests& t, const CParameter& m)
+bool DomainTests(Tests& t, const ParameterMirror& m)
 {
     struct Row {
         int value, max;
@@ -98,7 +98,7 @@ bool PlacedBox(Tests& t, int page, const char* caption, int q, int is, int ie, i
     return true;
 }
 
-bool SourceTests(Tests& t, const CParameter& m)
+bool SourceTests(Tests& t, const ParameterMirror& m)
 {
     const char* caption = "Source";
     if (m.m_sourceCount < 0 || m.m_sourceCount > 20)
@@ -119,7 +119,7 @@ bool SourceTests(Tests& t, const CParameter& m)
     return true;
 }
 
-bool NormalDielectricTests(Tests& t, const CParameter& m)
+bool NormalDielectricTests(Tests& t, const ParameterMirror& m)
 {
     const char* caption = "Normal Dielectric";
     const int page = PAGE_NORMAL_DIELECTRIC;
@@ -189,7 +189,7 @@ bool CylinderTests(Tests& t, int page, const char* countText, const CylinderList
     return true;
 }
 
-bool CylindricalDielectricTests(Tests& t, const CParameter& m)
+bool CylindricalDielectricTests(Tests& t, const ParameterMirror& m)
 {
     const CylinderList lists[] = {
         {"Normal-to-X cylindrical dielectric", m.m_cylindricalDielectricXCount, m.m_cylindricalDielectricXC1,
@@ -212,7 +212,7 @@ bool CylindricalDielectricTests(Tests& t, const CParameter& m)
     return true;
 }
 
-bool NormalPecTests(Tests& t, const CParameter& m)
+bool NormalPecTests(Tests& t, const ParameterMirror& m)
 {
     const char* caption = "Normal PEC";
     const int page = PAGE_NORMAL_PEC;
@@ -245,7 +245,7 @@ bool NormalPecTests(Tests& t, const CParameter& m)
     return true;
 }
 
-bool PecStripTests(Tests& t, const CParameter& m)
+bool PecStripTests(Tests& t, const ParameterMirror& m)
 {
     struct List {
         const char* caption;
@@ -291,7 +291,7 @@ bool PecStripTests(Tests& t, const CParameter& m)
     return true;
 }
 
-bool CylindricalPecTests(Tests& t, const CParameter& m)
+bool CylindricalPecTests(Tests& t, const ParameterMirror& m)
 {
     const CylinderList lists[] = {
         {"Normal-to-X cylindrical PEC", m.m_cylindricalPECXCount, m.m_cylindricalPECXC1, m.m_cylindricalPECXC2,
@@ -307,7 +307,7 @@ bool CylindricalPecTests(Tests& t, const CParameter& m)
     return true;
 }
 
-bool DeviceTests(Tests& t, const CParameter& m)
+bool DeviceTests(Tests& t, const ParameterMirror& m)
 {
     struct List {
         const char* caption;
@@ -343,7 +343,7 @@ bool DeviceTests(Tests& t, const CParameter& m)
     return true;
 }
 
-bool ObservationTests(Tests& t, const CParameter& m)
+bool ObservationTests(Tests& t, const ParameterMirror& m)
 {
     const char* caption = "Observation";
     if (m.m_observationCount < 0 || m.m_observationCount > 50)
@@ -369,7 +369,7 @@ void CopyItems(const T (&from)[N], T (&to)[M], int count)
 
 } // namespace
 
-ViewFailure CheckForView(CParameter& m)
+ViewFailure CheckForView(ParameterMirror& m)
 {
     Tests t;
     if (DomainTests(t, m) &&
@@ -382,7 +382,7 @@ ViewFailure CheckForView(CParameter& m)
     return t.result();
 }
 
-void FillStructuralView(const CParameter& m, CParameterViewDlg& d)
+void FillStructuralView(const ParameterMirror& m, CParameterViewDlg& d)
 {
     d.m_imax = m.m_imax;
     d.m_jmax = m.m_jmax;

@@ -6,9 +6,12 @@
 #include "DeltaDlg.h"
 #include "DeviceDlg.h"
 #include "DomainDlg.h"
+#include "ObservationDlg.h"
 #include "OutputPageRows.h"
 #include "ReadPar.h"
+#include "SourceDlg.h"
 #include "StructurePageRows.h"
+#include "ViewChecks.h"
 
 namespace {
 
@@ -159,6 +162,8 @@ ParameterSheetPass::ParameterSheetPass(const char* caption, const CReadPar& set,
     : sheet_(std::make_unique<CParameter>(caption, nullptr, 0))
 {
     sheet_->m_circuitCode = circuitCode;
+    sheet_->m_checkForView = &CheckForView;
+    sheet_->m_fillStructuralView = &FillStructuralView;
     const std::vector<ParameterPageRow>& rows = ParameterPageRows();
     const size_t count = std::min(rows.size(), size_t(std::max(pageCount, 0)));
     for (size_t r = 0; r < count; ++r) {
@@ -199,34 +204,6 @@ void ParameterSheetPass::CopyBack(CReadPar& set) const
 }
 
 // ---- helpers of the rows ----
-
-void SourceBand(float pulseWidth, float centreFrequency, float& start, float& stop)
-{
-    // A width that is no positive number has no band; it shows as a band of no width.
-    const double T = pulseWidth;
-    const float B = T > 0.0 && std::isfinite(T) ? float(std::sqrt(-std::log(0.001)) / 3.14159 / T / 1e9) : 0.0f;
-    if (centreFrequency == 0.0f) {
-        start = 0.0f;
-        stop = B;
-        return;
-    }
-    start = float(double(centreFrequency) - double(B));
-    stop = float(double(centreFrequency) + double(B));
-}
-
-void ProgressPointsFromFlags(const int* flags, int count, int& point1, int& point2)
-{
-    point1 = 0;
-    point2 = 0;
-    for (int n = 1; n <= count; ++n) {
-        if (flags[n] != 1)
-            continue;
-        if (point1 == 0)
-            point1 = n;
-        else if (point2 == 0)
-            point2 = n;
-    }
-}
 
 void RebuildDielectricKinds(CReadPar& set)
 {
