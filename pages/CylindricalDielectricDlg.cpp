@@ -93,7 +93,7 @@ CCylindricalDielectricDlg::CCylindricalDielectricDlg() : CListPage(IDD_CYLINDRIC
           [](CParameter& m) { return m.m_cylindricalDielectricZMu; }, [](CParameter& m) { return m.m_cylindricalDielectricZLossH; }}},
     };
     for (const List& a : lists) {
-        ListSpec s = CylinderListSpec(a.cylinder);
+        ListSpec s = CylinderListSpec(a.cylinder, kDielectricCylinderCapacity);
         s.fields.push_back({a.ids[0], "%5.2f", nullptr, a.reals[0], nullptr, a.mirrorReals[0]});
         s.fields.push_back({a.ids[1], "%5.2f", nullptr, a.reals[1], nullptr, a.mirrorReals[1]});
         s.hiddenFields = {
@@ -133,7 +133,7 @@ CCylindricalDielectricDlg::CCylindricalDielectricDlg() : CListPage(IDD_CYLINDRIC
 
 CCylindricalDielectricDlg::~CCylindricalDielectricDlg() = default;
 
-ListSpec CylinderListSpec(const CylinderListParts& a)
+ListSpec CylinderListSpec(const CylinderListParts& a, int capacity)
 {
     ListSpec s;
     s.caption = a.caption;
@@ -143,9 +143,9 @@ ListSpec CylinderListSpec(const CylinderListParts& a)
     s.listBoxId = a.ids[3];
     s.changeId = a.ids[9];
     s.deleteId = a.ids[10];
-    s.capacity = kCylinderCapacity;
+    s.capacity = capacity;
     s.numberMin = 1;
-    s.numberMax = kCylinderCapacity;
+    s.numberMax = capacity;
     s.numberRangeMessage = "Must be between 1 and 30";
     s.itemMessage = "The input parameters contain error !!";
     s.count = a.count;
@@ -184,7 +184,7 @@ bool CheckCylindricalDielectricPage(const CCylindricalDielectricDlg& p, int imax
     // A range test fails a value that is no finite number too.
     const auto outside = [](float v, float hi) { return !std::isfinite(v) || v < 0.0f || v >= hi; };
     for (const List& s : lists) {
-        if (s.count < 0 || s.count > kCylinderCapacity) {
+        if (s.count < 0 || s.count > kDielectricCylinderCapacity) {
             s.code = 1;
             s.no = "";
             return false;

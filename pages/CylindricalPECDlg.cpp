@@ -73,7 +73,7 @@ CCylindricalPECDlg::CCylindricalPECDlg() : CListPage(IDD_CYLINDRICAL_PEC)
          [](CParameter& m) { return m.m_cylindricalPECZL1; }, [](CParameter& m) { return m.m_cylindricalPECZL2; }},
     };
     for (const List& a : lists) {
-        ListSpec s = CylinderListSpec(a);
+        ListSpec s = CylinderListSpec(a, kPecCylinderCapacity);
         s.itemCheck = &PecCylinderFieldsHold;
         s.pendingTexts = {
             {1, "The number of cylindrical PEC should be within 1 and 30 !!", false},
@@ -117,7 +117,7 @@ bool CheckCylindricalPECPage(const CCylindricalPECDlg& p, int imax, int jmax, in
     // A range test fails a value that is no finite number too.
     const auto outside = [](float v) { return !std::isfinite(v) || v < 0.0f || v >= 1000.0f; };
     for (const List& s : lists) {
-        if (s.count < 0 || s.count > kCylinderCapacity) {
+        if (s.count < 0 || s.count > kPecCylinderCapacity) {
             s.code = 1;
             s.no = "";
             return false;

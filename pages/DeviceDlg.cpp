@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kDeviceCapacity = 30;
 
 // The texts in field order: direction, value, is, ie, js, je, ks, ke.
 bool PositionsHold(const std::vector<CString>& t)
@@ -18,7 +17,7 @@ bool PositionsHold(const std::vector<CString>& t)
     int v[6];
     for (int f = 0; f < 6; ++f) {
         v[f] = ReadIntText(t[size_t(f + 2)].c_str());
-        if (v[f] < 0 || v[f] > 999)
+        if (v[f] < 0 || v[f] >= kMaxCells)
             return false;
     }
     return v[0] <= v[1] && v[2] <= v[3] && v[4] <= v[5];
@@ -106,9 +105,9 @@ CDeviceDlg::CDeviceDlg() : CListPage(IDD_DEVICE)
         s.listBoxId = d.ids[3];
         s.changeId = d.ids[12];
         s.deleteId = d.ids[13];
-        s.capacity = kDeviceCapacity;
+        s.capacity = kLumpedCapacity;
         s.numberMin = 1;
-        s.numberMax = kDeviceCapacity;
+        s.numberMax = kLumpedCapacity;
         s.numberRangeMessage = "Must be between 1 and 30";
         s.count = d.count;
         s.errorCode = d.err;

@@ -11,13 +11,12 @@
 
 namespace {
 
-constexpr int kFieldPlotCapacity = 20;
 
 // The texts in field order: axis, At, Freq.
 const char* FieldPlotRefusal(const std::vector<CString>& t)
 {
     const int at = ReadIntText(t[1].c_str());
-    if (at < 0 || at >= 1000)
+    if (at < 0 || at >= kMaxCells)
         return "The input positions contain errors !!";
     // A frequency that is no finite number is refused like one of 0.
     const double f = ReadRealText(t[2].c_str());

@@ -3,6 +3,7 @@
 // circuit, every list control is disabled; the check box stays enabled.
 #pragma once
 
+#include "Capacities.h"
 #include "ListPage.h"
 
 class CFieldPlotDlg : public CListPage {
@@ -13,8 +14,8 @@ public:
     int m_circuitCode = 0;
     int m_performFieldPlot = 0;
     int m_fieldPlotCount = 0;
-    int m_fieldPlotPlane[21][2] = {}; // [i][0] axis 1 x, 2 y, 3 z; [i][1] cell index
-    float m_fieldPlotFreq[21] = {};   // GHz
+    int m_fieldPlotPlane[kFieldPlotCapacity + 1][2] = {}; // [i][0] axis 1 x, 2 y, 3 z; [i][1] cell index
+    float m_fieldPlotFreq[kFieldPlotCapacity + 1] = {};   // GHz
     int m_errFieldPlot = 0;
     CString m_strFieldPlotNo;
 

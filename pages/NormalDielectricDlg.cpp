@@ -16,7 +16,7 @@ bool BoxFieldsHold(const std::vector<CString>& t)
     int index[6];
     for (int f = 0; f < 6; ++f) {
         index[f] = ReadIntText(t[size_t(f)].c_str());
-        if (index[f] < 0 || index[f] >= 1000)
+        if (index[f] < 0 || index[f] >= kMaxCells)
             return false;
     }
     const double eps = ReadRealText(t[6].c_str());
@@ -47,9 +47,9 @@ CNormalDielectricDlg::CNormalDielectricDlg() : CListPage(IDD_NORMAL_DIELECTRIC)
     s.listBoxId = IDC_NORMAL_DIELECTRIC_LIST;
     s.changeId = IDC_NORMAL_DIELECTRIC_CHANGE;
     s.deleteId = IDC_NORMAL_DIELECTRIC_DELETE;
-    s.capacity = kNormalDielectricCapacity;
+    s.capacity = kDielectricBoxCapacity;
     s.numberMin = 1;
-    s.numberMax = kNormalDielectricCapacity;
+    s.numberMax = kDielectricBoxCapacity;
     s.numberRangeMessage = "Must be between 1 and 200";
     s.itemMessage = "The input parameters contain errors !!";
     s.count = &m_normalDielectricCount;
@@ -110,7 +110,7 @@ bool CheckNormalDielectricPage(const CNormalDielectricDlg& p, int imax, int jmax
         e.m_strNormalDielectricNo = no;
         return false;
     };
-    if (p.m_normalDielectricCount < 0 || p.m_normalDielectricCount > kNormalDielectricCapacity)
+    if (p.m_normalDielectricCount < 0 || p.m_normalDielectricCount > kDielectricBoxCapacity)
         return fail(1, "");
     for (int n = 1; n <= p.m_normalDielectricCount; ++n) {
         const BoxRanges box{p.m_normalDielectricIs[n], p.m_normalDielectricIe[n], p.m_normalDielectricJs[n],

@@ -25,7 +25,7 @@ bool RowHolds(int row, const std::vector<CString>& texts)
     int c[8];
     for (int v = 0; v < 8; ++v) {
         c[v] = ReadIntText(texts[size_t(v)].c_str());
-        if (c[v] < 0 || c[v] >= 1000)
+        if (c[v] < 0 || c[v] >= kMaxCells)
             return false;
     }
     for (const auto& p : kOrdered[row])
@@ -88,9 +88,9 @@ ListSpec CNormalPECDlg::SolidList()
     s.listBoxId = IDC_NORMAL_PEC_LIST;
     s.changeId = IDC_NORMAL_PEC_CHANGE;
     s.deleteId = IDC_NORMAL_PEC_DELETE;
-    s.capacity = kNormalPECCapacity;
+    s.capacity = kPecBoxCapacity;
     s.numberMin = 1;
-    s.numberMax = kNormalPECCapacity;
+    s.numberMax = kPecBoxCapacity;
     s.numberRangeMessage = "Must be between 1 and 200";
     s.itemMessage = "The input positions contain errors !!";
     s.count = &m_normalPECCount;
@@ -116,7 +116,7 @@ ListSpec CNormalPECDlg::SolidList()
 
 bool CheckNormalPECPage(const CNormalPECDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
 {
-    if (p.m_normalPECCount < 0 || p.m_normalPECCount > kNormalPECCapacity) {
+    if (p.m_normalPECCount < 0 || p.m_normalPECCount > kPecBoxCapacity) {
         e.m_errNormalPEC = 1;
         e.m_strNormalPECNo = "";
         return false;

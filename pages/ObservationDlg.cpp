@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kObservationCapacity = 50;
 constexpr int kProgressPoints = 2;
 
 // The six index texts follow the component: cell indices 0..999, start <= end per axis.
@@ -20,7 +19,7 @@ bool PositionsHold(const std::vector<CString>& t)
     int v[6];
     for (int f = 0; f < 6; ++f) {
         v[f] = ReadIntText(t[size_t(f + 1)].c_str());
-        if (v[f] < 0 || v[f] > 999)
+        if (v[f] < 0 || v[f] >= kMaxCells)
             return false;
     }
     return v[0] <= v[1] && v[2] <= v[3] && v[4] <= v[5];

@@ -3,6 +3,7 @@
 // points whose voltages the progress dialog draws. The Reference circuit's page is shown locked.
 #pragma once
 
+#include "Capacities.h"
 #include "ListPage.h"
 
 class CObservationDlg : public CListPage {
@@ -14,11 +15,11 @@ public:
     CString m_strObservationNo;
     int m_errObservation = 0;
     int m_observationCount = 0;
-    int m_observationDirection[51] = {}; // 1 Ex, 2 Ey, 3 Ez
-    int m_observationIs[51] = {}, m_observationIe[51] = {};
-    int m_observationJs[51] = {}, m_observationJe[51] = {};
-    int m_observationKs[51] = {}, m_observationKe[51] = {};
-    int m_observationProgress[51] = {}; // 1 = a progress point
+    int m_observationDirection[kObservationCapacity + 1] = {}; // 1 Ex, 2 Ey, 3 Ez
+    int m_observationIs[kObservationCapacity + 1] = {}, m_observationIe[kObservationCapacity + 1] = {};
+    int m_observationJs[kObservationCapacity + 1] = {}, m_observationJe[kObservationCapacity + 1] = {};
+    int m_observationKs[kObservationCapacity + 1] = {}, m_observationKe[kObservationCapacity + 1] = {};
+    int m_observationProgress[kObservationCapacity + 1] = {}; // 1 = a progress point
     int m_progressPointCount = 0;       // flagged items among 1..count
 
 protected:

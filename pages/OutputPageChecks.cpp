@@ -56,7 +56,7 @@ constexpr int kObservationCellLimit = 50;
 
 bool CheckSourcePage(const CSourceDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
 {
-    return CheckList(p.m_sourceCount, 20, e.m_errSource, e.m_strSourceNo, [&](int n) {
+    return CheckList(p.m_sourceCount, kSourceLimit, e.m_errSource, e.m_strSourceNo, [&](int n) {
         const BoxRanges b{p.m_sourceIs[n], p.m_sourceIe[n], p.m_sourceJs[n],
                           p.m_sourceJe[n], p.m_sourceKs[n], p.m_sourceKe[n]};
         if (const int code = PlacedBoxCode(b, imax, jmax, kmax))
@@ -91,7 +91,7 @@ bool CheckDevicePage(const CDeviceDlg& p, int imax, int jmax, int kmax, CParamet
          p.m_capacitorJe, p.m_capacitorKs, p.m_capacitorKe, e.m_errCapacitor, e.m_strCapacitorNo},
     };
     for (const Devices& d : lists) {
-        const bool pass = CheckList(d.count, 30, d.code, d.no, [&](int n) {
+        const bool pass = CheckList(d.count, kLumpedCapacity, d.code, d.no, [&](int n) {
             const BoxRanges b{d.is[n], d.ie[n], d.js[n], d.je[n], d.ks[n], d.ke[n]};
             if (const int zero = BoxZeroCode(b))
                 return zero;
@@ -99,7 +99,7 @@ bool CheckDevicePage(const CDeviceDlg& p, int imax, int jmax, int kmax, CParamet
                 return 5;
             if (d.value[n] == 0)
                 return 6;
-            if (!BoxInDomain(b, 999, 999, 999))
+            if (!BoxInDomain(b, kMaxCells - 1, kMaxCells - 1, kMaxCells - 1))
                 return 7;
             if (d.value[n] < 1 || double(d.value[n]) >= 1.0e30)
                 return 8;
@@ -116,7 +116,7 @@ bool CheckDevicePage(const CDeviceDlg& p, int imax, int jmax, int kmax, CParamet
 
 bool CheckObservationPage(const CObservationDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
 {
-    return CheckList(p.m_observationCount, 50, e.m_errObservation, e.m_strObservationNo, [&](int n) {
+    return CheckList(p.m_observationCount, kObservationCapacity, e.m_errObservation, e.m_strObservationNo, [&](int n) {
         const BoxRanges b{p.m_observationIs[n], p.m_observationIe[n], p.m_observationJs[n],
                           p.m_observationJe[n], p.m_observationKs[n], p.m_observationKe[n]};
         if (const int code = PlacedBoxCode(b, imax, jmax, kmax))
@@ -144,7 +144,8 @@ bool CheckRadiationPatternPage(const CRadiationPatternDlg& p, int imax, int jmax
         e.m_strRadiationFrequencyNo = "";
         return false;
     }
-    if (!CheckList(p.m_radiationFrequencyCount, 10, e.m_errRadiationFrequency, e.m_strRadiationFrequencyNo, [&](int n) {
+    if (!CheckList(p.m_radiationFrequencyCount, kPatternFrequencyCapacity, e.m_errRadiationFrequency,
+                   e.m_strRadiationFrequencyNo, [&](int n) {
             const float f = p.m_radiationFrequency[n];
             return !PositiveFrequency(f) ? 2 : !FrequencyFitsHertz(f) ? kFrequencyTooHigh : 0;
         }))
@@ -163,7 +164,8 @@ bool CheckRadiationPatternPage(const CRadiationPatternDlg& p, int imax, int jmax
         e.m_strRadiationCutNo = "";
         return false;
     }
-    return CheckList(p.m_radiationCutCount, 10, e.m_errRadiationCut, e.m_strRadiationCutNo, [&](int n) {
+    return CheckList(p.m_radiationCutCount, kPatternCutCapacity, e.m_errRadiationCut, e.m_strRadiationCutNo,
+                     [&](int n) {
         const int phi = p.m_radiationCutPhi[n];
         return phi < 0 || phi > 180 ? 2 : 0;
     });
@@ -171,7 +173,7 @@ bool CheckRadiationPatternPage(const CRadiationPatternDlg& p, int imax, int jmax
 
 bool CheckFieldPlotPage(const CFieldPlotDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
 {
-    return CheckList(p.m_fieldPlotCount, 20, e.m_errFieldPlot, e.m_strFieldPlotNo, [&](int n) {
+    return CheckList(p.m_fieldPlotCount, kFieldPlotCapacity, e.m_errFieldPlot, e.m_strFieldPlotNo, [&](int n) {
         const int axis = p.m_fieldPlotPlane[n][0];
         const int index = p.m_fieldPlotPlane[n][1];
         if (index < 1)

@@ -31,7 +31,7 @@ bool StripFieldsHold(const StripAxis& a, const std::vector<CString>& t)
     int v[5];
     for (int f = 0; f < 5; ++f) {
         v[f] = ReadIntText(t[size_t(f)].c_str());
-        if (v[f] < 0 || v[f] >= 1000)
+        if (v[f] < 0 || v[f] >= kMaxCells)
             return false;
     }
     return v[a.ranges[0][0]] <= v[a.ranges[0][1]] && v[a.ranges[1][0]] <= v[a.ranges[1][1]];
@@ -112,9 +112,9 @@ CPECStripDlg::CPECStripDlg() : CListPage(IDD_PEC_STRIP)
         s.listBoxId = a.ids[3];
         s.changeId = a.ids[9];
         s.deleteId = a.ids[10];
-        s.capacity = kPecStripPageCapacity;
+        s.capacity = kPecStripCapacity;
         s.numberMin = 1;
-        s.numberMax = kPecStripPageCapacity;
+        s.numberMax = kPecStripCapacity;
         s.numberRangeMessage = "Must be between 1 and 1000";
         s.itemMessage = "The input positions contain errors !!";
         s.count = a.count;
@@ -160,7 +160,7 @@ bool CheckPECStripPage(const CPECStripDlg& p, int imax, int jmax, int kmax, CPar
     const int max[3] = {imax, jmax, kmax};
     for (int l = 0; l < 3; ++l) {
         const List& s = lists[l];
-        if (s.count < 0 || s.count > kPecStripCheckedCount) {
+        if (s.count < 0 || s.count > kPecStripCapacity) {
             s.code = 1;
             s.no = "";
             return false;

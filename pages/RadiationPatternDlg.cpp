@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kPatternCapacity = 10;
 const int kBoxIds[6] = {IDC_VIRTUAL_BOX_IMIN, IDC_VIRTUAL_BOX_IMAX, IDC_VIRTUAL_BOX_JMIN,
                         IDC_VIRTUAL_BOX_JMAX, IDC_VIRTUAL_BOX_KMIN, IDC_VIRTUAL_BOX_KMAX};
 
@@ -49,9 +48,9 @@ CRadiationPatternDlg::CRadiationPatternDlg() : CListPage(IDD_RADIATION_PATTERN)
     f.listBoxId = IDC_FREQUENCY_LIST;
     f.changeId = IDC_FREQUENCY_CHANGE;
     f.deleteId = IDC_FREQUENCY_DELETE;
-    f.capacity = kPatternCapacity;
+    f.capacity = kPatternFrequencyCapacity;
     f.numberMin = 1;
-    f.numberMax = kPatternCapacity;
+    f.numberMax = kPatternFrequencyCapacity;
     f.numberRangeMessage = "Must be between 1 and 10";
     f.count = &m_radiationFrequencyCount;
     f.errorCode = &m_errRadiationFrequency;
@@ -87,9 +86,9 @@ CRadiationPatternDlg::CRadiationPatternDlg() : CListPage(IDD_RADIATION_PATTERN)
     c.listBoxId = IDC_CUT_LIST;
     c.changeId = IDC_CUT_CHANGE;
     c.deleteId = IDC_CUT_DELETE;
-    c.capacity = kPatternCapacity;
+    c.capacity = kPatternCutCapacity;
     c.numberMin = 1;
-    c.numberMax = kPatternCapacity;
+    c.numberMax = kPatternCutCapacity;
     c.numberRangeMessage = "Must be between 1 and 10";
     c.count = &m_radiationCutCount;
     c.errorCode = &m_errRadiationCut;

@@ -3,6 +3,7 @@
 // the flag cleared, and for the Reference circuit, everything but the check box is disabled.
 #pragma once
 
+#include "Capacities.h"
 #include "ListPage.h"
 
 // The frequency list's pending code of a virtual box that does not lie inside the grid.
@@ -22,8 +23,8 @@ public:
     int m_virtualBoxImin = 0, m_virtualBoxImax = 0;
     int m_virtualBoxJmin = 0, m_virtualBoxJmax = 0;
     int m_virtualBoxKmin = 0, m_virtualBoxKmax = 0;
-    float m_radiationFrequency[11] = {}; // GHz
-    int m_radiationCutPhi[11] = {};      // degrees
+    float m_radiationFrequency[kPatternFrequencyCapacity + 1] = {}; // GHz
+    int m_radiationCutPhi[kPatternCutCapacity + 1] = {};      // degrees
     int m_errRadiationFrequency = 0;
     CString m_strRadiationFrequencyNo;
     int m_errRadiationCut = 0;

@@ -11,18 +11,16 @@
 
 namespace {
 
-constexpr int kSourceCapacity = 50;
 // A band of no width, as the checks after OK show it under the item's number; Change shows it
 // without the line break.
 constexpr const char* kNoWidthText = "\nThe start and stop freq give a pulse of no width: the band must have a width !!";
-constexpr int kSourceLimit = 20;
 
 // The texts in field order: Type, PO, is, ie, js, je, ks, ke, Waveform, Start, Stop.
 const char* SourceRefusal(const std::vector<CString>& t)
 {
     for (int f = 2; f <= 7; ++f) {
         const int v = ReadIntText(t[size_t(f)].c_str());
-        if (v < 0 || v > 999)
+        if (v < 0 || v >= kMaxCells)
             return "The input positions contain errors !!";
     }
     for (int f = 2; f <= 6; f += 2)

@@ -4,6 +4,7 @@
 // The Reference circuit's page is shown locked.
 #pragma once
 
+#include "Capacities.h"
 #include "ListPage.h"
 
 class CSourceDlg : public CListPage {
@@ -14,19 +15,19 @@ public:
     int m_circuitCode = 0; // 1 Main circuit, 2 Reference circuit
     CString m_strSourceNo;
     int m_errSource = 0;
-    float m_sourceStopFreq[51] = {};
-    float m_sourceStartFreq[51] = {};
+    float m_sourceStopFreq[kSourceCapacity + 1] = {};
+    float m_sourceStartFreq[kSourceCapacity + 1] = {};
     int m_sourceCount = 0;
-    int m_sourceType[51] = {};      // 1 "MS", 2 "CPW", 3 "STP", 4 "WG"
-    int m_sourceDirection[51] = {}; // 1 x, 2 y, 3 z
-    int m_sourceSign[51] = {};      // 1 plus, 0 minus
-    int m_sourceIs[51] = {}, m_sourceIe[51] = {};
-    int m_sourceJs[51] = {}, m_sourceJe[51] = {};
-    int m_sourceKs[51] = {}, m_sourceKe[51] = {};
-    int m_sourceWaveform[51] = {}; // 1 "GP", 2 "SIN"
-    float m_sourcePulseWidth[51] = {};
-    float m_sourcePulseDelay[51] = {};
-    float m_sourceCenterFreq[51] = {}; // GHz, 0 for a pulse that is not modulated
+    int m_sourceType[kSourceCapacity + 1] = {};      // 1 "MS", 2 "CPW", 3 "STP", 4 "WG"
+    int m_sourceDirection[kSourceCapacity + 1] = {}; // 1 x, 2 y, 3 z
+    int m_sourceSign[kSourceCapacity + 1] = {};      // 1 plus, 0 minus
+    int m_sourceIs[kSourceCapacity + 1] = {}, m_sourceIe[kSourceCapacity + 1] = {};
+    int m_sourceJs[kSourceCapacity + 1] = {}, m_sourceJe[kSourceCapacity + 1] = {};
+    int m_sourceKs[kSourceCapacity + 1] = {}, m_sourceKe[kSourceCapacity + 1] = {};
+    int m_sourceWaveform[kSourceCapacity + 1] = {}; // 1 "GP", 2 "SIN"
+    float m_sourcePulseWidth[kSourceCapacity + 1] = {};
+    float m_sourcePulseDelay[kSourceCapacity + 1] = {};
+    float m_sourceCenterFreq[kSourceCapacity + 1] = {}; // GHz, 0 for a pulse that is not modulated
 
 protected:
     BOOL OnInitDialog() override;

@@ -30,10 +30,10 @@ struct CylinderList {
 };
 
 template <int Reals>
-void CylindersToPage(const CylinderList<Reals> (&lists)[3])
+void CylindersToPage(const CylinderList<Reals> (&lists)[3], int capacity)
 {
     for (const auto& l : lists) {
-        *l.pageCount = PageCount(std::min(*l.setCount, l.setLimit), kCylinderCapacity);
+        *l.pageCount = PageCount(std::min(*l.setCount, l.setLimit), capacity);
         for (int n = 1; n <= *l.pageCount; ++n) {
             for (int f = 0; f < Reals; ++f)
                 l.pageReals[f][n] = l.setReals[f][n - 1];
@@ -44,10 +44,10 @@ void CylindersToPage(const CylinderList<Reals> (&lists)[3])
 }
 
 template <int Reals>
-void CylindersToSet(const CylinderList<Reals> (&lists)[3])
+void CylindersToSet(const CylinderList<Reals> (&lists)[3], int capacity)
 {
     for (const auto& l : lists) {
-        *l.setCount = SetCount(*l.pageCount, l.setLimit, kCylinderCapacity);
+        *l.setCount = SetCount(*l.pageCount, l.setLimit, capacity);
         for (int n = 1; n <= *l.setCount; ++n) {
             for (int f = 0; f < Reals; ++f)
                 l.setReals[f][n - 1] = l.pageReals[f][n];
@@ -65,7 +65,7 @@ std::unique_ptr<CPropertyPage> MakeNormalDielectricPage(const CReadPar& set, con
     auto page = std::make_unique<CNormalDielectricDlg>();
     CNormalDielectricDlg& p = *page;
     p.m_circuitCode = circuitCode;
-    p.m_normalDielectricCount = PageCount(set.diel_normal_no, kNormalDielectricCapacity);
+    p.m_normalDielectricCount = PageCount(set.diel_normal_no, kDielectricBoxCapacity);
     for (int n = 1; n <= p.m_normalDielectricCount; ++n) {
         p.m_normalDielectricIs[n] = set.diel_no_normal_is[n - 1];
         p.m_normalDielectricIe[n] = set.diel_no_normal_ie[n - 1];
@@ -86,7 +86,7 @@ std::unique_ptr<CPropertyPage> MakeNormalDielectricPage(const CReadPar& set, con
 void CopyBackNormalDielectric(const CPropertyPage& page, CReadPar& set)
 {
     const auto& p = static_cast<const CNormalDielectricDlg&>(page);
-    set.diel_normal_no = SetCount(p.m_normalDielectricCount, set.diel_normal_limit, kNormalDielectricCapacity);
+    set.diel_normal_no = SetCount(p.m_normalDielectricCount, set.diel_normal_limit, kDielectricBoxCapacity);
     for (int n = 1; n <= set.diel_normal_no; ++n) {
         set.diel_no_normal_is[n - 1] = p.m_normalDielectricIs[n];
         set.diel_no_normal_ie[n - 1] = p.m_normalDielectricIe[n];
@@ -138,7 +138,7 @@ std::unique_ptr<CPropertyPage> MakePECStripPage(const CReadPar& set, const CPara
     page->m_circuitCode = circuitCode;
     const StripLists l = StripListsOf(*page, set);
     for (int a = 0; a < 3; ++a) {
-        *l.pageCount[a] = PageCount(std::min(*l.setCount[a], l.setLimit[a]), kPecStripPageCapacity);
+        *l.pageCount[a] = PageCount(std::min(*l.setCount[a], l.setLimit[a]), kPecStripCapacity);
         for (int n = 1; n <= *l.pageCount[a]; ++n)
             for (int f = 0; f < 5; ++f)
                 l.pageFields[a][f][n] = l.setFields[a][f][n - 1];
@@ -156,7 +156,7 @@ void CopyBackPECStrip(const CPropertyPage& page, CReadPar& set)
 {
     const StripLists l = StripListsOf(static_cast<const CPECStripDlg&>(page), set);
     for (int a = 0; a < 3; ++a) {
-        *l.setCount[a] = SetCount(*l.pageCount[a], l.setLimit[a], kPecStripPageCapacity);
+        *l.setCount[a] = SetCount(*l.pageCount[a], l.setLimit[a], kPecStripCapacity);
         for (int n = 1; n <= *l.setCount[a]; ++n)
             for (int f = 0; f < 5; ++f)
                 l.setFields[a][f][n - 1] = l.pageFields[a][f][n];
@@ -168,7 +168,7 @@ std::unique_ptr<CPropertyPage> MakeNormalPECPage(const CReadPar& set, const CPar
     auto page = std::make_unique<CNormalPECDlg>();
     CNormalPECDlg& p = *page;
     p.m_circuitCode = circuitCode;
-    p.m_normalPECCount = PageCount(std::min(set.normal_pec_no, set.normal_pec_limit), kNormalPECCapacity);
+    p.m_normalPECCount = PageCount(std::min(set.normal_pec_no, set.normal_pec_limit), kPecBoxCapacity);
     for (int n = 1; n <= p.m_normalPECCount; ++n)
         for (int v = 0; v < 8; ++v) {
             p.m_normalPECI[v][n] = set.normal_pec_i[n - 1][v];
@@ -183,7 +183,7 @@ std::unique_ptr<CPropertyPage> MakeNormalPECPage(const CReadPar& set, const CPar
 void CopyBackNormalPEC(const CPropertyPage& page, CReadPar& set)
 {
     const auto& p = static_cast<const CNormalPECDlg&>(page);
-    set.normal_pec_no = SetCount(p.m_normalPECCount, set.normal_pec_limit, kNormalPECCapacity);
+    set.normal_pec_no = SetCount(p.m_normalPECCount, set.normal_pec_limit, kPecBoxCapacity);
     for (int n = 1; n <= set.normal_pec_no; ++n)
         for (int v = 0; v < 8; ++v) {
             set.normal_pec_i[n - 1][v] = p.m_normalPECI[v][n];
@@ -239,7 +239,7 @@ std::unique_ptr<CPropertyPage> MakeCylindricalDielectricPage(const CReadPar& set
 {
     auto page = std::make_unique<CCylindricalDielectricDlg>();
     page->m_circuitCode = circuitCode;
-    CylindersToPage(CylinderListsOf(*page, set).lists);
+    CylindersToPage(CylinderListsOf(*page, set).lists, kDielectricCylinderCapacity);
     page->m_errCylindricalDielectricX = errors.m_errCylindricalDielectricX;
     page->m_strCylindricalDielectricXNo = errors.m_strCylindricalDielectricXNo;
     page->m_errCylindricalDielectricY = errors.m_errCylindricalDielectricY;
@@ -251,7 +251,8 @@ std::unique_ptr<CPropertyPage> MakeCylindricalDielectricPage(const CReadPar& set
 
 void CopyBackCylindricalDielectric(const CPropertyPage& page, CReadPar& set)
 {
-    CylindersToSet(CylinderListsOf(static_cast<const CCylindricalDielectricDlg&>(page), set).lists);
+    CylindersToSet(CylinderListsOf(static_cast<const CCylindricalDielectricDlg&>(page), set).lists,
+                   kDielectricCylinderCapacity);
 }
 
 namespace {
@@ -282,7 +283,7 @@ std::unique_ptr<CPropertyPage> MakeCylindricalPECPage(const CReadPar& set, const
 {
     auto page = std::make_unique<CCylindricalPECDlg>();
     page->m_circuitCode = circuitCode;
-    CylindersToPage(PecCylinderListsOf(*page, set).lists);
+    CylindersToPage(PecCylinderListsOf(*page, set).lists, kPecCylinderCapacity);
     page->m_errCylindricalPECX = errors.m_errCylindricalPECX;
     page->m_strCylindricalPECXNo = errors.m_strCylindricalPECXNo;
     page->m_errCylindricalPECY = errors.m_errCylindricalPECY;
@@ -294,5 +295,5 @@ std::unique_ptr<CPropertyPage> MakeCylindricalPECPage(const CReadPar& set, const
 
 void CopyBackCylindricalPEC(const CPropertyPage& page, CReadPar& set)
 {
-    CylindersToSet(PecCylinderListsOf(static_cast<const CCylindricalPECDlg&>(page), set).lists);
+    CylindersToSet(PecCylinderListsOf(static_cast<const CCylindricalPECDlg&>(page), set).lists, kPecCylinderCapacity);
 }

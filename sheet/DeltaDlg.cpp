@@ -25,7 +25,7 @@ bool SegmentFieldsHold(const std::vector<CString>& t)
     const int end = ReadIntText(t[1].c_str());
     // Compared as the float that will be stored.
     const float size = float(ReadRealText(t[2].c_str()));
-    return begin >= 0 && begin < 1000 && end >= 0 && end < 1000 && SizeInRange(size) && begin < end;
+    return begin >= 0 && begin < kMaxCells && end >= 0 && end < kMaxCells && SizeInRange(size) && begin < end;
 }
 
 } // namespace

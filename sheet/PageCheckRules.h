@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "Capacities.h"
+
 // A box of cell indices: first and last along X, Y and Z.
 struct BoxRanges {
     int is, ie, js, je, ks, ke;
@@ -44,8 +46,8 @@ inline bool FrequencyFitsHertz(double ghz)
     return f > 0.0f && double(f) <= kHighestFrequency;
 }
 
-// Every index in 0..999 and within its axis' cell count, every range in order.
-inline bool IndexInDomain(int v, int max) { return v >= 0 && v <= 999 && v <= max; }
+// Every index a cell of the grid (0 .. kMaxCells - 1) and within its axis' cell count, every range in order.
+inline bool IndexInDomain(int v, int max) { return v >= 0 && v < kMaxCells && v <= max; }
 inline bool BoxInDomain(const BoxRanges& b, int imax, int jmax, int kmax)
 {
     return IndexInDomain(b.is, imax) && IndexInDomain(b.ie, imax) && IndexInDomain(b.js, jmax) &&

@@ -35,7 +35,7 @@ private:
 // A cell index of a position: 0 .. 999 and inside the axis.
 bool Index(int v, int bound)
 {
-    return v >= 0 && v <= 999 && v <= bound;
+    return v >= 0 && v < kMaxCells && v <= bound;
 }
 
 // A range of cell indices: both ends indices, the first not above the second.
@@ -57,18 +57,18 @@ bool DomainTests(Tests& t, const ParameterMirror& m)
         const char* text;
     };
     const Row rows[] = {
-        {m.m_imax, 1000, "imax must be within 1 and 1000 !!"},
-        {m.m_jmax, 1000, "jmax must be within 1 and 1000 !!"},
-        {m.m_kmax, 1000, "kmax must be within 1 and 1000 !!"},
-        {m.m_nmax, 1000000, "nmax must be within 1 and 1000000 !!"},
+        {m.m_imax, kMaxCells, "imax must be within 1 and 1000 !!"},
+        {m.m_jmax, kMaxCells, "jmax must be within 1 and 1000 !!"},
+        {m.m_kmax, kMaxCells, "kmax must be within 1 and 1000 !!"},
+        {m.m_nmax, kMaxTimeSteps, "nmax must be within 1 and 1000000 !!"},
     };
     for (const Row& r : rows)
         if (r.value < 1 || r.value > r.max)
             return t.Fail(PAGE_DOMAIN, "Domain", r.text);
     const long long nodes = (long long)(m.m_imax + 1) * (m.m_jmax + 1) * (m.m_kmax + 1);
-    if (nodes > 666666)
+    if (nodes > kMaxGridNodes)
         return t.Fail(PAGE_DOMAIN, "Domain Size", "Memory required for this domain size exceeds 20 MB !!");
-    if (m.m_pmlLayers > 12)
+    if (m.m_pmlLayers > kMaxPmlLayers)
         return t.Fail(PAGE_DOMAIN, "Domain", "Number of PML layers exceeds 12 !");
     return true;
 }
@@ -101,7 +101,7 @@ bool PlacedBox(Tests& t, int page, const char* caption, int q, int is, int ie, i
 bool SourceTests(Tests& t, const ParameterMirror& m)
 {
     const char* caption = "Source";
-    if (m.m_sourceCount < 0 || m.m_sourceCount > 20)
+    if (m.m_sourceCount < 0 || m.m_sourceCount > kSourceLimit)
         return t.Fail(PAGE_SOURCE, caption, "The number of sources should be within 1 and 20 !!");
     for (int q = 1; q <= m.m_sourceCount; ++q) {
         if (!PlacedBox(t, PAGE_SOURCE, caption, q, m.m_sourceIs[q], m.m_sourceIe[q], m.m_sourceJs[q], m.m_sourceJe[q],
@@ -156,9 +156,9 @@ struct CylinderList {
     const float *eps, *mu, *loss; // null for PEC cylinders
 };
 
-bool CylinderTests(Tests& t, int page, const char* countText, const CylinderList& c)
+bool CylinderTests(Tests& t, int page, int capacity, const char* countText, const CylinderList& c)
 {
-    if (c.count < 0 || c.count > 30)
+    if (c.count < 0 || c.count > capacity)
         return t.Fail(page, c.caption, countText);
     const bool material = c.eps != nullptr;
     for (int q = 1; q <= c.count; ++q) {
@@ -206,7 +206,8 @@ bool CylindricalDielectricTests(Tests& t, const ParameterMirror& m)
          m.m_cylindricalDielectricZLoss},
     };
     for (const CylinderList& c : lists)
-        if (!CylinderTests(t, PAGE_CYLINDRICAL_DIELECTRIC, "The number of cylindrical dielectric should be within 1 and 30 !!",
+        if (!CylinderTests(t, PAGE_CYLINDRICAL_DIELECTRIC, kDielectricCylinderCapacity,
+                           "The number of cylindrical dielectric should be within 1 and 30 !!",
                            c))
             return false;
     return true;
@@ -272,7 +273,7 @@ bool PecStripTests(Tests& t, const ParameterMirror& m)
     const int bounds[3] = {m.m_imax, m.m_jmax, m.m_kmax};
     for (const List& l : lists) {
         // As many per axis as the page holds; the merged list of the Structural View has room.
-        if (l.count < 0 || l.count > kPecStripPageCapacity)
+        if (l.count < 0 || l.count > kPecStripCapacity)
             return t.Fail(PAGE_PEC_STRIP, l.caption, l.countText);
         for (int q = 1; q <= l.count; ++q) {
             bool flat = true;
@@ -302,7 +303,8 @@ bool CylindricalPecTests(Tests& t, const ParameterMirror& m)
          m.m_cylindricalPECZL1, m.m_cylindricalPECZL2, m.m_cylindricalPECZRadius, nullptr, nullptr, nullptr},
     };
     for (const CylinderList& c : lists)
-        if (!CylinderTests(t, PAGE_CYLINDRICAL_PEC, "The number of cylindrical PEC should be within 1 and 30 !!", c))
+        if (!CylinderTests(t, PAGE_CYLINDRICAL_PEC, kPecCylinderCapacity,
+                           "The number of cylindrical PEC should be within 1 and 30 !!", c))
             return false;
     return true;
 }
@@ -326,7 +328,7 @@ bool DeviceTests(Tests& t, const ParameterMirror& m)
          "\nCapacitance is zero !!", "\nThe input capacitance is not valid !!"},
     };
     for (const List& l : lists) {
-        if (l.count < 0 || l.count > 30)
+        if (l.count < 0 || l.count > kLumpedCapacity)
             return t.Fail(PAGE_DEVICE, l.caption, l.countText);
         for (int q = 1; q <= l.count; ++q) {
             if (!PlacedBox(t, PAGE_DEVICE, l.caption, q, l.is[q], l.ie[q], l.js[q], l.je[q], l.ks[q], l.ke[q]))
@@ -334,7 +336,8 @@ bool DeviceTests(Tests& t, const ParameterMirror& m)
             if (l.value[q] == 0)
                 return t.FailItem(PAGE_DEVICE, l.caption, q, l.zeroText);
             // Only 0 .. 999: the domain bounds come with the checks after OK.
-            if (!Range(l.is[q], l.ie[q], 999) || !Range(l.js[q], l.je[q], 999) || !Range(l.ks[q], l.ke[q], 999))
+            if (!Range(l.is[q], l.ie[q], kMaxCells - 1) || !Range(l.js[q], l.je[q], kMaxCells - 1) ||
+                !Range(l.ks[q], l.ke[q], kMaxCells - 1))
                 return t.FailItem(PAGE_DEVICE, l.caption, q, "\nThe input position is not valid !!");
             if (l.value[q] < 0)
                 return t.FailItem(PAGE_DEVICE, l.caption, q, l.negativeText);
@@ -346,7 +349,7 @@ bool DeviceTests(Tests& t, const ParameterMirror& m)
 bool ObservationTests(Tests& t, const ParameterMirror& m)
 {
     const char* caption = "Observation";
-    if (m.m_observationCount < 0 || m.m_observationCount > 50)
+    if (m.m_observationCount < 0 || m.m_observationCount > kObservationCapacity)
         return t.Fail(PAGE_OBSERVATION, caption, "The number of observations should be within 1 and 50 !!");
     for (int q = 1; q <= m.m_observationCount; ++q) {
         if (!PlacedBox(t, PAGE_OBSERVATION, caption, q, m.m_observationIs[q], m.m_observationIe[q],
@@ -505,13 +508,13 @@ void FillStructuralView(const ParameterMirror& m, CParameterViewDlg& d)
         }
         add(p);
     }
-    for (int q = 1; q <= std::clamp(m.m_pecStripXCount, 0, 1000); ++q)
+    for (int q = 1; q <= std::clamp(m.m_pecStripXCount, 0, kPecStripCapacity); ++q)
         add(StripCorners(1, m.m_pecStripXI[q], m.m_pecStripXJ1[q], m.m_pecStripXJ2[q], m.m_pecStripXK1[q],
                          m.m_pecStripXK2[q]));
-    for (int q = 1; q <= std::clamp(m.m_pecStripYCount, 0, 1000); ++q)
+    for (int q = 1; q <= std::clamp(m.m_pecStripYCount, 0, kPecStripCapacity); ++q)
         add(StripCorners(2, m.m_pecStripYJ[q], m.m_pecStripYI1[q], m.m_pecStripYI2[q], m.m_pecStripYK1[q],
                          m.m_pecStripYK2[q]));
-    for (int q = 1; q <= std::clamp(m.m_pecStripZCount, 0, 1000); ++q)
+    for (int q = 1; q <= std::clamp(m.m_pecStripZCount, 0, kPecStripCapacity); ++q)
         add(StripCorners(3, m.m_pecStripZK[q], m.m_pecStripZI1[q], m.m_pecStripZI2[q], m.m_pecStripZJ1[q],
                          m.m_pecStripZJ2[q]));
     d.m_pecCount = n;
