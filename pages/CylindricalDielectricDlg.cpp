@@ -184,12 +184,7 @@ bool CheckCylindricalDielectricPage(const CCylindricalDielectricDlg& p, int imax
     // A range test fails a value that is no finite number too.
     const auto outside = [](float v, float hi) { return !std::isfinite(v) || v < 0.0f || v >= hi; };
     for (const List& s : lists) {
-        if (s.count < 0 || s.count > kDielectricCylinderCapacity) {
-            s.code = 1;
-            s.no = "";
-            return false;
-        }
-        for (int n = 1; n <= s.count; ++n) {
+        const bool pass = CheckList(s.count, kDielectricCylinderCapacity, s.code, s.no, [&](int n) {
             int code = 0;
             if (s.c1[n] == 0.0f || s.c2[n] == 0.0f)
                 code = 2;
@@ -222,12 +217,10 @@ bool CheckCylindricalDielectricPage(const CCylindricalDielectricDlg& p, int imax
             // The cylinder's extent runs along its own axis, whose cells the domain bounds.
             else if (s.l2[n] > axisCells[&s - lists])
                 code = 16;
-            if (code != 0) {
-                s.code = code;
-                s.no = Fmt("%d", n);
-                return false;
-            }
-        }
+            return code;
+        });
+        if (!pass)
+            return false;
     }
     return true;
 }

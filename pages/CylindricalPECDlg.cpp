@@ -4,6 +4,7 @@
 
 #include "CylindricalPECDeleteDlg.h"
 #include "Format.h"
+#include "PageCheckRules.h"
 #include "Parameter.h"
 #include "Resource.h"
 
@@ -117,12 +118,7 @@ bool CheckCylindricalPECPage(const CCylindricalPECDlg& p, int imax, int jmax, in
     // A range test fails a value that is no finite number too.
     const auto outside = [](float v) { return !std::isfinite(v) || v < 0.0f || v >= 1000.0f; };
     for (const List& s : lists) {
-        if (s.count < 0 || s.count > kPecCylinderCapacity) {
-            s.code = 1;
-            s.no = "";
-            return false;
-        }
-        for (int n = 1; n <= s.count; ++n) {
+        const bool pass = CheckList(s.count, kPecCylinderCapacity, s.code, s.no, [&](int n) {
             int code = 0;
             if (s.c1[n] == 0.0f || s.c2[n] == 0.0f)
                 code = 2;
@@ -145,12 +141,10 @@ bool CheckCylindricalPECPage(const CCylindricalPECDlg& p, int imax, int jmax, in
             // The cylinder's extent runs along its own axis, whose cells the domain bounds.
             else if (s.l2[n] > axisCells[&s - lists])
                 code = 11;
-            if (code != 0) {
-                s.code = code;
-                s.no = Fmt("%d", n);
-                return false;
-            }
-        }
+            return code;
+        });
+        if (!pass)
+            return false;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "CapacitorDeleteDlg.h"
 #include "Format.h"
+#include "PageCheckRules.h"
 #include "Parameter.h"
 #include "Resource.h"
 #include "ResistorDeleteDlg.h"
@@ -163,3 +164,41 @@ CDeviceDlg::CDeviceDlg() : CListPage(IDD_DEVICE)
 }
 
 CDeviceDlg::~CDeviceDlg() = default;
+
+bool CheckDevicePage(const CDeviceDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
+{
+    struct Devices {
+        int count;
+        const int *value, *is, *ie, *js, *je, *ks, *ke;
+        int& code;
+        CString& no;
+    };
+    const Devices lists[2] = {
+        {p.m_resistorCount, p.m_resistorValue, p.m_resistorIs, p.m_resistorIe, p.m_resistorJs, p.m_resistorJe,
+         p.m_resistorKs, p.m_resistorKe, e.m_errResistor, e.m_strResistorNo},
+        {p.m_capacitorCount, p.m_capacitorValue, p.m_capacitorIs, p.m_capacitorIe, p.m_capacitorJs,
+         p.m_capacitorJe, p.m_capacitorKs, p.m_capacitorKe, e.m_errCapacitor, e.m_strCapacitorNo},
+    };
+    for (const Devices& d : lists) {
+        const bool pass = CheckList(d.count, kLumpedCapacity, d.code, d.no, [&](int n) {
+            const BoxRanges b{d.is[n], d.ie[n], d.js[n], d.je[n], d.ks[n], d.ke[n]};
+            if (const int zero = BoxZeroCode(b))
+                return zero;
+            if (SingleCell(b))
+                return 5;
+            if (d.value[n] == 0)
+                return 6;
+            if (!BoxInDomain(b, kMaxCells - 1, kMaxCells - 1, kMaxCells - 1))
+                return 7;
+            if (d.value[n] < 1 || double(d.value[n]) >= 1.0e30)
+                return 8;
+            // A device reaching past the grid would be cut off by the solver.
+            if (!BoxInDomain(b, imax, jmax, kmax))
+                return 9;
+            return 0;
+        });
+        if (!pass)
+            return false;
+    }
+    return true;
+}

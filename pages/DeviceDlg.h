@@ -5,6 +5,7 @@
 
 #include "Capacities.h"
 #include "ListPage.h"
+#include "ParameterErrors.h"
 
 class CDeviceDlg : public CListPage {
 public:
@@ -50,3 +51,8 @@ protected:
 // solver (1 x, 2 y, 3 z). Every value converts, so a code outside the range comes back as it went.
 inline int DeviceDirectionFromFile(int code) { return code - 1; }
 inline int DeviceDirectionToFile(int index) { return index + 1; }
+
+// The check after OK against the Domain's cell counts of this OK: false on the first failing
+// item (or count), with its code and the item's number ("" for a count) in the pending errors.
+// Resistors, then capacitors; code 9 is a bound beyond the domain.
+bool CheckDevicePage(const CDeviceDlg& page, int imax, int jmax, int kmax, CParameterErrors& errors);

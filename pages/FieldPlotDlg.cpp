@@ -139,3 +139,21 @@ void CFieldPlotDlg::OnChangeFieldPlotNumber()
     ChangeNumber(0);
     m_countChanging = false;
 }
+
+bool CheckFieldPlotPage(const CFieldPlotDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
+{
+    return CheckList(p.m_fieldPlotCount, kFieldPlotCapacity, e.m_errFieldPlot, e.m_strFieldPlotNo, [&](int n) {
+        const int axis = p.m_fieldPlotPlane[n][0];
+        const int index = p.m_fieldPlotPlane[n][1];
+        if (index < 1)
+            return 2;
+        if (!FrequencyFitsHertz(p.m_fieldPlotFreq[n]))
+            return 3;
+        if (p.m_performFieldPlot != 1)
+            return 0;
+        if (axis < 1 || axis > 3)
+            return 5;
+        const int size[4] = {0, imax, jmax, kmax};
+        return index > size[axis] ? 4 : 0;
+    });
+}

@@ -5,6 +5,7 @@
 
 #include "Capacities.h"
 #include "ListPage.h"
+#include "ParameterErrors.h"
 
 class CFieldPlotDlg : public CListPage {
 public:
@@ -41,3 +42,8 @@ private:
 
 // A frequency as the page shows it: `format` ("%5.2f", "%5.1f") without its leading blanks.
 CString FieldPlotFrequencyText(const char* format, double ghz);
+
+// The check after OK against the Domain's cell counts of this OK: false on the first failing
+// item (or count), with its code and the item's number ("" for a count) in the pending errors.
+// While the plots are performed also code 5 (an axis not 1..3) and 4 (an index past its axis).
+bool CheckFieldPlotPage(const CFieldPlotDlg& page, int imax, int jmax, int kmax, CParameterErrors& errors);

@@ -105,33 +105,26 @@ CNormalDielectricDlg::~CNormalDielectricDlg() = default;
 
 bool CheckNormalDielectricPage(const CNormalDielectricDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
 {
-    const auto fail = [&](int code, const CString& no) {
-        e.m_errNormalDielectric = code;
-        e.m_strNormalDielectricNo = no;
-        return false;
-    };
-    if (p.m_normalDielectricCount < 0 || p.m_normalDielectricCount > kDielectricBoxCapacity)
-        return fail(1, "");
-    for (int n = 1; n <= p.m_normalDielectricCount; ++n) {
+    return CheckList(p.m_normalDielectricCount, kDielectricBoxCapacity, e.m_errNormalDielectric,
+                     e.m_strNormalDielectricNo, [&](int n) {
         const BoxRanges box{p.m_normalDielectricIs[n], p.m_normalDielectricIe[n], p.m_normalDielectricJs[n],
                             p.m_normalDielectricJe[n], p.m_normalDielectricKs[n], p.m_normalDielectricKe[n]};
-        int code = BoxZeroCode(box);
-        if (code == 0 && (box.is == box.ie || box.js == box.je || box.ks == box.ke))
-            code = 5;
+        if (const int zero = BoxZeroCode(box))
+            return zero;
+        if (box.is == box.ie || box.js == box.je || box.ks == box.ke)
+            return 5;
         // A value that is no finite number fails as a zero would.
-        if (code == 0 && (p.m_normalDielectricEps[n] == 0.0f || !std::isfinite(p.m_normalDielectricEps[n]) ||
-                          !std::isfinite(p.m_normalDielectricLoss[n])))
-            code = 6;
-        if (code == 0 && (p.m_normalDielectricMu[n] == 0.0f || !std::isfinite(p.m_normalDielectricMu[n]) ||
-                          !std::isfinite(p.m_normalDielectricLossH[n])))
-            code = 7;
-        if (code == 0 && !BoxInDomain(box, imax, jmax, kmax))
-            code = 8;
-        if (code == 0 && !MaterialFits(p.m_normalDielectricEps[n], p.m_normalDielectricLoss[n],
-                                       p.m_normalDielectricMu[n], p.m_normalDielectricLossH[n]))
-            code = 9;
-        if (code != 0)
-            return fail(code, Fmt("%d", n));
-    }
-    return true;
+        if (p.m_normalDielectricEps[n] == 0.0f || !std::isfinite(p.m_normalDielectricEps[n]) ||
+            !std::isfinite(p.m_normalDielectricLoss[n]))
+            return 6;
+        if (p.m_normalDielectricMu[n] == 0.0f || !std::isfinite(p.m_normalDielectricMu[n]) ||
+            !std::isfinite(p.m_normalDielectricLossH[n]))
+            return 7;
+        if (!BoxInDomain(box, imax, jmax, kmax))
+            return 8;
+        if (!MaterialFits(p.m_normalDielectricEps[n], p.m_normalDielectricLoss[n], p.m_normalDielectricMu[n],
+                          p.m_normalDielectricLossH[n]))
+            return 9;
+        return 0;
+    });
 }

@@ -116,14 +116,9 @@ ListSpec CNormalPECDlg::SolidList()
 
 bool CheckNormalPECPage(const CNormalPECDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
 {
-    if (p.m_normalPECCount < 0 || p.m_normalPECCount > kPecBoxCapacity) {
-        e.m_errNormalPEC = 1;
-        e.m_strNormalPECNo = "";
-        return false;
-    }
-    const int(*rows[3])[201] = {p.m_normalPECI, p.m_normalPECJ, p.m_normalPECK};
+    const int(*rows[3])[kPecBoxCapacity + 1] = {p.m_normalPECI, p.m_normalPECJ, p.m_normalPECK};
     const int max[3] = {imax, jmax, kmax};
-    for (int n = 1; n <= p.m_normalPECCount; ++n) {
+    return CheckList(p.m_normalPECCount, kPecBoxCapacity, e.m_errNormalPEC, e.m_strNormalPECNo, [&](int n) {
         int code = 0;
         for (int row = 0; row < 3 && code == 0; ++row) {
             for (int v = 0; v < 8; ++v)
@@ -141,11 +136,6 @@ bool CheckNormalPECPage(const CNormalPECDlg& p, int imax, int jmax, int kmax, CP
             if (point)
                 code = 5;
         }
-        if (code != 0) {
-            e.m_errNormalPEC = code;
-            e.m_strNormalPECNo = Fmt("%d", n);
-            return false;
-        }
-    }
-    return true;
+        return code;
+    });
 }

@@ -6,12 +6,15 @@
 #include "Format.h"
 #include "MessageBox.h"
 #include "ObservationDeleteDlg.h"
+#include "PageCheckRules.h"
 #include "Parameter.h"
 #include "Resource.h"
 
 namespace {
 
 constexpr int kProgressPoints = 2;
+// The cells the solver sums for one observation point.
+constexpr int kObservationCellLimit = 50;
 
 // The six index texts follow the component: cell indices 0..999, start <= end per axis.
 bool PositionsHold(const std::vector<CString>& t)
@@ -150,4 +153,25 @@ void ProgressPointsFromFlags(const int* flags, int count, int& point1, int& poin
         else if (point2 == 0)
             point2 = n;
     }
+}
+
+bool CheckObservationPage(const CObservationDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
+{
+    return CheckList(p.m_observationCount, kObservationCapacity, e.m_errObservation, e.m_strObservationNo, [&](int n) {
+        const BoxRanges b{p.m_observationIs[n], p.m_observationIe[n], p.m_observationJs[n],
+                          p.m_observationJe[n], p.m_observationKs[n], p.m_observationKe[n]};
+        if (const int code = PlacedBoxCode(b, imax, jmax, kmax))
+            return code;
+        // The solver sums at most 50 cells, and a path cell reaches the next node along its
+        // direction.
+        const long long cells = (b.ie - b.is + 1LL) * (b.je - b.js + 1LL) * (b.ke - b.ks + 1LL);
+        if (cells > kObservationCellLimit)
+            return 7;
+        const int direction = p.m_observationDirection[n];
+        const int pathEnd[4] = {0, b.ie, b.je, b.ke};
+        const int size[4] = {0, imax, jmax, kmax};
+        if (direction >= 1 && direction <= 3 && pathEnd[direction] > size[direction] - 1)
+            return 8;
+        return 0;
+    });
 }

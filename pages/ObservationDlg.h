@@ -5,6 +5,7 @@
 
 #include "Capacities.h"
 #include "ListPage.h"
+#include "ParameterErrors.h"
 
 class CObservationDlg : public CListPage {
 public:
@@ -41,3 +42,7 @@ private:
 // The set's two progress points from the per-item flags (1-based, items 1 to count): the first
 // two flagged items in ascending order, 0 for a slot that gets none; a third flag has no slot.
 void ProgressPointsFromFlags(const int* flags, int count, int& point1, int& point2);
+
+// The check after OK against the Domain's cell counts of this OK: false on the first failing
+// item (or count), with its code and the item's number ("" for a count) in the pending errors.
+bool CheckObservationPage(const CObservationDlg& page, int imax, int jmax, int kmax, CParameterErrors& errors);

@@ -160,12 +160,7 @@ bool CheckPECStripPage(const CPECStripDlg& p, int imax, int jmax, int kmax, CPar
     const int max[3] = {imax, jmax, kmax};
     for (int l = 0; l < 3; ++l) {
         const List& s = lists[l];
-        if (s.count < 0 || s.count > kPecStripCapacity) {
-            s.code = 1;
-            s.no = "";
-            return false;
-        }
-        for (int n = 1; n <= s.count; ++n) {
+        const bool pass = CheckList(s.count, kPecStripCapacity, s.code, s.no, [&](int n) {
             // Per axis the first and last index: the plane index twice on the strip's own axis.
             int first[3], last[3];
             for (int axis = 0, f = 0; axis < 3; ++axis) {
@@ -183,12 +178,10 @@ bool CheckPECStripPage(const CPECStripDlg& p, int imax, int jmax, int kmax, CPar
                 if (first[a] == last[a] && first[b] == last[b])
                     code = 5;
             }
-            if (code != 0) {
-                s.code = code;
-                s.no = Fmt("%d", n);
-                return false;
-            }
-        }
+            return code;
+        });
+        if (!pass)
+            return false;
     }
     return true;
 }

@@ -171,3 +171,39 @@ void CRadiationPatternDlg::OnOK()
         *bounds[b] = ReadIntText(m_box[b].GetWindowText().c_str());
     CListPage::OnOK();
 }
+
+bool CheckRadiationPatternPage(const CRadiationPatternDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
+{
+    // A pattern that is calculated needs a frequency and a cut: the reader refuses a file without.
+    const bool calculated = p.m_calculateRadiationPattern == 1;
+    if (calculated && p.m_radiationFrequencyCount < 1) {
+        e.m_errRadiationFrequency = 1;
+        e.m_strRadiationFrequencyNo = "";
+        return false;
+    }
+    if (!CheckList(p.m_radiationFrequencyCount, kPatternFrequencyCapacity, e.m_errRadiationFrequency,
+                   e.m_strRadiationFrequencyNo, [&](int n) {
+            const float f = p.m_radiationFrequency[n];
+            return !PositiveFrequency(f) ? 2 : !FrequencyFitsHertz(f) ? kFrequencyTooHigh : 0;
+        }))
+        return false;
+    // The far field is taken on the faces of the virtual box, which must lie inside the grid.
+    const auto inside = [](int start, int end, int max) { return 1 <= start && start < end && end <= max; };
+    if (calculated &&
+        !(inside(p.m_virtualBoxImin, p.m_virtualBoxImax, imax) && inside(p.m_virtualBoxJmin, p.m_virtualBoxJmax, jmax) &&
+          inside(p.m_virtualBoxKmin, p.m_virtualBoxKmax, kmax))) {
+        e.m_errRadiationFrequency = kVirtualBoxOutside;
+        e.m_strRadiationFrequencyNo = "";
+        return false;
+    }
+    if (calculated && p.m_radiationCutCount < 1) {
+        e.m_errRadiationCut = 1;
+        e.m_strRadiationCutNo = "";
+        return false;
+    }
+    return CheckList(p.m_radiationCutCount, kPatternCutCapacity, e.m_errRadiationCut, e.m_strRadiationCutNo,
+                     [&](int n) {
+        const int phi = p.m_radiationCutPhi[n];
+        return phi < 0 || phi > 180 ? 2 : 0;
+    });
+}

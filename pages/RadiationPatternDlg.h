@@ -5,6 +5,7 @@
 
 #include "Capacities.h"
 #include "ListPage.h"
+#include "ParameterErrors.h"
 
 // The frequency list's pending code of a virtual box that does not lie inside the grid.
 inline constexpr int kVirtualBoxOutside = 3;
@@ -61,3 +62,10 @@ private:
 
 // A frequency as the page shows it: "%5.2f" without its leading blanks.
 CString RadiationFrequencyText(double ghz);
+
+// The check after OK against the Domain's cell counts of this OK: false on the first failing
+// item (or count), with its code and the item's number ("" for a count) in the pending errors.
+// Frequencies, then (while the pattern is calculated) the virtual box as frequency code 3, then
+// the cuts.
+bool CheckRadiationPatternPage(const CRadiationPatternDlg& page, int imax, int jmax, int kmax,
+                               CParameterErrors& errors);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Format.h"
+#include "PageCheckRules.h"
 #include "Parameter.h"
 #include "Resource.h"
 #include "SourceDeleteDlg.h"
@@ -245,4 +246,26 @@ int SourcePolarisationIndex(int direction, int sign)
     case -3: return 5;
     default: return -1;
     }
+}
+
+bool CheckSourcePage(const CSourceDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
+{
+    return CheckList(p.m_sourceCount, kSourceLimit, e.m_errSource, e.m_strSourceNo, [&](int n) {
+        const BoxRanges b{p.m_sourceIs[n], p.m_sourceIe[n], p.m_sourceJs[n],
+                          p.m_sourceJe[n], p.m_sourceKs[n], p.m_sourceKe[n]};
+        if (const int code = PlacedBoxCode(b, imax, jmax, kmax))
+            return code;
+        const float start = p.m_sourceStartFreq[n];
+        const float stop = p.m_sourceStopFreq[n];
+        if (!(start >= 0.0f && start < 10000.0f && stop >= 0.0f && stop < 10000.0f && start <= stop))
+            return 7;
+        if (p.m_sourceWaveform[n] == 2 && start != stop)
+            return 8;
+        // The pulse as it is stored: a band of no width gives T = 0, which the solver refuses.
+        const float T = p.m_sourcePulseWidth[n];
+        if (!(std::isfinite(T) && T > 0.0f && std::isfinite(p.m_sourcePulseDelay[n]) &&
+              std::isfinite(p.m_sourceCenterFreq[n])))
+            return 9;
+        return 0;
+    });
 }

@@ -6,6 +6,7 @@
 
 #include "Capacities.h"
 #include "ListPage.h"
+#include "ParameterErrors.h"
 
 class CSourceDlg : public CListPage {
 public:
@@ -64,3 +65,7 @@ SourceBandTexts SourceBandEditTexts(float start, float stop, float pulseWidth, f
 
 // The PO entry of a direction and sign (0 "+Ex" .. 5 "-Ez"), -1 for a direction outside 1..3.
 int SourcePolarisationIndex(int direction, int sign);
+
+// The check after OK against the Domain's cell counts of this OK: false on the first failing
+// item (or count), with its code and the item's number ("" for a count) in the pending errors.
+bool CheckSourcePage(const CSourceDlg& page, int imax, int jmax, int kmax, CParameterErrors& errors);

@@ -9,7 +9,6 @@
 #include "NormalDielectricDlg.h"
 #include "NormalPECDlg.h"
 #include "ObservationDlg.h"
-#include "OutputPageChecks.h"
 #include "PECStripDlg.h"
 #include "ParameterPages.h"
 #include "RadiationPatternDlg.h"
