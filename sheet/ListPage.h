@@ -37,11 +37,12 @@ CString LosslessRealText(const CString& shown, float value);
 
 // ---- the list line ----
 
-// A line of a list box: the column texts joined by single tabs, no tab at the end.
+// A line of a list box: the column texts joined by single tabs, no tab at the end. Every list
+// line of every page is built by it, from the page's description of its fields.
 class CListMakeStr {
 public:
     explicit CListMakeStr(std::vector<CString> columns);
-    virtual ~CListMakeStr();
+    ~CListMakeStr();
     void MakeStr(CString& line) const;
 
 private:
