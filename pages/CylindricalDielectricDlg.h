@@ -8,26 +8,6 @@
 #include "ListPage.h"
 #include "ParameterErrors.h"
 
-// What a list of either cylinder page is made of: its controls, the fields c_1, c_2 and radius
-// (reals) and l_1, l_2, with their places in the sheet's mirror.
-struct CylinderListParts {
-    int ids[11]; // Number, its Change, No, list, c_1, c_2, radius, l_1, l_2, Change, Delete
-    const char* caption;
-    int* count;
-    int* err;
-    CString* no;
-    float* reals[3];
-    int *l1, *l2;
-    int* (*mirrorCount)(CParameter&);
-    float* (*mirrorReals[3])(CParameter&);
-    int* (*mirrorL1)(CParameter&);
-    int* (*mirrorL2)(CParameter&);
-};
-
-// The list of `capacity` cylinders with those five fields, the item message both pages give and
-// their controls; each page adds its own fields, check and texts.
-ListSpec CylinderListSpec(const CylinderListParts& parts, int capacity);
-
 class CCylindricalDielectricDlg : public CListPage {
 public:
     CCylindricalDielectricDlg();

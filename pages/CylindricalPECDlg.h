@@ -3,7 +3,6 @@
 // the axis) on the list-page engine.
 #pragma once
 
-#include "CylindricalDielectricDlg.h"
 #include "Capacities.h"
 #include "ListPage.h"
 #include "ParameterErrors.h"

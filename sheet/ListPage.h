@@ -86,8 +86,8 @@ struct ListField {
     int* ints;          // the page's array of an int field (1-based), or null
     float* reals;       // the page's array of a real field, or null
     // The field's array in the sheet's mirror.
-    int* (*mirrorInts)(CParameter&) = nullptr;
-    float* (*mirrorReals)(CParameter&) = nullptr;
+    std::function<int*(CParameter&)> mirrorInts = nullptr;
+    std::function<float*(CParameter&)> mirrorReals = nullptr;
     // A selector field (editId is then a one-line list box); its arrays are reached through it.
     std::shared_ptr<const ListChoice> choice = nullptr;
     // The arrays beyond the first that the field's value lives in (a selector's second array),
@@ -126,7 +126,7 @@ struct ListSpec {
     // Arrays each item carries that have no edit and no column (editId and format unused):
     // zeroed when the list grows, moved on Delete, written to the mirror.
     std::vector<ListField> hiddenFields;
-    int* (*mirrorCount)(CParameter&) = nullptr;
+    std::function<int*(CParameter&)> mirrorCount = nullptr;
 
     // The item check on the texts of the item edits, in field order; all must hold.
     std::function<bool(const std::vector<CString>& texts)> itemCheck;

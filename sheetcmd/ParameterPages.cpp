@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CylinderLists.h"
 #include "DeltaDlg.h"
 #include "DeviceDlg.h"
 #include "DomainDlg.h"
@@ -296,51 +297,7 @@ void FillMirror(CParameter& m, const CReadPar& s)
         m.m_normalDielectricLossH[n] = s.diel_no_normal_loss_H[n - 1];
     }
 
-    // The three cylinder axes of the dielectrics have the same fields.
-    struct DielectricCylinders {
-        int& count;
-        float *c1, *c2;
-        int *l1, *l2;
-        float *radius, *eps, *loss, *mu, *lossH;
-        int setCount;
-        const float *setC1, *setC2;
-        const int *setL1, *setL2;
-        const float *setRadius, *setEps, *setLoss, *setMu, *setLossH;
-    };
-    const DielectricCylinders dielectric[3] = {
-        {m.m_cylindricalDielectricXCount, m.m_cylindricalDielectricXC1, m.m_cylindricalDielectricXC2,
-         m.m_cylindricalDielectricXL1, m.m_cylindricalDielectricXL2, m.m_cylindricalDielectricXRadius,
-         m.m_cylindricalDielectricXEps, m.m_cylindricalDielectricXLoss, m.m_cylindricalDielectricXMu,
-         m.m_cylindricalDielectricXLossH, s.diel_cyn_no_x, s.diel_cyn_jc_x, s.diel_cyn_kc_x, s.diel_cyn_is_x,
-         s.diel_cyn_ie_x, s.diel_cyn_radius_x, s.diel_cyn_eps_x_E, s.diel_cyn_loss_x_E, s.diel_cyn_mu_x_H,
-         s.diel_cyn_loss_x_H},
-        {m.m_cylindricalDielectricYCount, m.m_cylindricalDielectricYC1, m.m_cylindricalDielectricYC2,
-         m.m_cylindricalDielectricYL1, m.m_cylindricalDielectricYL2, m.m_cylindricalDielectricYRadius,
-         m.m_cylindricalDielectricYEps, m.m_cylindricalDielectricYLoss, m.m_cylindricalDielectricYMu,
-         m.m_cylindricalDielectricYLossH, s.diel_cyn_no_y, s.diel_cyn_ic_y, s.diel_cyn_kc_y, s.diel_cyn_js_y,
-         s.diel_cyn_je_y, s.diel_cyn_radius_y, s.diel_cyn_eps_y_E, s.diel_cyn_loss_y_E, s.diel_cyn_mu_y_H,
-         s.diel_cyn_loss_y_H},
-        {m.m_cylindricalDielectricZCount, m.m_cylindricalDielectricZC1, m.m_cylindricalDielectricZC2,
-         m.m_cylindricalDielectricZL1, m.m_cylindricalDielectricZL2, m.m_cylindricalDielectricZRadius,
-         m.m_cylindricalDielectricZEps, m.m_cylindricalDielectricZLoss, m.m_cylindricalDielectricZMu,
-         m.m_cylindricalDielectricZLossH, s.diel_cyn_no_z, s.diel_cyn_ic_z, s.diel_cyn_jc_z, s.diel_cyn_ks_z,
-         s.diel_cyn_ke_z, s.diel_cyn_radius_z, s.diel_cyn_eps_z_E, s.diel_cyn_loss_z_E, s.diel_cyn_mu_z_H,
-         s.diel_cyn_loss_z_H},
-    };
-    for (const DielectricCylinders& d : dielectric) {
-        d.count = Fits(d.setCount, m.m_cylindricalDielectricXC1);
-        for (int n = 1; n <= d.count; ++n) {
-            d.c1[n] = d.setC1[n - 1];
-            d.c2[n] = d.setC2[n - 1];
-            d.l1[n] = d.setL1[n - 1];
-            d.l2[n] = d.setL2[n - 1];
-            d.radius[n] = d.setRadius[n - 1];
-            d.eps[n] = d.setEps[n - 1];
-            d.loss[n] = d.setLoss[n - 1];
-            d.mu[n] = d.setMu[n - 1];
-            d.lossH[n] = d.setLossH[n - 1];
-        }
-    }
+    CylindersToMirror(kDielectricCylinderLists, s, m);
 
     m.m_normalPECCount = Fits(s.normal_pec_no, m.m_normalPECI[0]);
     for (int n = 1; n <= m.m_normalPECCount; ++n)
@@ -381,37 +338,7 @@ void FillMirror(CParameter& m, const CReadPar& s)
                 st.fields[f][n] = st.setFields[f][n - 1];
     }
 
-    struct PecCylinders {
-        int& count;
-        float *c1, *c2;
-        int *l1, *l2;
-        float* radius;
-        int setCount;
-        const float *setC1, *setC2;
-        const int *setL1, *setL2;
-        const float* setRadius;
-    };
-    const PecCylinders pec[3] = {
-        {m.m_cylindricalPECXCount, m.m_cylindricalPECXC1, m.m_cylindricalPECXC2, m.m_cylindricalPECXL1,
-         m.m_cylindricalPECXL2, m.m_cylindricalPECXRadius, s.PEC_cyn_no_x, s.PEC_cyn_jc_x, s.PEC_cyn_kc_x,
-         s.PEC_cyn_is_x, s.PEC_cyn_ie_x, s.PEC_cyn_radius_x},
-        {m.m_cylindricalPECYCount, m.m_cylindricalPECYC1, m.m_cylindricalPECYC2, m.m_cylindricalPECYL1,
-         m.m_cylindricalPECYL2, m.m_cylindricalPECYRadius, s.PEC_cyn_no_y, s.PEC_cyn_ic_y, s.PEC_cyn_kc_y,
-         s.PEC_cyn_js_y, s.PEC_cyn_je_y, s.PEC_cyn_radius_y},
-        {m.m_cylindricalPECZCount, m.m_cylindricalPECZC1, m.m_cylindricalPECZC2, m.m_cylindricalPECZL1,
-         m.m_cylindricalPECZL2, m.m_cylindricalPECZRadius, s.PEC_cyn_no_z, s.PEC_cyn_ic_z, s.PEC_cyn_jc_z,
-         s.PEC_cyn_ks_z, s.PEC_cyn_ke_z, s.PEC_cyn_radius_z},
-    };
-    for (const PecCylinders& c : pec) {
-        c.count = Fits(c.setCount, m.m_cylindricalPECXC1);
-        for (int n = 1; n <= c.count; ++n) {
-            c.c1[n] = c.setC1[n - 1];
-            c.c2[n] = c.setC2[n - 1];
-            c.l1[n] = c.setL1[n - 1];
-            c.l2[n] = c.setL2[n - 1];
-            c.radius[n] = c.setRadius[n - 1];
-        }
-    }
+    CylindersToMirror(kPecCylinderLists, s, m);
 
     struct Lumped {
         int& count;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CylinderLists.h"
 #include "FileUtil.h"
 #include "MainEdit.h"
 #include "MessageBox.h"
@@ -92,27 +93,10 @@ void CopyMainToReference(const CReadPar& m, CReadPar& r, const ReferenceCopyGrou
         CopyRecords(r.normal_pec_no, 8, m.normal_pec_j, r.normal_pec_j);
         CopyRecords(r.normal_pec_no, 8, m.normal_pec_k, r.normal_pec_k);
     }
-    if (g.cylindricalPECX) {
-        r.PEC_cyn_no_x = Items(m.PEC_cyn_no_x, r.PEC_cyn_limit_x);
-        CopyColumns<float>(r.PEC_cyn_no_x, {{m.PEC_cyn_jc_x, r.PEC_cyn_jc_x},
-                                            {m.PEC_cyn_kc_x, r.PEC_cyn_kc_x},
-                                            {m.PEC_cyn_radius_x, r.PEC_cyn_radius_x}});
-        CopyColumns<int>(r.PEC_cyn_no_x, {{m.PEC_cyn_is_x, r.PEC_cyn_is_x}, {m.PEC_cyn_ie_x, r.PEC_cyn_ie_x}});
-    }
-    if (g.cylindricalPECY) {
-        r.PEC_cyn_no_y = Items(m.PEC_cyn_no_y, r.PEC_cyn_limit_y);
-        CopyColumns<float>(r.PEC_cyn_no_y, {{m.PEC_cyn_ic_y, r.PEC_cyn_ic_y},
-                                            {m.PEC_cyn_kc_y, r.PEC_cyn_kc_y},
-                                            {m.PEC_cyn_radius_y, r.PEC_cyn_radius_y}});
-        CopyColumns<int>(r.PEC_cyn_no_y, {{m.PEC_cyn_js_y, r.PEC_cyn_js_y}, {m.PEC_cyn_je_y, r.PEC_cyn_je_y}});
-    }
-    if (g.cylindricalPECZ) {
-        r.PEC_cyn_no_z = Items(m.PEC_cyn_no_z, r.PEC_cyn_limit_z);
-        CopyColumns<float>(r.PEC_cyn_no_z, {{m.PEC_cyn_ic_z, r.PEC_cyn_ic_z},
-                                            {m.PEC_cyn_jc_z, r.PEC_cyn_jc_z},
-                                            {m.PEC_cyn_radius_z, r.PEC_cyn_radius_z}});
-        CopyColumns<int>(r.PEC_cyn_no_z, {{m.PEC_cyn_ks_z, r.PEC_cyn_ks_z}, {m.PEC_cyn_ke_z, r.PEC_cyn_ke_z}});
-    }
+    const bool pecCylinders[3] = {g.cylindricalPECX, g.cylindricalPECY, g.cylindricalPECZ};
+    for (int a = 0; a < 3; ++a)
+        if (pecCylinders[a])
+            CopyCylinderList(kPecCylinderLists[a], m, r);
     if (g.normalDielectric) {
         r.diel_normal_no = Items(m.diel_normal_no, r.diel_normal_limit);
         CopyColumns<int>(r.diel_normal_no, {{m.diel_no_normal_is, r.diel_no_normal_is},
@@ -131,39 +115,11 @@ void CopyMainToReference(const CReadPar& m, CReadPar& r, const ReferenceCopyGrou
         r.diel_no_normal_je[0] = r.jmax;
         r.diel_no_normal_ke[0] = r.kmax;
     }
-    if (g.cylindricalDielectricX) {
-        r.diel_cyn_no_x = Items(m.diel_cyn_no_x, r.diel_cyn_limit_x);
-        CopyColumns<float>(r.diel_cyn_no_x, {{m.diel_cyn_jc_x, r.diel_cyn_jc_x},
-                                             {m.diel_cyn_kc_x, r.diel_cyn_kc_x},
-                                             {m.diel_cyn_radius_x, r.diel_cyn_radius_x},
-                                             {m.diel_cyn_eps_x_E, r.diel_cyn_eps_x_E},
-                                             {m.diel_cyn_loss_x_E, r.diel_cyn_loss_x_E},
-                                             {m.diel_cyn_mu_x_H, r.diel_cyn_mu_x_H},
-                                             {m.diel_cyn_loss_x_H, r.diel_cyn_loss_x_H}});
-        CopyColumns<int>(r.diel_cyn_no_x, {{m.diel_cyn_is_x, r.diel_cyn_is_x}, {m.diel_cyn_ie_x, r.diel_cyn_ie_x}});
-    }
-    if (g.cylindricalDielectricY) {
-        r.diel_cyn_no_y = Items(m.diel_cyn_no_y, r.diel_cyn_limit_y);
-        CopyColumns<float>(r.diel_cyn_no_y, {{m.diel_cyn_ic_y, r.diel_cyn_ic_y},
-                                             {m.diel_cyn_kc_y, r.diel_cyn_kc_y},
-                                             {m.diel_cyn_radius_y, r.diel_cyn_radius_y},
-                                             {m.diel_cyn_eps_y_E, r.diel_cyn_eps_y_E},
-                                             {m.diel_cyn_loss_y_E, r.diel_cyn_loss_y_E},
-                                             {m.diel_cyn_mu_y_H, r.diel_cyn_mu_y_H},
-                                             {m.diel_cyn_loss_y_H, r.diel_cyn_loss_y_H}});
-        CopyColumns<int>(r.diel_cyn_no_y, {{m.diel_cyn_js_y, r.diel_cyn_js_y}, {m.diel_cyn_je_y, r.diel_cyn_je_y}});
-    }
-    if (g.cylindricalDielectricZ) {
-        r.diel_cyn_no_z = Items(m.diel_cyn_no_z, r.diel_cyn_limit_z);
-        CopyColumns<float>(r.diel_cyn_no_z, {{m.diel_cyn_ic_z, r.diel_cyn_ic_z},
-                                             {m.diel_cyn_jc_z, r.diel_cyn_jc_z},
-                                             {m.diel_cyn_radius_z, r.diel_cyn_radius_z},
-                                             {m.diel_cyn_eps_z_E, r.diel_cyn_eps_z_E},
-                                             {m.diel_cyn_loss_z_E, r.diel_cyn_loss_z_E},
-                                             {m.diel_cyn_mu_z_H, r.diel_cyn_mu_z_H},
-                                             {m.diel_cyn_loss_z_H, r.diel_cyn_loss_z_H}});
-        CopyColumns<int>(r.diel_cyn_no_z, {{m.diel_cyn_ks_z, r.diel_cyn_ks_z}, {m.diel_cyn_ke_z, r.diel_cyn_ke_z}});
-    }
+    const bool dielectricCylinders[3] = {g.cylindricalDielectricX, g.cylindricalDielectricY,
+                                         g.cylindricalDielectricZ};
+    for (int a = 0; a < 3; ++a)
+        if (dielectricCylinders[a])
+            CopyCylinderList(kDielectricCylinderLists[a], m, r);
     if (g.device) {
         r.Res_no = Items(m.Res_no, r.Res_limit);
         CopyRecords(r.Res_no, 8, m.Res_prop, r.Res_prop);

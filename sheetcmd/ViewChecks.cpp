@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CylinderLists.h"
 #include "DeltaDlg.h"
 #include "PECStripDlg.h"
 #include "Parameter.h"
@@ -147,69 +148,21 @@ bool NormalDielectricTests(Tests& t, const ParameterMirror& m)
     return true;
 }
 
-struct CylinderList {
-    const char* caption;
-    int count;
-    const float *c1, *c2;
-    const int *l1, *l2;
-    const float* radius;
-    const float *eps, *mu, *loss; // null for PEC cylinders
-};
-
-bool CylinderTests(Tests& t, int page, int capacity, const char* countText, const CylinderList& c)
+// The cylinder lists of the mirror, X then Y then Z: the count, then each cylinder's tests.
+template <class L>
+bool CylinderTests(Tests& t, int page, const L (&lists)[3], const ParameterMirror& m)
 {
-    if (c.count < 0 || c.count > capacity)
-        return t.Fail(page, c.caption, countText);
-    const bool material = c.eps != nullptr;
-    for (int q = 1; q <= c.count; ++q) {
-        struct Test {
-            bool fails;
-            const char* text;
-            bool materialOnly;
-        };
-        const Test tests[] = {
-            {c.c1[q] == 0.0f || c.c2[q] == 0.0f, "\nc_1 or c_2 can't be zero !!", false},
-            {c.l1[q] == 0 && c.l2[q] == 0, "\nl_1 and l_2 can't both be zero !!", false},
-            {c.radius[q] == 0.0f, "\nRadius can't be zero !!", false},
-            {material && c.eps[q] == 0.0f, "\nEpsilon can't be zero !!", true},
-            {material && c.mu[q] == 0.0f, "\nMu can't be zero !!", true},
-            {c.l1[q] > c.l2[q], "\nl_1 can't be greater than l_2 !!", false},
-            {c.l1[q] < 0 || c.l1[q] > 999, "\nl_1 must be within 0 and 1000 !!", false},
-            {c.l2[q] < 0 || c.l2[q] > 999, "\nl_2 must be within 0 and 1000 !!", false},
-            {!Within(c.c1[q], 1000.0f), "\nc_1 must be within 0 and 1000 !!", false},
-            {!Within(c.c2[q], 1000.0f), "\nc_2 must be within 0 and 1000 !!", false},
-            {!Within(c.radius[q], 1000.0f), "\nRadius must be within 0 and 1000 !!", false},
-            {material && !Within(c.eps[q], 100.0f), "\nEpsilon must be within 0 and 100 !!", true},
-            {material && !Within(c.loss[q], 10.0f), "\nMetal loss must be within 0 and 10 !!", true},
-        };
-        for (const Test& test : tests)
-            if ((material || !test.materialOnly) && test.fails)
-                return t.FailItem(page, c.caption, q, test.text);
+    constexpr bool material = L::kReals > 3;
+    for (const L& l : lists) {
+        const int count = m.*l.mirrorCount;
+        if (count < 0 || count > L::kCapacity)
+            return t.Fail(page, l.caption, CylinderCountText(material));
+        for (int q = 1; q <= count; ++q) {
+            const CylinderTest test = FirstFailingCylinderTest(CylinderAt(m, l.mirrorReals, l.mirrorInts, q), false, 0);
+            if (test != CylinderTest::None)
+                return t.FailItem(page, l.caption, q, CylinderTestText(test));
+        }
     }
-    return true;
-}
-
-bool CylindricalDielectricTests(Tests& t, const ParameterMirror& m)
-{
-    const CylinderList lists[] = {
-        {"Normal-to-X cylindrical dielectric", m.m_cylindricalDielectricXCount, m.m_cylindricalDielectricXC1,
-         m.m_cylindricalDielectricXC2, m.m_cylindricalDielectricXL1, m.m_cylindricalDielectricXL2,
-         m.m_cylindricalDielectricXRadius, m.m_cylindricalDielectricXEps, m.m_cylindricalDielectricXMu,
-         m.m_cylindricalDielectricXLoss},
-        {"Normal-to-Y cylindrical dielectric", m.m_cylindricalDielectricYCount, m.m_cylindricalDielectricYC1,
-         m.m_cylindricalDielectricYC2, m.m_cylindricalDielectricYL1, m.m_cylindricalDielectricYL2,
-         m.m_cylindricalDielectricYRadius, m.m_cylindricalDielectricYEps, m.m_cylindricalDielectricYMu,
-         m.m_cylindricalDielectricYLoss},
-        {"Normal-to-Z cylindrical dielectric", m.m_cylindricalDielectricZCount, m.m_cylindricalDielectricZC1,
-         m.m_cylindricalDielectricZC2, m.m_cylindricalDielectricZL1, m.m_cylindricalDielectricZL2,
-         m.m_cylindricalDielectricZRadius, m.m_cylindricalDielectricZEps, m.m_cylindricalDielectricZMu,
-         m.m_cylindricalDielectricZLoss},
-    };
-    for (const CylinderList& c : lists)
-        if (!CylinderTests(t, PAGE_CYLINDRICAL_DIELECTRIC, kDielectricCylinderCapacity,
-                           "The number of cylindrical dielectric should be within 1 and 30 !!",
-                           c))
-            return false;
     return true;
 }
 
@@ -292,22 +245,6 @@ bool PecStripTests(Tests& t, const ParameterMirror& m)
     return true;
 }
 
-bool CylindricalPecTests(Tests& t, const ParameterMirror& m)
-{
-    const CylinderList lists[] = {
-        {"Normal-to-X cylindrical PEC", m.m_cylindricalPECXCount, m.m_cylindricalPECXC1, m.m_cylindricalPECXC2,
-         m.m_cylindricalPECXL1, m.m_cylindricalPECXL2, m.m_cylindricalPECXRadius, nullptr, nullptr, nullptr},
-        {"Normal-to-Y cylindrical PEC", m.m_cylindricalPECYCount, m.m_cylindricalPECYC1, m.m_cylindricalPECYC2,
-         m.m_cylindricalPECYL1, m.m_cylindricalPECYL2, m.m_cylindricalPECYRadius, nullptr, nullptr, nullptr},
-        {"Normal-to-Z cylindrical PEC", m.m_cylindricalPECZCount, m.m_cylindricalPECZC1, m.m_cylindricalPECZC2,
-         m.m_cylindricalPECZL1, m.m_cylindricalPECZL2, m.m_cylindricalPECZRadius, nullptr, nullptr, nullptr},
-    };
-    for (const CylinderList& c : lists)
-        if (!CylinderTests(t, PAGE_CYLINDRICAL_PEC, kPecCylinderCapacity,
-                           "The number of cylindrical PEC should be within 1 and 30 !!", c))
-            return false;
-    return true;
-}
 
 bool DeviceTests(Tests& t, const ParameterMirror& m)
 {
@@ -379,8 +316,9 @@ ViewFailure CheckForView(ParameterMirror& m)
         SegmentTests(t, 0, m.m_deltaXCount, m.m_deltaXBegin, m.m_deltaXEnd, m.m_deltaXSize, m.m_imax) &&
         SegmentTests(t, 1, m.m_deltaYCount, m.m_deltaYBegin, m.m_deltaYEnd, m.m_deltaYSize, m.m_jmax) &&
         SegmentTests(t, 2, m.m_deltaZCount, m.m_deltaZBegin, m.m_deltaZEnd, m.m_deltaZSize, m.m_kmax) &&
-        SourceTests(t, m) && NormalDielectricTests(t, m) && CylindricalDielectricTests(t, m) && NormalPecTests(t, m) &&
-        PecStripTests(t, m) && CylindricalPecTests(t, m) && DeviceTests(t, m))
+        SourceTests(t, m) && NormalDielectricTests(t, m) &&
+        CylinderTests(t, PAGE_CYLINDRICAL_DIELECTRIC, kDielectricCylinderLists, m) && NormalPecTests(t, m) &&
+        PecStripTests(t, m) && CylinderTests(t, PAGE_CYLINDRICAL_PEC, kPecCylinderLists, m) && DeviceTests(t, m))
         ObservationTests(t, m);
     return t.result();
 }
@@ -431,36 +369,8 @@ void FillStructuralView(const ParameterMirror& m, CParameterViewDlg& d)
     CopyItems(m.m_normalDielectricMu, d.m_normalDielectricMu, b);
     CopyItems(m.m_normalDielectricLossH, d.m_normalDielectricLossH, b);
 
-#define COPY_CYLINDER_DIELECTRIC(A)                                                                                   \
-    d.m_cylindricalDielectric##A##Count = m.m_cylindricalDielectric##A##Count;                                         \
-    CopyItems(m.m_cylindricalDielectric##A##C1, d.m_cylindricalDielectric##A##C1, m.m_cylindricalDielectric##A##Count); \
-    CopyItems(m.m_cylindricalDielectric##A##C2, d.m_cylindricalDielectric##A##C2, m.m_cylindricalDielectric##A##Count); \
-    CopyItems(m.m_cylindricalDielectric##A##L1, d.m_cylindricalDielectric##A##L1, m.m_cylindricalDielectric##A##Count); \
-    CopyItems(m.m_cylindricalDielectric##A##L2, d.m_cylindricalDielectric##A##L2, m.m_cylindricalDielectric##A##Count); \
-    CopyItems(m.m_cylindricalDielectric##A##Radius, d.m_cylindricalDielectric##A##Radius,                              \
-              m.m_cylindricalDielectric##A##Count);                                                                    \
-    CopyItems(m.m_cylindricalDielectric##A##Eps, d.m_cylindricalDielectric##A##Eps, m.m_cylindricalDielectric##A##Count); \
-    CopyItems(m.m_cylindricalDielectric##A##Loss, d.m_cylindricalDielectric##A##Loss,                                  \
-              m.m_cylindricalDielectric##A##Count);                                                                    \
-    CopyItems(m.m_cylindricalDielectric##A##Mu, d.m_cylindricalDielectric##A##Mu, m.m_cylindricalDielectric##A##Count); \
-    CopyItems(m.m_cylindricalDielectric##A##LossH, d.m_cylindricalDielectric##A##LossH,                                \
-              m.m_cylindricalDielectric##A##Count);
-    COPY_CYLINDER_DIELECTRIC(X)
-    COPY_CYLINDER_DIELECTRIC(Y)
-    COPY_CYLINDER_DIELECTRIC(Z)
-#undef COPY_CYLINDER_DIELECTRIC
-
-#define COPY_CYLINDER_PEC(A)                                                                                          \
-    d.m_cylindricalPEC##A##Count = m.m_cylindricalPEC##A##Count;                                                      \
-    CopyItems(m.m_cylindricalPEC##A##C1, d.m_cylindricalPEC##A##C1, m.m_cylindricalPEC##A##Count);                   \
-    CopyItems(m.m_cylindricalPEC##A##C2, d.m_cylindricalPEC##A##C2, m.m_cylindricalPEC##A##Count);                   \
-    CopyItems(m.m_cylindricalPEC##A##L1, d.m_cylindricalPEC##A##L1, m.m_cylindricalPEC##A##Count);                   \
-    CopyItems(m.m_cylindricalPEC##A##L2, d.m_cylindricalPEC##A##L2, m.m_cylindricalPEC##A##Count);                   \
-    CopyItems(m.m_cylindricalPEC##A##Radius, d.m_cylindricalPEC##A##Radius, m.m_cylindricalPEC##A##Count);
-    COPY_CYLINDER_PEC(X)
-    COPY_CYLINDER_PEC(Y)
-    COPY_CYLINDER_PEC(Z)
-#undef COPY_CYLINDER_PEC
+    CylindersToView(kDielectricCylinderLists, m, d);
+    CylindersToView(kPecCylinderLists, m, d);
 
 #define COPY_DEVICE(D)                                                                                                \
     d.m_##D##Count = m.m_##D##Count;                                                                                  \
