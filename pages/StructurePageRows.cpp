@@ -9,6 +9,7 @@
 #include "NormalPECDlg.h"
 #include "PECStripDlg.h"
 #include "ReadPar.h"
+#include "StripLists.h"
 
 namespace {
 
@@ -62,66 +63,18 @@ void CopyBackNormalDielectric(const CPropertyPage& page, CReadPar& set)
     }
 }
 
-namespace {
-
-// The three strip lists of a page and of a set, field by field in the page's field order.
-struct StripLists {
-    int* pageCount[3];
-    int* pageFields[3][5];
-    int* setCount[3];
-    int setLimit[3];
-    int* setFields[3][5];
-};
-
-StripLists StripListsOf(const CPECStripDlg& page, const CReadPar& set)
-{
-    auto& p = const_cast<CPECStripDlg&>(page);
-    auto& s = const_cast<CReadPar&>(set);
-    return {{&p.m_pecStripXCount, &p.m_pecStripYCount, &p.m_pecStripZCount},
-            {{p.m_pecStripXI, p.m_pecStripXJ1, p.m_pecStripXJ2, p.m_pecStripXK1, p.m_pecStripXK2},
-             {p.m_pecStripYI1, p.m_pecStripYI2, p.m_pecStripYJ, p.m_pecStripYK1, p.m_pecStripYK2},
-             {p.m_pecStripZI1, p.m_pecStripZI2, p.m_pecStripZJ1, p.m_pecStripZJ2, p.m_pecStripZK}},
-            {&s.pec_strip_no_x, &s.pec_strip_no_y, &s.pec_strip_no_z},
-            {s.pec_strip_limit_x, s.pec_strip_limit_y, s.pec_strip_limit_z},
-            {{s.m_pec_strip_no_maxrmal_x_i, s.m_pec_strip_no_maxrmal_x_j1, s.m_pec_strip_no_maxrmal_x_j2,
-              s.m_pec_strip_no_maxrmal_x_k1, s.m_pec_strip_no_maxrmal_x_k2},
-             {s.m_pec_strip_no_maxrmal_y_i1, s.m_pec_strip_no_maxrmal_y_i2, s.m_pec_strip_no_maxrmal_y_j,
-              s.m_pec_strip_no_maxrmal_y_k1, s.m_pec_strip_no_maxrmal_y_k2},
-             {s.m_pec_strip_no_maxrmal_z_i1, s.m_pec_strip_no_maxrmal_z_i2, s.m_pec_strip_no_maxrmal_z_j1,
-              s.m_pec_strip_no_maxrmal_z_j2, s.m_pec_strip_no_maxrmal_z_k}}};
-}
-
-} // namespace
-
 std::unique_ptr<CPropertyPage> MakePECStripPage(const CReadPar& set, const CParameterErrors& errors, int circuitCode)
 {
     auto page = std::make_unique<CPECStripDlg>();
     page->m_circuitCode = circuitCode;
-    const StripLists l = StripListsOf(*page, set);
-    for (int a = 0; a < 3; ++a) {
-        *l.pageCount[a] = PageCount(std::min(*l.setCount[a], l.setLimit[a]), kPecStripCapacity);
-        for (int n = 1; n <= *l.pageCount[a]; ++n)
-            for (int f = 0; f < 5; ++f)
-                l.pageFields[a][f][n] = l.setFields[a][f][n - 1];
-    }
-    page->m_errPECStripX = errors.m_errPECStripX;
-    page->m_strPECStripXNo = errors.m_strPECStripXNo;
-    page->m_errPECStripY = errors.m_errPECStripY;
-    page->m_strPECStripYNo = errors.m_strPECStripYNo;
-    page->m_errPECStripZ = errors.m_errPECStripZ;
-    page->m_strPECStripZNo = errors.m_strPECStripZNo;
+    StripsToPage(set, *page);
+    StripErrorsToPage(errors, *page);
     return page;
 }
 
 void CopyBackPECStrip(const CPropertyPage& page, CReadPar& set)
 {
-    const StripLists l = StripListsOf(static_cast<const CPECStripDlg&>(page), set);
-    for (int a = 0; a < 3; ++a) {
-        *l.setCount[a] = SetCount(*l.pageCount[a], l.setLimit[a], kPecStripCapacity);
-        for (int n = 1; n <= *l.setCount[a]; ++n)
-            for (int f = 0; f < 5; ++f)
-                l.setFields[a][f][n - 1] = l.pageFields[a][f][n];
-    }
+    StripsToSet(static_cast<const CPECStripDlg&>(page), set);
 }
 
 std::unique_ptr<CPropertyPage> MakeNormalPECPage(const CReadPar& set, const CParameterErrors& errors, int circuitCode)

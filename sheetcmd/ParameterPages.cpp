@@ -11,6 +11,7 @@
 #include "OutputPageRows.h"
 #include "ReadPar.h"
 #include "SourceDlg.h"
+#include "StripLists.h"
 #include "StructurePageRows.h"
 #include "ViewChecks.h"
 
@@ -307,36 +308,7 @@ void FillMirror(CParameter& m, const CReadPar& s)
             m.m_normalPECK[v][n] = s.normal_pec_k[n - 1][v];
         }
 
-    // Strips: five index fields each, in the mirror's order of fields.
-    struct Strips {
-        int& count;
-        int* fields[5];
-        int setCount;
-        const int* setFields[5];
-    };
-    const Strips strips[3] = {
-        {m.m_pecStripXCount,
-         {m.m_pecStripXI, m.m_pecStripXJ1, m.m_pecStripXJ2, m.m_pecStripXK1, m.m_pecStripXK2},
-         s.pec_strip_no_x,
-         {s.m_pec_strip_no_maxrmal_x_i, s.m_pec_strip_no_maxrmal_x_j1, s.m_pec_strip_no_maxrmal_x_j2,
-          s.m_pec_strip_no_maxrmal_x_k1, s.m_pec_strip_no_maxrmal_x_k2}},
-        {m.m_pecStripYCount,
-         {m.m_pecStripYI1, m.m_pecStripYI2, m.m_pecStripYJ, m.m_pecStripYK1, m.m_pecStripYK2},
-         s.pec_strip_no_y,
-         {s.m_pec_strip_no_maxrmal_y_i1, s.m_pec_strip_no_maxrmal_y_i2, s.m_pec_strip_no_maxrmal_y_j,
-          s.m_pec_strip_no_maxrmal_y_k1, s.m_pec_strip_no_maxrmal_y_k2}},
-        {m.m_pecStripZCount,
-         {m.m_pecStripZI1, m.m_pecStripZI2, m.m_pecStripZJ1, m.m_pecStripZJ2, m.m_pecStripZK},
-         s.pec_strip_no_z,
-         {s.m_pec_strip_no_maxrmal_z_i1, s.m_pec_strip_no_maxrmal_z_i2, s.m_pec_strip_no_maxrmal_z_j1,
-          s.m_pec_strip_no_maxrmal_z_j2, s.m_pec_strip_no_maxrmal_z_k}},
-    };
-    for (const Strips& st : strips) {
-        st.count = Fits(st.setCount, m.m_pecStripXI);
-        for (int n = 1; n <= st.count; ++n)
-            for (int f = 0; f < 5; ++f)
-                st.fields[f][n] = st.setFields[f][n - 1];
-    }
+    StripsToMirror(s, m);
 
     CylindersToMirror(kPecCylinderLists, s, m);
 

@@ -9,6 +9,7 @@
 #include "ParameterPages.h"
 #include "ParameterReferenceCopyDlg.h"
 #include "ReadPar.h"
+#include "StripLists.h"
 
 namespace {
 
@@ -63,30 +64,10 @@ void CopyMainToReference(const CReadPar& m, CReadPar& r, const ReferenceCopyGrou
     r.abc_type = m.abc_type;
     r.pml_layers = m.pml_layers;
 
-    if (g.pecStripX) {
-        r.pec_strip_no_x = Items(m.pec_strip_no_x, r.pec_strip_limit_x);
-        CopyColumns<int>(r.pec_strip_no_x, {{m.m_pec_strip_no_maxrmal_x_i, r.m_pec_strip_no_maxrmal_x_i},
-                                            {m.m_pec_strip_no_maxrmal_x_j1, r.m_pec_strip_no_maxrmal_x_j1},
-                                            {m.m_pec_strip_no_maxrmal_x_j2, r.m_pec_strip_no_maxrmal_x_j2},
-                                            {m.m_pec_strip_no_maxrmal_x_k1, r.m_pec_strip_no_maxrmal_x_k1},
-                                            {m.m_pec_strip_no_maxrmal_x_k2, r.m_pec_strip_no_maxrmal_x_k2}});
-    }
-    if (g.pecStripY) {
-        r.pec_strip_no_y = Items(m.pec_strip_no_y, r.pec_strip_limit_y);
-        CopyColumns<int>(r.pec_strip_no_y, {{m.m_pec_strip_no_maxrmal_y_i1, r.m_pec_strip_no_maxrmal_y_i1},
-                                            {m.m_pec_strip_no_maxrmal_y_i2, r.m_pec_strip_no_maxrmal_y_i2},
-                                            {m.m_pec_strip_no_maxrmal_y_j, r.m_pec_strip_no_maxrmal_y_j},
-                                            {m.m_pec_strip_no_maxrmal_y_k1, r.m_pec_strip_no_maxrmal_y_k1},
-                                            {m.m_pec_strip_no_maxrmal_y_k2, r.m_pec_strip_no_maxrmal_y_k2}});
-    }
-    if (g.pecStripZ) {
-        r.pec_strip_no_z = Items(m.pec_strip_no_z, r.pec_strip_limit_z);
-        CopyColumns<int>(r.pec_strip_no_z, {{m.m_pec_strip_no_maxrmal_z_i1, r.m_pec_strip_no_maxrmal_z_i1},
-                                            {m.m_pec_strip_no_maxrmal_z_i2, r.m_pec_strip_no_maxrmal_z_i2},
-                                            {m.m_pec_strip_no_maxrmal_z_j1, r.m_pec_strip_no_maxrmal_z_j1},
-                                            {m.m_pec_strip_no_maxrmal_z_j2, r.m_pec_strip_no_maxrmal_z_j2},
-                                            {m.m_pec_strip_no_maxrmal_z_k, r.m_pec_strip_no_maxrmal_z_k}});
-    }
+    const bool strips[3] = {g.pecStripX, g.pecStripY, g.pecStripZ};
+    for (int a = 0; a < 3; ++a)
+        if (strips[a])
+            CopyStripList(kStripLists[a], m, r);
     if (g.normalPEC) {
         r.normal_pec_no = Items(m.normal_pec_no, r.normal_pec_limit);
         CopyRecords(r.normal_pec_no, 8, m.normal_pec_i, r.normal_pec_i);

@@ -5,6 +5,7 @@
 #include "CylinderLists.h"
 #include "DeltaDlg.h"
 #include "PECStripDlg.h"
+#include "StripLists.h"
 #include "Parameter.h"
 #include "ParameterPages.h"
 #include "ParameterViewDlg.h"
@@ -178,7 +179,7 @@ bool NormalPecTests(Tests& t, const ParameterMirror& m)
                                        {{0, 1}, {3, 2}, {7, 6}, {4, 5}}};
     static const char* const texts[3] = {"\nX-direction input contains errors !!", "\nY-direction input contains errors !!",
                                          "\nZ-direction input contains errors !!"};
-    const int (*v[3])[201] = {m.m_normalPECI, m.m_normalPECJ, m.m_normalPECK};
+    const int (*v[3])[kPecBoxCapacity + 1] = {m.m_normalPECI, m.m_normalPECJ, m.m_normalPECK};
     const int bounds[3] = {m.m_imax, m.m_jmax, m.m_kmax};
     for (int q = 1; q <= m.m_normalPECCount; ++q) {
         bool allSame = true;
@@ -201,45 +202,21 @@ bool NormalPecTests(Tests& t, const ParameterMirror& m)
 
 bool PecStripTests(Tests& t, const ParameterMirror& m)
 {
-    struct List {
-        const char* caption;
-        const char* countText;
-        int count;
-        // Along each axis: a plane index (second null) or a range.
-        const int* first[3];
-        const int* second[3];
-        const char* degenerate;
-    };
-    const List lists[] = {
-        {"PEC Strip (Normal-to-X)", "The number of normal-to-X PEC strips should be within 1 and 1000 !!",
-         m.m_pecStripXCount, {m.m_pecStripXI, m.m_pecStripXJ1, m.m_pecStripXK1},
-         {nullptr, m.m_pecStripXJ2, m.m_pecStripXK2}, "\nY- and Z-direction are all the same !!"},
-        {"PEC Strip (Normal-to-Y)", "The number of normal-to-Y PEC strips should be within 1 and 1000 !!",
-         m.m_pecStripYCount, {m.m_pecStripYI1, m.m_pecStripYJ, m.m_pecStripYK1},
-         {m.m_pecStripYI2, nullptr, m.m_pecStripYK2}, "\nX- and Z-direction are all the same !!"},
-        {"PEC Strip (Normal-to-Z)", "The number of normal-to-Z PEC strips should be within 1 and 1000 !!",
-         m.m_pecStripZCount, {m.m_pecStripZI1, m.m_pecStripZJ1, m.m_pecStripZK},
-         {m.m_pecStripZI2, m.m_pecStripZJ2, nullptr}, "\nX- and Y-direction are all the same !!"},
-    };
     static const char* const texts[3] = {"\nX-direction input contains errors !!", "\nY-direction input contains errors !!",
                                          "\nZ-direction input contains errors !!"};
-    const int bounds[3] = {m.m_imax, m.m_jmax, m.m_kmax};
-    for (const List& l : lists) {
+    const int cells[3] = {m.m_imax, m.m_jmax, m.m_kmax};
+    for (int axis = 0; axis < 3; ++axis) {
+        const StripList& l = kStripLists[axis];
+        const int count = m.*l.mirrorCount;
         // As many per axis as the page holds; the merged list of the Structural View has room.
-        if (l.count < 0 || l.count > kPecStripCapacity)
+        if (count < 0 || count > kPecStripCapacity)
             return t.Fail(PAGE_PEC_STRIP, l.caption, l.countText);
-        for (int q = 1; q <= l.count; ++q) {
-            bool flat = true;
-            for (int a = 0; a < 3; ++a) {
-                const bool ok = l.second[a] ? Range(l.first[a][q], l.second[a][q], bounds[a])
-                                            : Index(l.first[a][q], bounds[a]);
-                if (!ok)
-                    return t.FailItem(PAGE_PEC_STRIP, l.caption, q, texts[a]);
-                if (l.second[a])
-                    flat = flat && l.first[a][q] == l.second[a][q];
-            }
-            if (flat)
-                return t.FailItem(PAGE_PEC_STRIP, l.caption, q, l.degenerate);
+        for (int q = 1; q <= count; ++q) {
+            int v[StripList::kFields];
+            StripAt(m, l.mirrorFields, q, v);
+            const int code = StripCode(l, axis, v, cells);
+            if (code != 0)
+                return t.FailItem(PAGE_PEC_STRIP, l.caption, q, code == 5 ? l.sameText : texts[code - 2]);
         }
     }
     return true;
@@ -418,14 +395,16 @@ void FillStructuralView(const ParameterMirror& m, CParameterViewDlg& d)
         }
         add(p);
     }
-    for (int q = 1; q <= std::clamp(m.m_pecStripXCount, 0, kPecStripCapacity); ++q)
-        add(StripCorners(1, m.m_pecStripXI[q], m.m_pecStripXJ1[q], m.m_pecStripXJ2[q], m.m_pecStripXK1[q],
-                         m.m_pecStripXK2[q]));
-    for (int q = 1; q <= std::clamp(m.m_pecStripYCount, 0, kPecStripCapacity); ++q)
-        add(StripCorners(2, m.m_pecStripYJ[q], m.m_pecStripYI1[q], m.m_pecStripYI2[q], m.m_pecStripYK1[q],
-                         m.m_pecStripYK2[q]));
-    for (int q = 1; q <= std::clamp(m.m_pecStripZCount, 0, kPecStripCapacity); ++q)
-        add(StripCorners(3, m.m_pecStripZK[q], m.m_pecStripZI1[q], m.m_pecStripZI2[q], m.m_pecStripZJ1[q],
-                         m.m_pecStripZJ2[q]));
+    for (int axis = 0; axis < 3; ++axis) {
+        const StripList& l = kStripLists[axis];
+        // The plane index, then the ranges of the two other axes in x, y, z order.
+        const int a = (axis + 1) % 3 < (axis + 2) % 3 ? (axis + 1) % 3 : (axis + 2) % 3;
+        const int b = 3 - axis - a;
+        for (int q = 1; q <= std::clamp(m.*l.mirrorCount, 0, kPecStripCapacity); ++q) {
+            int v[StripList::kFields];
+            StripAt(m, l.mirrorFields, q, v);
+            add(StripCorners(axis + 1, v[l.first[axis]], v[l.first[a]], v[l.last[a]], v[l.first[b]], v[l.last[b]]));
+        }
+    }
     d.m_pecCount = n;
 }
