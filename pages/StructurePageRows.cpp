@@ -5,6 +5,7 @@
 #include "CylinderLists.h"
 #include "CylindricalDielectricDlg.h"
 #include "CylindricalPECDlg.h"
+#include "DielectricBoxList.h"
 #include "NormalDielectricDlg.h"
 #include "NormalPECDlg.h"
 #include "PECStripDlg.h"
@@ -25,42 +26,14 @@ std::unique_ptr<CPropertyPage> MakeNormalDielectricPage(const CReadPar& set, con
                                                         int circuitCode)
 {
     auto page = std::make_unique<CNormalDielectricDlg>();
-    CNormalDielectricDlg& p = *page;
-    p.m_circuitCode = circuitCode;
-    p.m_normalDielectricCount = PageCount(set.diel_normal_no, kDielectricBoxCapacity);
-    for (int n = 1; n <= p.m_normalDielectricCount; ++n) {
-        p.m_normalDielectricIs[n] = set.diel_no_normal_is[n - 1];
-        p.m_normalDielectricIe[n] = set.diel_no_normal_ie[n - 1];
-        p.m_normalDielectricJs[n] = set.diel_no_normal_js[n - 1];
-        p.m_normalDielectricJe[n] = set.diel_no_normal_je[n - 1];
-        p.m_normalDielectricKs[n] = set.diel_no_normal_ks[n - 1];
-        p.m_normalDielectricKe[n] = set.diel_no_normal_ke[n - 1];
-        p.m_normalDielectricEps[n] = set.diel_no_normal_eps_E[n - 1];
-        p.m_normalDielectricLoss[n] = set.diel_no_normal_loss_E[n - 1];
-        p.m_normalDielectricMu[n] = set.diel_no_normal_mu_H[n - 1];
-        p.m_normalDielectricLossH[n] = set.diel_no_normal_loss_H[n - 1];
-    }
-    p.m_errNormalDielectric = errors.m_errNormalDielectric;
-    p.m_strNormalDielectricNo = errors.m_strNormalDielectricNo;
+    page->m_circuitCode = circuitCode;
+    DielectricBoxesToPage(set, errors, *page);
     return page;
 }
 
 void CopyBackNormalDielectric(const CPropertyPage& page, CReadPar& set)
 {
-    const auto& p = static_cast<const CNormalDielectricDlg&>(page);
-    set.diel_normal_no = SetCount(p.m_normalDielectricCount, set.diel_normal_limit, kDielectricBoxCapacity);
-    for (int n = 1; n <= set.diel_normal_no; ++n) {
-        set.diel_no_normal_is[n - 1] = p.m_normalDielectricIs[n];
-        set.diel_no_normal_ie[n - 1] = p.m_normalDielectricIe[n];
-        set.diel_no_normal_js[n - 1] = p.m_normalDielectricJs[n];
-        set.diel_no_normal_je[n - 1] = p.m_normalDielectricJe[n];
-        set.diel_no_normal_ks[n - 1] = p.m_normalDielectricKs[n];
-        set.diel_no_normal_ke[n - 1] = p.m_normalDielectricKe[n];
-        set.diel_no_normal_eps_E[n - 1] = p.m_normalDielectricEps[n];
-        set.diel_no_normal_loss_E[n - 1] = p.m_normalDielectricLoss[n];
-        set.diel_no_normal_mu_H[n - 1] = p.m_normalDielectricMu[n];
-        set.diel_no_normal_loss_H[n - 1] = p.m_normalDielectricLossH[n];
-    }
+    DielectricBoxesToSet(static_cast<const CNormalDielectricDlg&>(page), set);
 }
 
 std::unique_ptr<CPropertyPage> MakePECStripPage(const CReadPar& set, const CParameterErrors& errors, int circuitCode)

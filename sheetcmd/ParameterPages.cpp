@@ -5,6 +5,7 @@
 
 #include "CylinderLists.h"
 #include "DeltaDlg.h"
+#include "DielectricBoxList.h"
 #include "DeviceDlg.h"
 #include "DomainDlg.h"
 #include "ObservationDlg.h"
@@ -284,20 +285,7 @@ void FillMirror(CParameter& m, const CReadPar& s)
         SourceBand(w[0], w[2], m.m_sourceStartFreq[n], m.m_sourceStopFreq[n]);
     }
 
-    m.m_normalDielectricCount = Fits(s.diel_normal_no, m.m_normalDielectricIs);
-    for (int n = 1; n <= m.m_normalDielectricCount; ++n) {
-        m.m_normalDielectricIs[n] = s.diel_no_normal_is[n - 1];
-        m.m_normalDielectricIe[n] = s.diel_no_normal_ie[n - 1];
-        m.m_normalDielectricJs[n] = s.diel_no_normal_js[n - 1];
-        m.m_normalDielectricJe[n] = s.diel_no_normal_je[n - 1];
-        m.m_normalDielectricKs[n] = s.diel_no_normal_ks[n - 1];
-        m.m_normalDielectricKe[n] = s.diel_no_normal_ke[n - 1];
-        m.m_normalDielectricEps[n] = s.diel_no_normal_eps_E[n - 1];
-        m.m_normalDielectricLoss[n] = s.diel_no_normal_loss_E[n - 1];
-        m.m_normalDielectricMu[n] = s.diel_no_normal_mu_H[n - 1];
-        m.m_normalDielectricLossH[n] = s.diel_no_normal_loss_H[n - 1];
-    }
-
+    DielectricBoxesToMirror(s, m);
     CylindersToMirror(kDielectricCylinderLists, s, m);
 
     m.m_normalPECCount = Fits(s.normal_pec_no, m.m_normalPECI[0]);

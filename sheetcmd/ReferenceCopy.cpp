@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CylinderLists.h"
+#include "DielectricBoxList.h"
 #include "FileUtil.h"
 #include "MainEdit.h"
 #include "MessageBox.h"
@@ -79,17 +80,7 @@ void CopyMainToReference(const CReadPar& m, CReadPar& r, const ReferenceCopyGrou
         if (pecCylinders[a])
             CopyCylinderList(kPecCylinderLists[a], m, r);
     if (g.normalDielectric) {
-        r.diel_normal_no = Items(m.diel_normal_no, r.diel_normal_limit);
-        CopyColumns<int>(r.diel_normal_no, {{m.diel_no_normal_is, r.diel_no_normal_is},
-                                            {m.diel_no_normal_ie, r.diel_no_normal_ie},
-                                            {m.diel_no_normal_js, r.diel_no_normal_js},
-                                            {m.diel_no_normal_je, r.diel_no_normal_je},
-                                            {m.diel_no_normal_ks, r.diel_no_normal_ks},
-                                            {m.diel_no_normal_ke, r.diel_no_normal_ke}});
-        CopyColumns<float>(r.diel_normal_no, {{m.diel_no_normal_eps_E, r.diel_no_normal_eps_E},
-                                              {m.diel_no_normal_loss_E, r.diel_no_normal_loss_E},
-                                              {m.diel_no_normal_mu_H, r.diel_no_normal_mu_H},
-                                              {m.diel_no_normal_loss_H, r.diel_no_normal_loss_H}});
+        CopyDielectricBoxes(m, r);
     } else {
         // The default box of vacuum fills the whole reference domain, not its corner cell.
         r.diel_no_normal_ie[0] = r.imax;

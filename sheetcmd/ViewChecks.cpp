@@ -4,6 +4,7 @@
 
 #include "CylinderLists.h"
 #include "DeltaDlg.h"
+#include "DielectricBoxList.h"
 #include "PECStripDlg.h"
 #include "StripLists.h"
 #include "Parameter.h"
@@ -123,28 +124,15 @@ bool SourceTests(Tests& t, const ParameterMirror& m)
 
 bool NormalDielectricTests(Tests& t, const ParameterMirror& m)
 {
-    const char* caption = "Normal Dielectric";
+    const DielectricBoxList& l = kDielectricBoxList;
     const int page = PAGE_NORMAL_DIELECTRIC;
-    if (m.m_normalDielectricCount < 0 || m.m_normalDielectricCount > 200)
-        return t.Fail(page, caption, "The number of normal dielectric should be within 1 and 200 !!");
-    for (int q = 1; q <= m.m_normalDielectricCount; ++q) {
-        const int is = m.m_normalDielectricIs[q], ie = m.m_normalDielectricIe[q];
-        const int js = m.m_normalDielectricJs[q], je = m.m_normalDielectricJe[q];
-        const int ks = m.m_normalDielectricKs[q], ke = m.m_normalDielectricKe[q];
-        if (is == 0 && ie == 0)
-            return t.FailItem(page, caption, q, "\nX-direction can't both be zero !!");
-        if (js == 0 && je == 0)
-            return t.FailItem(page, caption, q, "\nY-direction can't both be zero !!");
-        if (ks == 0 && ke == 0)
-            return t.FailItem(page, caption, q, "\nZ-direction can't both be zero !!");
-        if (is == ie || js == je || ks == ke)
-            return t.FailItem(page, caption, q, "\nX-, Y- and Z-direction can't be all the same !!");
-        if (m.m_normalDielectricEps[q] == 0.0f)
-            return t.FailItem(page, caption, q, "\nEpsilon can't be zero !!");
-        if (m.m_normalDielectricMu[q] == 0.0f)
-            return t.FailItem(page, caption, q, "\nMu can't be zero !!");
-        if (!Range(is, ie, m.m_imax) || !Range(js, je, m.m_jmax) || !Range(ks, ke, m.m_kmax))
-            return t.FailItem(page, caption, q, "\nThe input position contains errors !!");
+    const int count = m.*l.mirrorCount;
+    if (count < 0 || count > kDielectricBoxCapacity)
+        return t.Fail(page, l.caption, DielectricBoxText(1));
+    for (int q = 1; q <= count; ++q) {
+        const DielectricBoxValues v = DielectricBoxAt(m, l.mirrorInts, l.mirrorReals, q);
+        if (const int code = DielectricBoxCode(v, false, m.m_imax, m.m_jmax, m.m_kmax))
+            return t.FailItem(page, l.caption, q, DielectricBoxText(code));
     }
     return true;
 }
@@ -334,18 +322,7 @@ void FillStructuralView(const ParameterMirror& m, CParameterViewDlg& d)
     CopyItems(m.m_sourcePulseDelay, d.m_sourcePulseDelay, s);
     CopyItems(m.m_sourceCenterFreq, d.m_sourceCenterFreq, s);
 
-    const int b = d.m_normalDielectricCount = m.m_normalDielectricCount;
-    CopyItems(m.m_normalDielectricIs, d.m_normalDielectricIs, b);
-    CopyItems(m.m_normalDielectricIe, d.m_normalDielectricIe, b);
-    CopyItems(m.m_normalDielectricJs, d.m_normalDielectricJs, b);
-    CopyItems(m.m_normalDielectricJe, d.m_normalDielectricJe, b);
-    CopyItems(m.m_normalDielectricKs, d.m_normalDielectricKs, b);
-    CopyItems(m.m_normalDielectricKe, d.m_normalDielectricKe, b);
-    CopyItems(m.m_normalDielectricEps, d.m_normalDielectricEps, b);
-    CopyItems(m.m_normalDielectricLoss, d.m_normalDielectricLoss, b);
-    CopyItems(m.m_normalDielectricMu, d.m_normalDielectricMu, b);
-    CopyItems(m.m_normalDielectricLossH, d.m_normalDielectricLossH, b);
-
+    DielectricBoxesToView(m, d);
     CylindersToView(kDielectricCylinderLists, m, d);
     CylindersToView(kPecCylinderLists, m, d);
 
