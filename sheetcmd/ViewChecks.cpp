@@ -159,7 +159,7 @@ bool NormalPecTests(Tests& t, const ParameterMirror& m)
 {
     const char* caption = "Normal PEC";
     const int page = PAGE_NORMAL_PEC;
-    if (m.m_normalPECCount < 0 || m.m_normalPECCount > 200)
+    if (m.m_normalPECCount < 0 || m.m_normalPECCount > kPecBoxCapacity)
         return t.Fail(page, caption, "The number of normal PECs should be within 1 and 200 !!");
     // Vertex pairs that must not run backwards along each axis (P1 is vertex 0).
     static const int pairs[3][4][2] = {{{0, 4}, {1, 5}, {2, 6}, {3, 7}},
@@ -363,7 +363,7 @@ void FillStructuralView(const ParameterMirror& m, CParameterViewDlg& d)
             d.m_pecK[c][n] = p.k[c];
         }
     };
-    for (int q = 1; q <= std::clamp(m.m_normalPECCount, 0, 200); ++q) {
+    for (int q = 1; q <= std::clamp(m.m_normalPECCount, 0, kPecBoxCapacity); ++q) {
         PecCorners p;
         for (int c = 0; c < 8; ++c) {
             p.i[c] = m.m_normalPECI[c][q];
