@@ -4,6 +4,7 @@
 
 #include "DeviceDlg.h"
 #include "FieldPlotDlg.h"
+#include "LumpedLists.h"
 #include "ObservationDlg.h"
 #include "RadiationPatternDlg.h"
 #include "ReadPar.h"
@@ -97,77 +98,17 @@ void CopyBackObservation(const CPropertyPage& page, CReadPar& set)
     ProgressPointsFromFlags(p.m_observationProgress, set.observe_no, set.progress_point_1, set.progress_point_2);
 }
 
-namespace {
-
-// One lumped list: the page's eight columns in the set's order (direction, value, is .. ke).
-struct LumpedColumns {
-    int* count;
-    int* columns[8];
-};
-
-LumpedColumns ResistorColumns(CDeviceDlg& p)
-{
-    return {&p.m_resistorCount,
-            {p.m_resistorDirection, p.m_resistorValue, p.m_resistorIs, p.m_resistorIe, p.m_resistorJs,
-             p.m_resistorJe, p.m_resistorKs, p.m_resistorKe}};
-}
-
-LumpedColumns CapacitorColumns(CDeviceDlg& p)
-{
-    return {&p.m_capacitorCount,
-            {p.m_capacitorDirection, p.m_capacitorValue, p.m_capacitorIs, p.m_capacitorIe, p.m_capacitorJs,
-             p.m_capacitorJe, p.m_capacitorKs, p.m_capacitorKe}};
-}
-
-} // namespace
-
 std::unique_ptr<CPropertyPage> MakeDevicePage(const CReadPar& set, const CParameterErrors& errors, int circuitCode)
 {
     auto page = std::make_unique<CDeviceDlg>();
-    CDeviceDlg& p = *page;
-    p.m_circuitCode = circuitCode;
-    const struct {
-        LumpedColumns page;
-        int setCount, setLimit;
-        int** setProp;
-    } lists[2] = {{ResistorColumns(p), set.Res_no, set.Res_limit, set.Res_prop},
-                  {CapacitorColumns(p), set.Cap_no, set.Cap_limit, set.Cap_prop}};
-    for (const auto& l : lists) {
-        *l.page.count = l.setProp ? ItemsThatFit(l.setCount, int(std::size(p.m_resistorValue)), l.setLimit) : 0;
-        for (int n = 1; n <= *l.page.count; ++n) {
-            for (int c = 0; c < 8; ++c)
-                l.page.columns[c][n] = l.setProp[n - 1][c];
-            // The file's 1 x, 2 y, 3 z as the page's selector index.
-            l.page.columns[0][n] = DeviceDirectionFromFile(l.setProp[n - 1][0]);
-        }
-    }
-    p.m_errResistor = errors.m_errResistor;
-    p.m_strResistorNo = errors.m_strResistorNo;
-    p.m_errCapacitor = errors.m_errCapacitor;
-    p.m_strCapacitorNo = errors.m_strCapacitorNo;
+    page->m_circuitCode = circuitCode;
+    LumpedToPage(set, errors, *page);
     return page;
 }
 
 void CopyBackDevice(const CPropertyPage& page, CReadPar& set)
 {
-    auto& p = const_cast<CDeviceDlg&>(static_cast<const CDeviceDlg&>(page));
-    const struct {
-        LumpedColumns page;
-        int& setCount;
-        int setLimit;
-        int** setProp;
-    } lists[2] = {{ResistorColumns(p), set.Res_no, set.Res_limit, set.Res_prop},
-                  {CapacitorColumns(p), set.Cap_no, set.Cap_limit, set.Cap_prop}};
-    for (const auto& l : lists) {
-        if (!l.setProp)
-            continue;
-        l.setCount = ItemsThatFit(*l.page.count, int(std::size(p.m_resistorValue)), l.setLimit);
-        for (int n = 1; n <= l.setCount; ++n) {
-            for (int c = 0; c < 8; ++c)
-                l.setProp[n - 1][c] = l.page.columns[c][n];
-            l.setProp[n - 1][0] = DeviceDirectionToFile(l.page.columns[0][n]);
-        }
-    }
+    LumpedToSet(static_cast<const CDeviceDlg&>(page), set);
 }
 
 std::unique_ptr<CPropertyPage> MakeRadiationPatternPage(const CReadPar& set, const CParameterErrors& errors,

@@ -93,7 +93,7 @@ struct ListField {
     // The arrays beyond the first that the field's value lives in (a selector's second array),
     // shifted on a delete and mirrored with it.
     std::vector<int*> moreInts = {};
-    std::vector<int* (*)(CParameter&)> moreMirrorInts = {};
+    std::vector<std::function<int*(CParameter&)>> moreMirrorInts = {};
     // In place of the format: the text of a real value in the line and the edit.
     std::function<CString(double value)> realText = nullptr;
     // In place of the lossless text of the real: what item n's edit shows.

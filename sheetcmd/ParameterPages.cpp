@@ -8,6 +8,7 @@
 #include "DielectricBoxList.h"
 #include "DeviceDlg.h"
 #include "DomainDlg.h"
+#include "LumpedLists.h"
 #include "ObservationDlg.h"
 #include "OutputPageRows.h"
 #include "ReadPar.h"
@@ -300,33 +301,7 @@ void FillMirror(CParameter& m, const CReadPar& s)
 
     CylindersToMirror(kPecCylinderLists, s, m);
 
-    struct Lumped {
-        int& count;
-        int* columns[8];
-        int setCount;
-        int** setProp;
-    };
-    const Lumped lumped[2] = {
-        {m.m_resistorCount,
-         {m.m_resistorDirection, m.m_resistorValue, m.m_resistorIs, m.m_resistorIe, m.m_resistorJs, m.m_resistorJe,
-          m.m_resistorKs, m.m_resistorKe},
-         s.Res_no,
-         s.Res_prop},
-        {m.m_capacitorCount,
-         {m.m_capacitorDirection, m.m_capacitorValue, m.m_capacitorIs, m.m_capacitorIe, m.m_capacitorJs,
-          m.m_capacitorJe, m.m_capacitorKs, m.m_capacitorKe},
-         s.Cap_no,
-         s.Cap_prop},
-    };
-    for (const Lumped& l : lumped) {
-        l.count = Fits(l.setCount, m.m_resistorValue);
-        for (int n = 1; n <= l.count; ++n) {
-            for (int c = 0; c < 8; ++c)
-                l.columns[c][n] = l.setProp[n - 1][c];
-            // The mirror holds the Device page's direction (0 i, 1 j, 2 k), the file 1 x, 2 y, 3 z.
-            l.columns[0][n] = DeviceDirectionFromFile(l.setProp[n - 1][0]);
-        }
-    }
+    LumpedToMirror(s, m);
 
     m.m_observationCount = Fits(s.observe_no, m.m_observationIs);
     int* const observation[7] = {m.m_observationDirection, m.m_observationIs, m.m_observationIe, m.m_observationJs,

@@ -5,6 +5,7 @@
 #include "CylinderLists.h"
 #include "DielectricBoxList.h"
 #include "FileUtil.h"
+#include "LumpedLists.h"
 #include "MainEdit.h"
 #include "MessageBox.h"
 #include "ParameterPages.h"
@@ -92,12 +93,8 @@ void CopyMainToReference(const CReadPar& m, CReadPar& r, const ReferenceCopyGrou
     for (int a = 0; a < 3; ++a)
         if (dielectricCylinders[a])
             CopyCylinderList(kDielectricCylinderLists[a], m, r);
-    if (g.device) {
-        r.Res_no = Items(m.Res_no, r.Res_limit);
-        CopyRecords(r.Res_no, 8, m.Res_prop, r.Res_prop);
-        r.Cap_no = Items(m.Cap_no, r.Cap_limit);
-        CopyRecords(r.Cap_no, 8, m.Cap_prop, r.Cap_prop);
-    }
+    if (g.device)
+        CopyLumped(m, r);
     r.source_no = Items(m.source_no, r.source_limit);
     CopyRecords(r.source_no, 10, m.source_prop, r.source_prop);
     CopyRecords(r.source_no, 3, m.waveform_prop, r.waveform_prop);

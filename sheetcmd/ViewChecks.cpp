@@ -5,6 +5,7 @@
 #include "CylinderLists.h"
 #include "DeltaDlg.h"
 #include "DielectricBoxList.h"
+#include "LumpedLists.h"
 #include "PECStripDlg.h"
 #include "StripLists.h"
 #include "Parameter.h"
@@ -213,36 +214,16 @@ bool PecStripTests(Tests& t, const ParameterMirror& m)
 
 bool DeviceTests(Tests& t, const ParameterMirror& m)
 {
-    struct List {
-        const char* caption;
-        const char* countText;
-        int count;
-        const int *value, *is, *ie, *js, *je, *ks, *ke;
-        const char* zeroText;
-        const char* negativeText;
-    };
-    const List lists[] = {
-        {"Resistor", "The number of resistors should be within 1 and 30 !!", m.m_resistorCount, m.m_resistorValue,
-         m.m_resistorIs, m.m_resistorIe, m.m_resistorJs, m.m_resistorJe, m.m_resistorKs, m.m_resistorKe,
-         "\nresistance is zero !!", "\nThe input resistance is not valid !!"},
-        {"Capacitor", "The number of capacitors should be within 1 and 30 !!", m.m_capacitorCount, m.m_capacitorValue,
-         m.m_capacitorIs, m.m_capacitorIe, m.m_capacitorJs, m.m_capacitorJe, m.m_capacitorKs, m.m_capacitorKe,
-         "\nCapacitance is zero !!", "\nThe input capacitance is not valid !!"},
-    };
-    for (const List& l : lists) {
-        if (l.count < 0 || l.count > kLumpedCapacity)
+    for (const LumpedList& l : kLumpedLists) {
+        const int count = m.*l.mirrorCount;
+        if (count < 0 || count > kLumpedCapacity)
             return t.Fail(PAGE_DEVICE, l.caption, l.countText);
-        for (int q = 1; q <= l.count; ++q) {
-            if (!PlacedBox(t, PAGE_DEVICE, l.caption, q, l.is[q], l.ie[q], l.js[q], l.je[q], l.ks[q], l.ke[q]))
-                return false;
-            if (l.value[q] == 0)
-                return t.FailItem(PAGE_DEVICE, l.caption, q, l.zeroText);
-            // Only 0 .. 999: the domain bounds come with the checks after OK.
-            if (!Range(l.is[q], l.ie[q], kMaxCells - 1) || !Range(l.js[q], l.je[q], kMaxCells - 1) ||
-                !Range(l.ks[q], l.ke[q], kMaxCells - 1))
-                return t.FailItem(PAGE_DEVICE, l.caption, q, "\nThe input position is not valid !!");
-            if (l.value[q] < 0)
-                return t.FailItem(PAGE_DEVICE, l.caption, q, l.negativeText);
+        for (int q = 1; q <= count; ++q) {
+            int v[LumpedList::kFields];
+            LumpedAt(m, l.mirrorFields, q, v);
+            // Only 0 .. kMaxCells - 1: the domain bounds come with the checks after OK.
+            if (const int code = LumpedCode(v, false, 0, 0, 0))
+                return t.FailItem(PAGE_DEVICE, l.caption, q, LumpedText(l, code));
         }
     }
     return true;
@@ -326,19 +307,7 @@ void FillStructuralView(const ParameterMirror& m, CParameterViewDlg& d)
     CylindersToView(kDielectricCylinderLists, m, d);
     CylindersToView(kPecCylinderLists, m, d);
 
-#define COPY_DEVICE(D)                                                                                                \
-    d.m_##D##Count = m.m_##D##Count;                                                                                  \
-    CopyItems(m.m_##D##Direction, d.m_##D##Direction, m.m_##D##Count);                                                \
-    CopyItems(m.m_##D##Value, d.m_##D##Value, m.m_##D##Count);                                                        \
-    CopyItems(m.m_##D##Is, d.m_##D##Is, m.m_##D##Count);                                                              \
-    CopyItems(m.m_##D##Ie, d.m_##D##Ie, m.m_##D##Count);                                                              \
-    CopyItems(m.m_##D##Js, d.m_##D##Js, m.m_##D##Count);                                                              \
-    CopyItems(m.m_##D##Je, d.m_##D##Je, m.m_##D##Count);                                                              \
-    CopyItems(m.m_##D##Ks, d.m_##D##Ks, m.m_##D##Count);                                                              \
-    CopyItems(m.m_##D##Ke, d.m_##D##Ke, m.m_##D##Count);
-    COPY_DEVICE(resistor)
-    COPY_DEVICE(capacitor)
-#undef COPY_DEVICE
+    LumpedToView(m, d);
 
     const int o = d.m_observationCount = m.m_observationCount;
     CopyItems(m.m_observationDirection, d.m_observationDirection, o);
