@@ -6,6 +6,7 @@
 #include "FieldPlotDlg.h"
 #include "LumpedLists.h"
 #include "ObservationDlg.h"
+#include "ObservationList.h"
 #include "RadiationPatternDlg.h"
 #include "ReadPar.h"
 #include "SourceDlg.h"
@@ -65,37 +66,14 @@ std::unique_ptr<CPropertyPage> MakeObservationPage(const CReadPar& set, const CP
                                                    int circuitCode)
 {
     auto page = std::make_unique<CObservationDlg>();
-    CObservationDlg& p = *page;
-    p.m_circuitCode = circuitCode;
-    p.m_observationCount =
-        set.observe_prop ? ItemsThatFit(set.observe_no, int(std::size(p.m_observationIs)), set.observe_limit) : 0;
-    int* const columns[7] = {p.m_observationDirection, p.m_observationIs, p.m_observationIe, p.m_observationJs,
-                             p.m_observationJe,        p.m_observationKs, p.m_observationKe};
-    for (int n = 1; n <= p.m_observationCount; ++n) {
-        for (int c = 0; c < 7; ++c)
-            columns[c][n] = set.observe_prop[n - 1][c];
-        // A progress-point number of 0 or beyond the list marks nothing.
-        p.m_observationProgress[n] = n == set.progress_point_1 || n == set.progress_point_2 ? 1 : 0;
-    }
-    p.m_errObservation = errors.m_errObservation;
-    p.m_strObservationNo = errors.m_strObservationNo;
+    page->m_circuitCode = circuitCode;
+    ObservationsToPage(set, errors, *page);
     return page;
 }
 
 void CopyBackObservation(const CPropertyPage& page, CReadPar& set)
 {
-    const auto& p = static_cast<const CObservationDlg&>(page);
-    if (!set.observe_prop)
-        return;
-    set.observe_no = ItemsThatFit(p.m_observationCount, int(std::size(p.m_observationIs)), set.observe_limit);
-    const int* const columns[7] = {p.m_observationDirection, p.m_observationIs, p.m_observationIe,
-                                   p.m_observationJs,        p.m_observationJe, p.m_observationKs,
-                                   p.m_observationKe};
-    for (int n = 1; n <= set.observe_no; ++n)
-        for (int c = 0; c < 7; ++c)
-            set.observe_prop[n - 1][c] = columns[c][n];
-    // The marked items in increasing order; a slot that none fills is 0.
-    ProgressPointsFromFlags(p.m_observationProgress, set.observe_no, set.progress_point_1, set.progress_point_2);
+    ObservationsToSet(static_cast<const CObservationDlg&>(page), set);
 }
 
 std::unique_ptr<CPropertyPage> MakeDevicePage(const CReadPar& set, const CParameterErrors& errors, int circuitCode)

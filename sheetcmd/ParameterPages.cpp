@@ -10,6 +10,7 @@
 #include "DomainDlg.h"
 #include "LumpedLists.h"
 #include "ObservationDlg.h"
+#include "ObservationList.h"
 #include "OutputPageRows.h"
 #include "ReadPar.h"
 #include "SourceDlg.h"
@@ -303,14 +304,7 @@ void FillMirror(CParameter& m, const CReadPar& s)
 
     LumpedToMirror(s, m);
 
-    m.m_observationCount = Fits(s.observe_no, m.m_observationIs);
-    int* const observation[7] = {m.m_observationDirection, m.m_observationIs, m.m_observationIe, m.m_observationJs,
-                                 m.m_observationJe,        m.m_observationKs, m.m_observationKe};
-    for (int n = 1; n <= m.m_observationCount; ++n) {
-        for (int c = 0; c < 7; ++c)
-            observation[c][n] = s.observe_prop[n - 1][c];
-        m.m_observationProgress[n] = n == s.progress_point_1 || n == s.progress_point_2 ? 1 : 0;
-    }
+    ObservationsToMirror(s, m);
 
     m.m_radiationFrequencyCount = Fits(s.radiation_pattern_freq_no, m.m_radiationFrequency);
     m.m_radiationCutCount = Fits(s.radiation_pattern_cut_no, m.m_radiationCutPhi);

@@ -7,6 +7,7 @@
 #include "FileUtil.h"
 #include "LumpedLists.h"
 #include "MainEdit.h"
+#include "ObservationList.h"
 #include "MessageBox.h"
 #include "ParameterPages.h"
 #include "ParameterReferenceCopyDlg.h"
@@ -98,10 +99,7 @@ void CopyMainToReference(const CReadPar& m, CReadPar& r, const ReferenceCopyGrou
     r.source_no = Items(m.source_no, r.source_limit);
     CopyRecords(r.source_no, 10, m.source_prop, r.source_prop);
     CopyRecords(r.source_no, 3, m.waveform_prop, r.waveform_prop);
-    r.observe_no = Items(m.observe_no, r.observe_limit);
-    CopyRecords(r.observe_no, 7, m.observe_prop, r.observe_prop);
-    r.progress_point_1 = m.progress_point_1;
-    r.progress_point_2 = m.progress_point_2;
+    CopyObservations(m, r);
 
     r.radiation_pattern_flag = r.radiation_pattern_freq_no = r.radiation_pattern_cut_no = 0;
     r.virtual_box_is = r.virtual_box_ie = r.virtual_box_js = r.virtual_box_je = 0;

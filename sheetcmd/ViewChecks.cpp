@@ -6,6 +6,7 @@
 #include "DeltaDlg.h"
 #include "DielectricBoxList.h"
 #include "LumpedLists.h"
+#include "ObservationList.h"
 #include "PECStripDlg.h"
 #include "StripLists.h"
 #include "Parameter.h"
@@ -231,17 +232,15 @@ bool DeviceTests(Tests& t, const ParameterMirror& m)
 
 bool ObservationTests(Tests& t, const ParameterMirror& m)
 {
-    const char* caption = "Observation";
-    if (m.m_observationCount < 0 || m.m_observationCount > kObservationCapacity)
-        return t.Fail(PAGE_OBSERVATION, caption, "The number of observations should be within 1 and 50 !!");
-    for (int q = 1; q <= m.m_observationCount; ++q) {
-        if (!PlacedBox(t, PAGE_OBSERVATION, caption, q, m.m_observationIs[q], m.m_observationIe[q],
-                       m.m_observationJs[q], m.m_observationJe[q], m.m_observationKs[q], m.m_observationKe[q]))
-            return false;
-        if (!Range(m.m_observationIs[q], m.m_observationIe[q], m.m_imax) ||
-            !Range(m.m_observationJs[q], m.m_observationJe[q], m.m_jmax) ||
-            !Range(m.m_observationKs[q], m.m_observationKe[q], m.m_kmax))
-            return t.FailItem(PAGE_OBSERVATION, caption, q, "\nThe input position is not valid !!");
+    const ObservationList& l = kObservationList;
+    const int count = m.*l.mirrorCount;
+    if (count < 0 || count > kObservationCapacity)
+        return t.Fail(PAGE_OBSERVATION, l.caption, ObservationText(1));
+    for (int q = 1; q <= count; ++q) {
+        int v[ObservationList::kFields];
+        ObservationAt(m, l.mirrorFields, q, v);
+        if (const int code = ObservationCode(v, false, m.m_imax, m.m_jmax, m.m_kmax))
+            return t.FailItem(PAGE_OBSERVATION, l.caption, q, ObservationText(code));
     }
     return true;
 }
@@ -309,15 +308,7 @@ void FillStructuralView(const ParameterMirror& m, CParameterViewDlg& d)
 
     LumpedToView(m, d);
 
-    const int o = d.m_observationCount = m.m_observationCount;
-    CopyItems(m.m_observationDirection, d.m_observationDirection, o);
-    CopyItems(m.m_observationIs, d.m_observationIs, o);
-    CopyItems(m.m_observationIe, d.m_observationIe, o);
-    CopyItems(m.m_observationJs, d.m_observationJs, o);
-    CopyItems(m.m_observationJe, d.m_observationJe, o);
-    CopyItems(m.m_observationKs, d.m_observationKs, o);
-    CopyItems(m.m_observationKe, d.m_observationKe, o);
-    CopyItems(m.m_observationProgress, d.m_observationProgress, o);
+    ObservationsToView(m, d);
 
     // The PEC solids as entered, then the strips of X, Y and Z as eight-corner items.
     int n = 0;
