@@ -5,6 +5,7 @@
 
 #include "CylinderLists.h"
 #include "DeltaDlg.h"
+#include "DeltaLists.h"
 #include "DielectricBoxList.h"
 #include "DeviceDlg.h"
 #include "DomainDlg.h"
@@ -65,77 +66,13 @@ std::unique_ptr<CPropertyPage> MakeDeltaPage(const CReadPar& set, const CParamet
 {
     auto page = std::make_unique<CDeltaDlg>();
     page->m_circuitCode = circuitCode;
-    struct Axis {
-        int& count;
-        int *begin, *end;
-        float* size;
-        int setCount;
-        const int *setBegin, *setEnd;
-        const float* setSize;
-    };
-    const Axis axes[3] = {
-        {page->m_deltaXCount, page->m_deltaXBegin, page->m_deltaXEnd, page->m_deltaXSize, set.deltax_no,
-         set.deltax_is, set.deltax_ie, set.deltax},
-        {page->m_deltaYCount, page->m_deltaYBegin, page->m_deltaYEnd, page->m_deltaYSize, set.deltay_no,
-         set.deltay_js, set.deltay_je, set.deltay},
-        {page->m_deltaZCount, page->m_deltaZBegin, page->m_deltaZEnd, page->m_deltaZSize, set.deltaz_no,
-         set.deltaz_ks, set.deltaz_ke, set.deltaz},
-    };
-    for (const Axis& a : axes) {
-        a.count = Fits(a.setCount, page->m_deltaXBegin);
-        for (int n = 1; n <= a.count; ++n) {
-            a.begin[n] = a.setBegin[n - 1];
-            a.end[n] = a.setEnd[n - 1];
-            a.size[n] = a.setSize[n - 1];
-        }
-    }
-    page->m_errDeltaX = errors.m_errDeltaX;
-    page->m_strDeltaXNo = errors.m_strDeltaXNo;
-    page->m_strDeltaXEndingOf = errors.m_strDeltaXEndingOf;
-    page->m_strDeltaXBeginningOf = errors.m_strDeltaXBeginningOf;
-    page->m_strDeltaXExpectedEnd = errors.m_strDeltaXExpectedEnd;
-    page->m_errDeltaY = errors.m_errDeltaY;
-    page->m_strDeltaYNo = errors.m_strDeltaYNo;
-    page->m_strDeltaYEndingOf = errors.m_strDeltaYEndingOf;
-    page->m_strDeltaYBeginningOf = errors.m_strDeltaYBeginningOf;
-    page->m_strDeltaYExpectedEnd = errors.m_strDeltaYExpectedEnd;
-    page->m_errDeltaZ = errors.m_errDeltaZ;
-    page->m_strDeltaZNo = errors.m_strDeltaZNo;
-    page->m_strDeltaZEndingOf = errors.m_strDeltaZEndingOf;
-    page->m_strDeltaZBeginningOf = errors.m_strDeltaZBeginningOf;
-    page->m_strDeltaZExpectedEnd = errors.m_strDeltaZExpectedEnd;
+    DeltasToPage(set, errors, *page);
     return page;
 }
 
-void CopyBackDelta(const CPropertyPage& p, CReadPar& set)
+void CopyBackDelta(const CPropertyPage& page, CReadPar& set)
 {
-    const auto& page = static_cast<const CDeltaDlg&>(p);
-    struct Axis {
-        int count;
-        const int *begin, *end;
-        const float* size;
-        int& setCount;
-        int limit;
-        int *setBegin, *setEnd;
-        float* setSize;
-    };
-    const Axis axes[3] = {
-        {page.m_deltaXCount, page.m_deltaXBegin, page.m_deltaXEnd, page.m_deltaXSize, set.deltax_no,
-         set.deltax_limit, set.deltax_is, set.deltax_ie, set.deltax},
-        {page.m_deltaYCount, page.m_deltaYBegin, page.m_deltaYEnd, page.m_deltaYSize, set.deltay_no,
-         set.deltay_limit, set.deltay_js, set.deltay_je, set.deltay},
-        {page.m_deltaZCount, page.m_deltaZBegin, page.m_deltaZEnd, page.m_deltaZSize, set.deltaz_no,
-         set.deltaz_limit, set.deltaz_ks, set.deltaz_ke, set.deltaz},
-    };
-    for (const Axis& a : axes) {
-        // The set's arrays hold `limit` segments; a count beyond them is never copied past.
-        a.setCount = std::clamp(a.count, 0, std::min(a.limit, int(std::size(page.m_deltaXBegin)) - 1));
-        for (int n = 1; n <= a.setCount; ++n) {
-            a.setBegin[n - 1] = a.begin[n];
-            a.setEnd[n - 1] = a.end[n];
-            a.setSize[n - 1] = a.size[n];
-        }
-    }
+    DeltasToSet(static_cast<const CDeltaDlg&>(page), set);
 }
 
 } // namespace
@@ -253,24 +190,7 @@ void FillMirror(CParameter& m, const CReadPar& s)
     m.m_abcType = s.abc_type;
     m.m_pmlLayers = s.pml_layers;
 
-    m.m_deltaXCount = Fits(s.deltax_no, m.m_deltaXBegin);
-    for (int n = 1; n <= m.m_deltaXCount; ++n) {
-        m.m_deltaXBegin[n] = s.deltax_is[n - 1];
-        m.m_deltaXEnd[n] = s.deltax_ie[n - 1];
-        m.m_deltaXSize[n] = s.deltax[n - 1];
-    }
-    m.m_deltaYCount = Fits(s.deltay_no, m.m_deltaYBegin);
-    for (int n = 1; n <= m.m_deltaYCount; ++n) {
-        m.m_deltaYBegin[n] = s.deltay_js[n - 1];
-        m.m_deltaYEnd[n] = s.deltay_je[n - 1];
-        m.m_deltaYSize[n] = s.deltay[n - 1];
-    }
-    m.m_deltaZCount = Fits(s.deltaz_no, m.m_deltaZBegin);
-    for (int n = 1; n <= m.m_deltaZCount; ++n) {
-        m.m_deltaZBegin[n] = s.deltaz_ks[n - 1];
-        m.m_deltaZEnd[n] = s.deltaz_ke[n - 1];
-        m.m_deltaZSize[n] = s.deltaz[n - 1];
-    }
+    DeltasToMirror(s, m);
 
     m.m_sourceCount = Fits(s.source_no, m.m_sourceType);
     for (int n = 1; n <= m.m_sourceCount; ++n) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CylinderLists.h"
+#include "DeltaLists.h"
 #include "DielectricBoxList.h"
 #include "FileUtil.h"
 #include "LumpedLists.h"
@@ -52,15 +53,7 @@ void CopyMainToReference(const CReadPar& m, CReadPar& r, const ReferenceCopyGrou
     }
     r.debug_flag = m.debug_flag;
 
-    r.deltax_no = Items(m.deltax_no, r.deltax_limit);
-    CopyColumns<int>(r.deltax_no, {{m.deltax_is, r.deltax_is}, {m.deltax_ie, r.deltax_ie}});
-    CopyColumns<float>(r.deltax_no, {{m.deltax, r.deltax}});
-    r.deltay_no = Items(m.deltay_no, r.deltay_limit);
-    CopyColumns<int>(r.deltay_no, {{m.deltay_js, r.deltay_js}, {m.deltay_je, r.deltay_je}});
-    CopyColumns<float>(r.deltay_no, {{m.deltay, r.deltay}});
-    r.deltaz_no = Items(m.deltaz_no, r.deltaz_limit);
-    CopyColumns<int>(r.deltaz_no, {{m.deltaz_ks, r.deltaz_ks}, {m.deltaz_ke, r.deltaz_ke}});
-    CopyColumns<float>(r.deltaz_no, {{m.deltaz, r.deltaz}});
+    CopyDeltas(m, r);
     r.dt = m.dt;
     // The boundary belongs to the grid: Simulation Start requires both circuits to agree on it,
     // and the reference sheet cannot change the PML layers of a Mur boundary.

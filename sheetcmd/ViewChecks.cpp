@@ -4,6 +4,7 @@
 
 #include "CylinderLists.h"
 #include "DeltaDlg.h"
+#include "DeltaLists.h"
 #include "DielectricBoxList.h"
 #include "LumpedLists.h"
 #include "ObservationList.h"
@@ -79,13 +80,14 @@ bool DomainTests(Tests& t, const ParameterMirror& m)
 }
 
 // One axis's segments: the Delta page's own check, with the View button's texts.
-bool SegmentTests(Tests& t, int axis, int& count, int* begin, int* end, float* size, int bound)
+bool SegmentTests(Tests& t, int axis, ParameterMirror& m, int bound)
 {
-    static const char* const captions[3] = {"Delta X", "Delta Y", "Delta Z"};
-    const SegmentCheck result = CheckSegments(count, begin, end, size, bound);
+    const DeltaList& l = kDeltaLists[axis];
+    const SegmentCheck result =
+        CheckSegments(m.*l.mirrorCount, m.*l.mirrorBegin, m.*l.mirrorEnd, m.*l.mirrorSize, bound);
     if (result.code == 0)
         return true;
-    return t.Fail(PAGE_DELTA, captions[axis], DeltaViewMessage(axis, result, bound));
+    return t.Fail(PAGE_DELTA, l.caption, DeltaViewMessage(axis, result, bound));
 }
 
 // The position tests shared by sources, devices and observations: no axis of zero extent at
@@ -258,9 +260,7 @@ ViewFailure CheckForView(ParameterMirror& m)
 {
     Tests t;
     if (DomainTests(t, m) &&
-        SegmentTests(t, 0, m.m_deltaXCount, m.m_deltaXBegin, m.m_deltaXEnd, m.m_deltaXSize, m.m_imax) &&
-        SegmentTests(t, 1, m.m_deltaYCount, m.m_deltaYBegin, m.m_deltaYEnd, m.m_deltaYSize, m.m_jmax) &&
-        SegmentTests(t, 2, m.m_deltaZCount, m.m_deltaZBegin, m.m_deltaZEnd, m.m_deltaZSize, m.m_kmax) &&
+        SegmentTests(t, 0, m, m.m_imax) && SegmentTests(t, 1, m, m.m_jmax) && SegmentTests(t, 2, m, m.m_kmax) &&
         SourceTests(t, m) && NormalDielectricTests(t, m) &&
         CylinderTests(t, PAGE_CYLINDRICAL_DIELECTRIC, kDielectricCylinderLists, m) && NormalPecTests(t, m) &&
         PecStripTests(t, m) && CylinderTests(t, PAGE_CYLINDRICAL_PEC, kPecCylinderLists, m) && DeviceTests(t, m))
@@ -274,18 +274,7 @@ void FillStructuralView(const ParameterMirror& m, CParameterViewDlg& d)
     d.m_jmax = m.m_jmax;
     d.m_kmax = m.m_kmax;
 
-    d.m_deltaXCount = m.m_deltaXCount;
-    CopyItems(m.m_deltaXBegin, d.m_deltaXBegin, m.m_deltaXCount);
-    CopyItems(m.m_deltaXEnd, d.m_deltaXEnd, m.m_deltaXCount);
-    CopyItems(m.m_deltaXSize, d.m_deltaXSize, m.m_deltaXCount);
-    d.m_deltaYCount = m.m_deltaYCount;
-    CopyItems(m.m_deltaYBegin, d.m_deltaYBegin, m.m_deltaYCount);
-    CopyItems(m.m_deltaYEnd, d.m_deltaYEnd, m.m_deltaYCount);
-    CopyItems(m.m_deltaYSize, d.m_deltaYSize, m.m_deltaYCount);
-    d.m_deltaZCount = m.m_deltaZCount;
-    CopyItems(m.m_deltaZBegin, d.m_deltaZBegin, m.m_deltaZCount);
-    CopyItems(m.m_deltaZEnd, d.m_deltaZEnd, m.m_deltaZCount);
-    CopyItems(m.m_deltaZSize, d.m_deltaZSize, m.m_deltaZCount);
+    DeltasToView(m, d);
 
     const int s = d.m_sourceCount = m.m_sourceCount;
     CopyItems(m.m_sourceType, d.m_sourceType, s);
