@@ -10,6 +10,7 @@
 #include "RadiationPatternDlg.h"
 #include "ReadPar.h"
 #include "SourceDlg.h"
+#include "SourceList.h"
 
 namespace {
 
@@ -24,42 +25,14 @@ int ItemsThatFit(int count, int pageEntries, int setLimit)
 std::unique_ptr<CPropertyPage> MakeSourcePage(const CReadPar& set, const CParameterErrors& errors, int circuitCode)
 {
     auto page = std::make_unique<CSourceDlg>();
-    CSourceDlg& p = *page;
-    p.m_circuitCode = circuitCode;
-    p.m_sourceCount = set.source_prop && set.waveform_prop
-                          ? ItemsThatFit(set.source_no, int(std::size(p.m_sourceType)), set.source_limit)
-                          : 0;
-    int* const columns[10] = {p.m_sourceType, p.m_sourceDirection, p.m_sourceSign, p.m_sourceIs, p.m_sourceIe,
-                              p.m_sourceJs,   p.m_sourceJe,        p.m_sourceKs,   p.m_sourceKe, p.m_sourceWaveform};
-    for (int n = 1; n <= p.m_sourceCount; ++n) {
-        for (int c = 0; c < 10; ++c)
-            columns[c][n] = set.source_prop[n - 1][c];
-        p.m_sourcePulseWidth[n] = set.waveform_prop[n - 1][0];
-        p.m_sourcePulseDelay[n] = set.waveform_prop[n - 1][1];
-        p.m_sourceCenterFreq[n] = set.waveform_prop[n - 1][2];
-        SourceBand(p.m_sourcePulseWidth[n], p.m_sourceCenterFreq[n], p.m_sourceStartFreq[n], p.m_sourceStopFreq[n]);
-    }
-    p.m_errSource = errors.m_errSource;
-    p.m_strSourceNo = errors.m_strSourceNo;
+    page->m_circuitCode = circuitCode;
+    SourcesToPage(set, errors, *page);
     return page;
 }
 
 void CopyBackSource(const CPropertyPage& page, CReadPar& set)
 {
-    const auto& p = static_cast<const CSourceDlg&>(page);
-    if (!set.source_prop || !set.waveform_prop)
-        return;
-    set.source_no = ItemsThatFit(p.m_sourceCount, int(std::size(p.m_sourceType)), set.source_limit);
-    const int* const columns[10] = {p.m_sourceType, p.m_sourceDirection, p.m_sourceSign, p.m_sourceIs,
-                                    p.m_sourceIe,   p.m_sourceJs,        p.m_sourceJe,   p.m_sourceKs,
-                                    p.m_sourceKe,   p.m_sourceWaveform};
-    for (int n = 1; n <= set.source_no; ++n) {
-        for (int c = 0; c < 10; ++c)
-            set.source_prop[n - 1][c] = columns[c][n];
-        set.waveform_prop[n - 1][0] = p.m_sourcePulseWidth[n];
-        set.waveform_prop[n - 1][1] = p.m_sourcePulseDelay[n];
-        set.waveform_prop[n - 1][2] = p.m_sourceCenterFreq[n];
-    }
+    SourcesToSet(static_cast<const CSourceDlg&>(page), set);
 }
 
 std::unique_ptr<CPropertyPage> MakeObservationPage(const CReadPar& set, const CParameterErrors& errors,

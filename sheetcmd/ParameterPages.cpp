@@ -15,6 +15,7 @@
 #include "OutputPageRows.h"
 #include "ReadPar.h"
 #include "SourceDlg.h"
+#include "SourceList.h"
 #include "StripLists.h"
 #include "StructurePageRows.h"
 #include "ViewChecks.h"
@@ -192,21 +193,7 @@ void FillMirror(CParameter& m, const CReadPar& s)
 
     DeltasToMirror(s, m);
 
-    m.m_sourceCount = Fits(s.source_no, m.m_sourceType);
-    for (int n = 1; n <= m.m_sourceCount; ++n) {
-        const int* p = s.source_prop[n - 1];
-        int* const columns[10] = {m.m_sourceType, m.m_sourceDirection, m.m_sourceSign, m.m_sourceIs,
-                                  m.m_sourceIe,   m.m_sourceJs,        m.m_sourceJe,   m.m_sourceKs,
-                                  m.m_sourceKe,   m.m_sourceWaveform};
-        for (int c = 0; c < 10; ++c)
-            columns[c][n] = p[c];
-        const float* w = s.waveform_prop[n - 1];
-        m.m_sourcePulseWidth[n] = w[0];
-        m.m_sourcePulseDelay[n] = w[1];
-        m.m_sourceCenterFreq[n] = w[2];
-        SourceBand(w[0], w[2], m.m_sourceStartFreq[n], m.m_sourceStopFreq[n]);
-    }
-
+    SourcesToMirror(s, m);
     DielectricBoxesToMirror(s, m);
     CylindersToMirror(kDielectricCylinderLists, s, m);
 

@@ -13,6 +13,7 @@
 #include "ParameterPages.h"
 #include "ParameterReferenceCopyDlg.h"
 #include "ReadPar.h"
+#include "SourceList.h"
 #include "StripLists.h"
 
 namespace {
@@ -89,9 +90,7 @@ void CopyMainToReference(const CReadPar& m, CReadPar& r, const ReferenceCopyGrou
             CopyCylinderList(kDielectricCylinderLists[a], m, r);
     if (g.device)
         CopyLumped(m, r);
-    r.source_no = Items(m.source_no, r.source_limit);
-    CopyRecords(r.source_no, 10, m.source_prop, r.source_prop);
-    CopyRecords(r.source_no, 3, m.waveform_prop, r.waveform_prop);
+    CopySources(m, r);
     CopyObservations(m, r);
 
     r.radiation_pattern_flag = r.radiation_pattern_freq_no = r.radiation_pattern_cut_no = 0;

@@ -9,6 +9,7 @@
 #include "LumpedLists.h"
 #include "ObservationList.h"
 #include "PECStripDlg.h"
+#include "SourceList.h"
 #include "StripLists.h"
 #include "Parameter.h"
 #include "ParameterPages.h"
@@ -42,18 +43,6 @@ private:
 bool Index(int v, int bound)
 {
     return v >= 0 && v < kMaxCells && v <= bound;
-}
-
-// A range of cell indices: both ends indices, the first not above the second.
-bool Range(int a, int b, int bound)
-{
-    return Index(a, bound) && Index(b, bound) && a <= b;
-}
-
-// Below `limit` and not negative; what is no number fails.
-bool Within(float v, float limit)
-{
-    return v >= 0.0f && v < limit;
 }
 
 bool DomainTests(Tests& t, const ParameterMirror& m)
@@ -90,38 +79,16 @@ bool SegmentTests(Tests& t, int axis, ParameterMirror& m, int bound)
     return t.Fail(PAGE_DELTA, l.caption, DeltaViewMessage(axis, result, bound));
 }
 
-// The position tests shared by sources, devices and observations: no axis of zero extent at
-// both ends, not all three flat.
-bool PlacedBox(Tests& t, int page, const char* caption, int q, int is, int ie, int js, int je, int ks, int ke)
-{
-    if (is == 0 && ie == 0)
-        return t.FailItem(page, caption, q, "\nX-direction are all zero !!");
-    if (js == 0 && je == 0)
-        return t.FailItem(page, caption, q, "\nY-direction are all zero !!");
-    if (ks == 0 && ke == 0)
-        return t.FailItem(page, caption, q, "\nZ-direction are all zero !!");
-    if (is == ie && js == je && ks == ke)
-        return t.FailItem(page, caption, q, "\nX-, Y- and Z-direction can not be all the same !!");
-    return true;
-}
-
 bool SourceTests(Tests& t, const ParameterMirror& m)
 {
-    const char* caption = "Source";
-    if (m.m_sourceCount < 0 || m.m_sourceCount > kSourceLimit)
-        return t.Fail(PAGE_SOURCE, caption, "The number of sources should be within 1 and 20 !!");
-    for (int q = 1; q <= m.m_sourceCount; ++q) {
-        if (!PlacedBox(t, PAGE_SOURCE, caption, q, m.m_sourceIs[q], m.m_sourceIe[q], m.m_sourceJs[q], m.m_sourceJe[q],
-                       m.m_sourceKs[q], m.m_sourceKe[q]))
-            return false;
-        if (!Range(m.m_sourceIs[q], m.m_sourceIe[q], m.m_imax) || !Range(m.m_sourceJs[q], m.m_sourceJe[q], m.m_jmax) ||
-            !Range(m.m_sourceKs[q], m.m_sourceKe[q], m.m_kmax))
-            return t.FailItem(PAGE_SOURCE, caption, q, "\nThe input position is not valid !!");
-        const float start = m.m_sourceStartFreq[q], stop = m.m_sourceStopFreq[q];
-        if (!Within(start, 10000.0f) || !Within(stop, 10000.0f) || !(start <= stop))
-            return t.FailItem(PAGE_SOURCE, caption, q, "\nThe input frequency is not valid !!");
-        if (m.m_sourceWaveform[q] == 2 && start != stop)
-            return t.FailItem(PAGE_SOURCE, caption, q, "\nThe start freq must be the same as stop freq for SIN wave !!");
+    const SourceList& l = kSourceList;
+    const int count = m.*l.mirrorCount;
+    if (count < 0 || count > kSourceLimit)
+        return t.Fail(PAGE_SOURCE, l.caption, SourceText(1));
+    for (int q = 1; q <= count; ++q) {
+        const SourceValues v = SourceAt(m, l.mirrorInts, l.mirrorReals, l.mirrorStart, l.mirrorStop, q);
+        if (const int code = SourceCode(v, false, m.m_imax, m.m_jmax, m.m_kmax))
+            return t.FailItem(PAGE_SOURCE, l.caption, q, SourceText(code));
     }
     return true;
 }
@@ -276,20 +243,7 @@ void FillStructuralView(const ParameterMirror& m, CParameterViewDlg& d)
 
     DeltasToView(m, d);
 
-    const int s = d.m_sourceCount = m.m_sourceCount;
-    CopyItems(m.m_sourceType, d.m_sourceType, s);
-    CopyItems(m.m_sourceDirection, d.m_sourceDirection, s);
-    CopyItems(m.m_sourceSign, d.m_sourceSign, s);
-    CopyItems(m.m_sourceIs, d.m_sourceIs, s);
-    CopyItems(m.m_sourceIe, d.m_sourceIe, s);
-    CopyItems(m.m_sourceJs, d.m_sourceJs, s);
-    CopyItems(m.m_sourceJe, d.m_sourceJe, s);
-    CopyItems(m.m_sourceKs, d.m_sourceKs, s);
-    CopyItems(m.m_sourceKe, d.m_sourceKe, s);
-    CopyItems(m.m_sourceWaveform, d.m_sourceWaveform, s);
-    CopyItems(m.m_sourcePulseWidth, d.m_sourcePulseWidth, s);
-    CopyItems(m.m_sourcePulseDelay, d.m_sourcePulseDelay, s);
-    CopyItems(m.m_sourceCenterFreq, d.m_sourceCenterFreq, s);
+    SourcesToView(m, d);
 
     DielectricBoxesToView(m, d);
     CylindersToView(kDielectricCylinderLists, m, d);
