@@ -12,6 +12,7 @@
 #include "LumpedLists.h"
 #include "ObservationDlg.h"
 #include "ObservationList.h"
+#include "OutputLists.h"
 #include "OutputPageRows.h"
 #include "ReadPar.h"
 #include "SourceDlg.h"
@@ -213,25 +214,5 @@ void FillMirror(CParameter& m, const CReadPar& s)
 
     ObservationsToMirror(s, m);
 
-    m.m_radiationFrequencyCount = Fits(s.radiation_pattern_freq_no, m.m_radiationFrequency);
-    m.m_radiationCutCount = Fits(s.radiation_pattern_cut_no, m.m_radiationCutPhi);
-    m.m_calculateRadiationPattern = s.radiation_pattern_flag;
-    m.m_virtualBoxImin = s.virtual_box_is;
-    m.m_virtualBoxImax = s.virtual_box_ie;
-    m.m_virtualBoxJmin = s.virtual_box_js;
-    m.m_virtualBoxJmax = s.virtual_box_je;
-    m.m_virtualBoxKmin = s.virtual_box_ks;
-    m.m_virtualBoxKmax = s.virtual_box_ke;
-    for (int n = 1; n <= m.m_radiationFrequencyCount; ++n)
-        m.m_radiationFrequency[n] = s.radiation_pattern_freq[n - 1];
-    for (int n = 1; n <= m.m_radiationCutCount; ++n)
-        m.m_radiationCutPhi[n] = s.radiation_pattern_cut[n - 1];
-
-    m.m_fieldPlotCount = Fits(s.field_plot_no, m.m_fieldPlotFreq);
-    m.m_performFieldPlot = s.field_plot_flag;
-    for (int n = 1; n <= m.m_fieldPlotCount; ++n) {
-        m.m_fieldPlotPlane[n][0] = s.field_plot_prop[n - 1][0];
-        m.m_fieldPlotPlane[n][1] = s.field_plot_prop[n - 1][1];
-        m.m_fieldPlotFreq[n] = s.field_plot_freq[n - 1];
-    }
+    OutputListsToMirror(s, m);
 }
