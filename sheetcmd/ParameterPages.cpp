@@ -14,6 +14,7 @@
 #include "ObservationList.h"
 #include "OutputLists.h"
 #include "OutputPageRows.h"
+#include "PecSolidList.h"
 #include "ReadPar.h"
 #include "SourceDlg.h"
 #include "SourceList.h"
@@ -198,14 +199,7 @@ void FillMirror(CParameter& m, const CReadPar& s)
     DielectricBoxesToMirror(s, m);
     CylindersToMirror(kDielectricCylinderLists, s, m);
 
-    m.m_normalPECCount = Fits(s.normal_pec_no, m.m_normalPECI[0]);
-    for (int n = 1; n <= m.m_normalPECCount; ++n)
-        for (int v = 0; v < 8; ++v) {
-            m.m_normalPECI[v][n] = s.normal_pec_i[n - 1][v];
-            m.m_normalPECJ[v][n] = s.normal_pec_j[n - 1][v];
-            m.m_normalPECK[v][n] = s.normal_pec_k[n - 1][v];
-        }
-
+    PecSolidsToMirror(s, m);
     StripsToMirror(s, m);
 
     CylindersToMirror(kPecCylinderLists, s, m);

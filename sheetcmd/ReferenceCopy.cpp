@@ -12,6 +12,7 @@
 #include "MessageBox.h"
 #include "ParameterPages.h"
 #include "ParameterReferenceCopyDlg.h"
+#include "PecSolidList.h"
 #include "ReadPar.h"
 #include "SourceList.h"
 #include "StripLists.h"
@@ -21,26 +22,6 @@ namespace {
 constexpr const char* kMainFile = "in_par_m.dat";
 constexpr const char* kReferenceFile = "in_par_r.dat";
 constexpr const char* kNoMainFileMessage = "Please edit geometry file for Main circuit before you can copy!!";
-
-// The first `count` elements of each array, items keeping their positions.
-template <class T>
-void CopyColumns(int count, std::initializer_list<std::pair<const T*, T*>> columns)
-{
-    for (const auto& [from, to] : columns)
-        std::copy(from, from + count, to);
-}
-
-template <class T>
-void CopyRecords(int count, int width, T* const* from, T** to)
-{
-    for (int n = 0; n < count; ++n)
-        std::copy(from[n], from[n] + width, to[n]);
-}
-
-int Items(int count, int limit)
-{
-    return std::clamp(count, 0, limit);
-}
 
 } // namespace
 
@@ -65,12 +46,8 @@ void CopyMainToReference(const CReadPar& m, CReadPar& r, const ReferenceCopyGrou
     for (int a = 0; a < 3; ++a)
         if (strips[a])
             CopyStripList(kStripLists[a], m, r);
-    if (g.normalPEC) {
-        r.normal_pec_no = Items(m.normal_pec_no, r.normal_pec_limit);
-        CopyRecords(r.normal_pec_no, 8, m.normal_pec_i, r.normal_pec_i);
-        CopyRecords(r.normal_pec_no, 8, m.normal_pec_j, r.normal_pec_j);
-        CopyRecords(r.normal_pec_no, 8, m.normal_pec_k, r.normal_pec_k);
-    }
+    if (g.normalPEC)
+        CopyPecSolids(m, r);
     const bool pecCylinders[3] = {g.cylindricalPECX, g.cylindricalPECY, g.cylindricalPECZ};
     for (int a = 0; a < 3; ++a)
         if (pecCylinders[a])

@@ -9,6 +9,7 @@
 #include "LumpedLists.h"
 #include "ObservationList.h"
 #include "PECStripDlg.h"
+#include "PecSolidList.h"
 #include "SourceList.h"
 #include "StripLists.h"
 #include "Parameter.h"
@@ -38,12 +39,6 @@ public:
 private:
     ViewFailure result_;
 };
-
-// A cell index of a position: 0 .. 999 and inside the axis.
-bool Index(int v, int bound)
-{
-    return v >= 0 && v < kMaxCells && v <= bound;
-}
 
 bool DomainTests(Tests& t, const ParameterMirror& m)
 {
@@ -128,33 +123,16 @@ bool CylinderTests(Tests& t, int page, const L (&lists)[3], const ParameterMirro
 
 bool NormalPecTests(Tests& t, const ParameterMirror& m)
 {
-    const char* caption = "Normal PEC";
-    const int page = PAGE_NORMAL_PEC;
-    if (m.m_normalPECCount < 0 || m.m_normalPECCount > kPecBoxCapacity)
-        return t.Fail(page, caption, "The number of normal PECs should be within 1 and 200 !!");
-    // Vertex pairs that must not run backwards along each axis (P1 is vertex 0).
-    static const int pairs[3][4][2] = {{{0, 4}, {1, 5}, {2, 6}, {3, 7}},
-                                       {{0, 3}, {1, 2}, {5, 6}, {4, 7}},
-                                       {{0, 1}, {3, 2}, {7, 6}, {4, 5}}};
-    static const char* const texts[3] = {"\nX-direction input contains errors !!", "\nY-direction input contains errors !!",
-                                         "\nZ-direction input contains errors !!"};
-    const int (*v[3])[kPecBoxCapacity + 1] = {m.m_normalPECI, m.m_normalPECJ, m.m_normalPECK};
-    const int bounds[3] = {m.m_imax, m.m_jmax, m.m_kmax};
-    for (int q = 1; q <= m.m_normalPECCount; ++q) {
-        bool allSame = true;
-        for (int a = 0; a < 3; ++a) {
-            bool ok = true;
-            for (int c = 0; c < 8; ++c) {
-                ok = ok && Index(v[a][c][q], bounds[a]);
-                allSame = allSame && v[a][c][q] == v[a][0][q];
-            }
-            for (const auto& p : pairs[a])
-                ok = ok && v[a][p[0]][q] <= v[a][p[1]][q];
-            if (!ok)
-                return t.FailItem(page, caption, q, texts[a]);
-        }
-        if (allSame)
-            return t.FailItem(page, caption, q, "\nX-, Y- and Z-direction are all the same !!");
+    const PecSolidList& l = kPecSolidList;
+    const int count = m.*l.mirrorCount;
+    if (count < 0 || count > kPecBoxCapacity)
+        return t.Fail(PAGE_NORMAL_PEC, l.caption, PecSolidText(1));
+    const int cells[3] = {m.m_imax, m.m_jmax, m.m_kmax};
+    for (int q = 1; q <= count; ++q) {
+        int c[3][PecSolidList::kCorners];
+        PecSolidAt(m, l.mirrorRows, q, c);
+        if (const int code = PecSolidCode(c, cells))
+            return t.FailItem(PAGE_NORMAL_PEC, l.caption, q, PecSolidText(code));
     }
     return true;
 }
@@ -266,13 +244,14 @@ void FillStructuralView(const ParameterMirror& m, CParameterViewDlg& d)
             d.m_pecK[c][n] = p.k[c];
         }
     };
-    for (int q = 1; q <= std::clamp(m.m_normalPECCount, 0, kPecBoxCapacity); ++q) {
+    const PecSolidList& solids = kPecSolidList;
+    for (int q = 1; q <= std::clamp(m.*solids.mirrorCount, 0, kPecBoxCapacity); ++q) {
+        int c[3][PecSolidList::kCorners];
+        PecSolidAt(m, solids.mirrorRows, q, c);
         PecCorners p;
-        for (int c = 0; c < 8; ++c) {
-            p.i[c] = m.m_normalPECI[c][q];
-            p.j[c] = m.m_normalPECJ[c][q];
-            p.k[c] = m.m_normalPECK[c][q];
-        }
+        std::copy(c[0], c[0] + 8, p.i);
+        std::copy(c[1], c[1] + 8, p.j);
+        std::copy(c[2], c[2] + 8, p.k);
         add(p);
     }
     for (int axis = 0; axis < 3; ++axis) {
