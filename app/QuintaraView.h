@@ -87,9 +87,9 @@ public:
     // ---- end of Post Processing ----
 
     // ---- Parameter edit ----
-    // Parameter > Main > Edit (ViewParameterHost.cpp, the command in sheet/MainEdit.cpp).
+    // Parameter > Main > Edit (ViewParameterHost.cpp, the command in sheetcmd/MainEdit.cpp).
     void OnParameterMainEdit();
-    // Parameter > Reference > Edit and Copy (ViewParameterHost.cpp, the commands in sheet/).
+    // Parameter > Reference > Edit and Copy (ViewParameterHost.cpp, the commands in sheetcmd/).
     void OnParameterReferenceEdit();
     void OnParameterReferenceCopy();
     // ---- end of Parameter edit ----

@@ -1,5 +1,5 @@
 // The view's Parameter > Main > Edit, Reference > Edit and Reference > Copy: the commands live in
-// sheet/, and this host gives them the view's pending errors, the document and the frame.
+// sheetcmd/, and this host gives them the view's pending errors, the document and the frame.
 #include "MainEdit.h"
 #include "ReferenceCopy.h"
 #include "QuintaraDoc.h"

@@ -1,33 +1,12 @@
 // The Cylindrical Dielectric page: the circuit's dielectric cylinders normal to X, Y and Z,
-// three lists of up to 30 (the centre c_1, c_2 in grid coordinates, the radius in metres, the
+// three lists of up to kDielectricCylinderCapacity (the centre c_1, c_2 in grid coordinates, the radius in metres, the
 // cells l_1..l_2 along the axis, eps and loss) on the list-page engine. Every cylinder the page
 // stores has permeability 1 and magnetic loss 0, which the page does not show.
 #pragma once
 
+#include "Capacities.h"
 #include "ListPage.h"
 #include "ParameterErrors.h"
-
-inline constexpr int kCylinderCapacity = 30;
-
-// What a list of either cylinder page is made of: its controls, the fields c_1, c_2 and radius
-// (reals) and l_1, l_2, with their places in the sheet's mirror.
-struct CylinderListParts {
-    int ids[11]; // Number, its Change, No, list, c_1, c_2, radius, l_1, l_2, Change, Delete
-    const char* caption;
-    int* count;
-    int* err;
-    CString* no;
-    float* reals[3];
-    int *l1, *l2;
-    int* (*mirrorCount)(CParameter&);
-    float* (*mirrorReals[3])(CParameter&);
-    int* (*mirrorL1)(CParameter&);
-    int* (*mirrorL2)(CParameter&);
-};
-
-// The list of 30 cylinders with those five fields, the item message both pages give and their
-// controls; each page adds its own fields, check and texts.
-ListSpec CylinderListSpec(const CylinderListParts& parts);
 
 class CCylindricalDielectricDlg : public CListPage {
 public:
@@ -38,39 +17,39 @@ public:
     int m_errCylindricalDielectricX = 0;
     CString m_strCylindricalDielectricXNo;
     int m_cylindricalDielectricXCount = 0;
-    float m_cylindricalDielectricXC1[31] = {};
-    float m_cylindricalDielectricXC2[31] = {};
-    int m_cylindricalDielectricXL1[31] = {};
-    int m_cylindricalDielectricXL2[31] = {};
-    float m_cylindricalDielectricXRadius[31] = {};
-    float m_cylindricalDielectricXEps[31] = {};
-    float m_cylindricalDielectricXLoss[31] = {};
-    float m_cylindricalDielectricXMu[31] = {};
-    float m_cylindricalDielectricXLossH[31] = {};
+    float m_cylindricalDielectricXC1[kDielectricCylinderCapacity + 1] = {};
+    float m_cylindricalDielectricXC2[kDielectricCylinderCapacity + 1] = {};
+    int m_cylindricalDielectricXL1[kDielectricCylinderCapacity + 1] = {};
+    int m_cylindricalDielectricXL2[kDielectricCylinderCapacity + 1] = {};
+    float m_cylindricalDielectricXRadius[kDielectricCylinderCapacity + 1] = {};
+    float m_cylindricalDielectricXEps[kDielectricCylinderCapacity + 1] = {};
+    float m_cylindricalDielectricXLoss[kDielectricCylinderCapacity + 1] = {};
+    float m_cylindricalDielectricXMu[kDielectricCylinderCapacity + 1] = {};
+    float m_cylindricalDielectricXLossH[kDielectricCylinderCapacity + 1] = {};
     int m_errCylindricalDielectricY = 0;
     CString m_strCylindricalDielectricYNo;
     int m_cylindricalDielectricYCount = 0;
-    float m_cylindricalDielectricYC1[31] = {};
-    float m_cylindricalDielectricYC2[31] = {};
-    int m_cylindricalDielectricYL1[31] = {};
-    int m_cylindricalDielectricYL2[31] = {};
-    float m_cylindricalDielectricYRadius[31] = {};
-    float m_cylindricalDielectricYEps[31] = {};
-    float m_cylindricalDielectricYLoss[31] = {};
-    float m_cylindricalDielectricYMu[31] = {};
-    float m_cylindricalDielectricYLossH[31] = {};
+    float m_cylindricalDielectricYC1[kDielectricCylinderCapacity + 1] = {};
+    float m_cylindricalDielectricYC2[kDielectricCylinderCapacity + 1] = {};
+    int m_cylindricalDielectricYL1[kDielectricCylinderCapacity + 1] = {};
+    int m_cylindricalDielectricYL2[kDielectricCylinderCapacity + 1] = {};
+    float m_cylindricalDielectricYRadius[kDielectricCylinderCapacity + 1] = {};
+    float m_cylindricalDielectricYEps[kDielectricCylinderCapacity + 1] = {};
+    float m_cylindricalDielectricYLoss[kDielectricCylinderCapacity + 1] = {};
+    float m_cylindricalDielectricYMu[kDielectricCylinderCapacity + 1] = {};
+    float m_cylindricalDielectricYLossH[kDielectricCylinderCapacity + 1] = {};
     int m_errCylindricalDielectricZ = 0;
     CString m_strCylindricalDielectricZNo;
     int m_cylindricalDielectricZCount = 0;
-    float m_cylindricalDielectricZC1[31] = {};
-    float m_cylindricalDielectricZC2[31] = {};
-    int m_cylindricalDielectricZL1[31] = {};
-    int m_cylindricalDielectricZL2[31] = {};
-    float m_cylindricalDielectricZRadius[31] = {};
-    float m_cylindricalDielectricZEps[31] = {};
-    float m_cylindricalDielectricZLoss[31] = {};
-    float m_cylindricalDielectricZMu[31] = {};
-    float m_cylindricalDielectricZLossH[31] = {};
+    float m_cylindricalDielectricZC1[kDielectricCylinderCapacity + 1] = {};
+    float m_cylindricalDielectricZC2[kDielectricCylinderCapacity + 1] = {};
+    int m_cylindricalDielectricZL1[kDielectricCylinderCapacity + 1] = {};
+    int m_cylindricalDielectricZL2[kDielectricCylinderCapacity + 1] = {};
+    float m_cylindricalDielectricZRadius[kDielectricCylinderCapacity + 1] = {};
+    float m_cylindricalDielectricZEps[kDielectricCylinderCapacity + 1] = {};
+    float m_cylindricalDielectricZLoss[kDielectricCylinderCapacity + 1] = {};
+    float m_cylindricalDielectricZMu[kDielectricCylinderCapacity + 1] = {};
+    float m_cylindricalDielectricZLossH[kDielectricCylinderCapacity + 1] = {};
 
 protected:
     void OnUpdateNormalXNumber() { UpdateNumber(0); }

@@ -3,7 +3,7 @@
 // the axis) on the list-page engine.
 #pragma once
 
-#include "CylindricalDielectricDlg.h"
+#include "Capacities.h"
 #include "ListPage.h"
 #include "ParameterErrors.h"
 
@@ -16,27 +16,27 @@ public:
     CString m_strCylindricalPECXNo;
     int m_errCylindricalPECX = 0;
     int m_cylindricalPECXCount = 0;
-    float m_cylindricalPECXC1[31] = {};
-    float m_cylindricalPECXC2[31] = {};
-    int m_cylindricalPECXL1[31] = {};
-    int m_cylindricalPECXL2[31] = {};
-    float m_cylindricalPECXRadius[31] = {};
+    float m_cylindricalPECXC1[kPecCylinderCapacity + 1] = {};
+    float m_cylindricalPECXC2[kPecCylinderCapacity + 1] = {};
+    int m_cylindricalPECXL1[kPecCylinderCapacity + 1] = {};
+    int m_cylindricalPECXL2[kPecCylinderCapacity + 1] = {};
+    float m_cylindricalPECXRadius[kPecCylinderCapacity + 1] = {};
     CString m_strCylindricalPECYNo;
     int m_errCylindricalPECY = 0;
     int m_cylindricalPECYCount = 0;
-    float m_cylindricalPECYC1[31] = {};
-    float m_cylindricalPECYC2[31] = {};
-    int m_cylindricalPECYL1[31] = {};
-    int m_cylindricalPECYL2[31] = {};
-    float m_cylindricalPECYRadius[31] = {};
+    float m_cylindricalPECYC1[kPecCylinderCapacity + 1] = {};
+    float m_cylindricalPECYC2[kPecCylinderCapacity + 1] = {};
+    int m_cylindricalPECYL1[kPecCylinderCapacity + 1] = {};
+    int m_cylindricalPECYL2[kPecCylinderCapacity + 1] = {};
+    float m_cylindricalPECYRadius[kPecCylinderCapacity + 1] = {};
     CString m_strCylindricalPECZNo;
     int m_errCylindricalPECZ = 0;
     int m_cylindricalPECZCount = 0;
-    float m_cylindricalPECZC1[31] = {};
-    float m_cylindricalPECZC2[31] = {};
-    int m_cylindricalPECZL1[31] = {};
-    int m_cylindricalPECZL2[31] = {};
-    float m_cylindricalPECZRadius[31] = {};
+    float m_cylindricalPECZC1[kPecCylinderCapacity + 1] = {};
+    float m_cylindricalPECZC2[kPecCylinderCapacity + 1] = {};
+    int m_cylindricalPECZL1[kPecCylinderCapacity + 1] = {};
+    int m_cylindricalPECZL2[kPecCylinderCapacity + 1] = {};
+    float m_cylindricalPECZRadius[kPecCylinderCapacity + 1] = {};
 
 protected:
     void OnUpdateNormalXNumber() { UpdateNumber(0); }

@@ -4,13 +4,13 @@
 
 #include "CapacitorDeleteDlg.h"
 #include "Format.h"
+#include "LumpedLists.h"
+#include "PageCheckRules.h"
 #include "Parameter.h"
 #include "Resource.h"
 #include "ResistorDeleteDlg.h"
 
 namespace {
-
-constexpr int kDeviceCapacity = 30;
 
 // The texts in field order: direction, value, is, ie, js, je, ks, ke.
 bool PositionsHold(const std::vector<CString>& t)
@@ -18,7 +18,7 @@ bool PositionsHold(const std::vector<CString>& t)
     int v[6];
     for (int f = 0; f < 6; ++f) {
         v[f] = ReadIntText(t[size_t(f + 2)].c_str());
-        if (v[f] < 0 || v[f] > 999)
+        if (v[f] < 0 || v[f] >= kMaxCells)
             return false;
     }
     return v[0] <= v[1] && v[2] <= v[3] && v[4] <= v[5];
@@ -29,26 +29,6 @@ bool ValueHolds(const CString& text)
 {
     return ReadIntText(text.c_str()) >= 1 && ReadRealText(text.c_str()) < 1e30;
 }
-
-struct Lumped {
-    const char* caption;
-    int ids[14]; // Number, its Change, No, list, direction, value, is..ke, Change, Delete
-    int* count;
-    int* err;
-    CString* no;
-    int* direction;
-    int* value;
-    int* cells[6];
-    int* (*mirrorCount)(CParameter&);
-    int* (*mirrorDirection)(CParameter&);
-    int* (*mirrorValue)(CParameter&);
-    int* (*mirrorCells[6])(CParameter&);
-    const char* valueMessage;
-    const char* countMessage;
-    const char* zeroMessage;
-    const char* pendingValueMessage;
-    UINT deleteTemplate;
-};
 
 } // namespace
 
@@ -69,55 +49,30 @@ END_MESSAGE_MAP()
 
 CDeviceDlg::CDeviceDlg() : CListPage(IDD_DEVICE)
 {
-    const Lumped lists[2] = {
-        {"Resistor",
-         {IDC_RESISTOR_NUMBER, IDC_RESISTOR_NUMBER_CHANGE, IDC_RESISTOR_NO, IDC_RESISTOR_LIST, IDC_RESISTOR_PO,
-          IDC_RESISTOR_VALUE, IDC_RESISTOR_IS, IDC_RESISTOR_IE, IDC_RESISTOR_JS, IDC_RESISTOR_JE, IDC_RESISTOR_KS,
-          IDC_RESISTOR_KE, IDC_RESISTOR_CHANGE, IDC_RESISTOR_DELETE},
-         &m_resistorCount, &m_errResistor, &m_strResistorNo, m_resistorDirection, m_resistorValue,
-         {m_resistorIs, m_resistorIe, m_resistorJs, m_resistorJe, m_resistorKs, m_resistorKe},
-         [](CParameter& m) { return &m.m_resistorCount; }, [](CParameter& m) { return m.m_resistorDirection; },
-         [](CParameter& m) { return m.m_resistorValue; },
-         {[](CParameter& m) { return m.m_resistorIs; }, [](CParameter& m) { return m.m_resistorIe; },
-          [](CParameter& m) { return m.m_resistorJs; }, [](CParameter& m) { return m.m_resistorJe; },
-          [](CParameter& m) { return m.m_resistorKs; }, [](CParameter& m) { return m.m_resistorKe; }},
-         "The input resistance is not valid !!", "The number of resistors should be within 1 and 30 !!",
-         "\nresistance is zero !!", "\nThe input resistance is not valid !!", IDD_RESISTOR_DELETE},
-        {"Capacitor",
-         {IDC_CAPACITOR_NUMBER, IDC_CAPACITOR_NUMBER_CHANGE, IDC_CAPACITOR_NO, IDC_CAPACITOR_LIST, IDC_CAPACITOR_PO,
-          IDC_CAPACITOR_VALUE, IDC_CAPACITOR_IS, IDC_CAPACITOR_IE, IDC_CAPACITOR_JS, IDC_CAPACITOR_JE,
-          IDC_CAPACITOR_KS, IDC_CAPACITOR_KE, IDC_CAPACITOR_CHANGE, IDC_CAPACITOR_DELETE},
-         &m_capacitorCount, &m_errCapacitor, &m_strCapacitorNo, m_capacitorDirection, m_capacitorValue,
-         {m_capacitorIs, m_capacitorIe, m_capacitorJs, m_capacitorJe, m_capacitorKs, m_capacitorKe},
-         [](CParameter& m) { return &m.m_capacitorCount; }, [](CParameter& m) { return m.m_capacitorDirection; },
-         [](CParameter& m) { return m.m_capacitorValue; },
-         {[](CParameter& m) { return m.m_capacitorIs; }, [](CParameter& m) { return m.m_capacitorIe; },
-          [](CParameter& m) { return m.m_capacitorJs; }, [](CParameter& m) { return m.m_capacitorJe; },
-          [](CParameter& m) { return m.m_capacitorKs; }, [](CParameter& m) { return m.m_capacitorKe; }},
-         "The input capacitance is not valid !!", "The number of capacitors should be within 1 and 30 !!",
-         "\nCapacitance is zero !!", "\nThe input capacitance is not valid !!", IDD_CAPACITOR_DELETE},
-    };
-    for (const Lumped& d : lists) {
+    for (const LumpedList& d : kLumpedLists) {
         ListSpec s;
         s.caption = d.caption;
-        s.numberEditId = d.ids[0];
-        s.numberChangeId = d.ids[1];
-        s.noEditId = d.ids[2];
-        s.listBoxId = d.ids[3];
-        s.changeId = d.ids[12];
-        s.deleteId = d.ids[13];
-        s.capacity = kDeviceCapacity;
+        s.numberEditId = d.ids.number;
+        s.numberChangeId = d.ids.numberChange;
+        s.noEditId = d.ids.no;
+        s.listBoxId = d.ids.list;
+        s.changeId = d.ids.change;
+        s.deleteId = d.ids.del;
+        s.capacity = kLumpedCapacity;
         s.numberMin = 1;
-        s.numberMax = kDeviceCapacity;
+        s.numberMax = kLumpedCapacity;
         s.numberRangeMessage = "Must be between 1 and 30";
-        s.count = d.count;
-        s.errorCode = d.err;
-        s.errorItemNo = d.no;
-        s.mirrorCount = d.mirrorCount;
+        s.count = &(this->*d.pageCount);
+        s.errorCode = &(this->*d.pageErr);
+        s.errorItemNo = &(this->*d.pageNo);
+        s.mirrorCount = [&d](CParameter& m) { return &(m.*d.mirrorCount); };
+        const auto mirror = [&d](int f) {
+            return [&d, f](CParameter& m) { return static_cast<int*>(m.*d.mirrorFields[f]); };
+        };
         s.numberEmptyWhenEmpty = true;
 
         auto direction = std::make_shared<ListChoice>();
-        int* dir = d.direction;
+        int* dir = this->*d.pageFields[0];
         direction->texts = {"i", "j", "k"};
         direction->indexOf = [dir](int n) { return dir[n] >= 0 && dir[n] <= 2 ? dir[n] : -1; };
         // With nothing selected the item keeps its direction.
@@ -126,15 +81,15 @@ CDeviceDlg::CDeviceDlg() : CListPage(IDD_DEVICE)
                 dir[n] = i;
         };
         direction->textWithout = [dir](int n) { return CString(Fmt("%d", dir[n])); };
-        ListField directionField{d.ids[4], "", nullptr, nullptr};
+        ListField directionField{d.ids.fields[0], "", nullptr, nullptr};
         directionField.choice = direction;
-        directionField.moreInts = {d.direction};
-        directionField.moreMirrorInts = {d.mirrorDirection};
+        directionField.moreInts = {dir};
+        directionField.moreMirrorInts = {mirror(0)};
 
-        s.fields = {directionField, {d.ids[5], "%d", d.value, nullptr, d.mirrorValue, nullptr}};
-        for (int c = 0; c < 6; ++c)
-            s.fields.push_back({d.ids[6 + c], "%d", d.cells[c], nullptr, d.mirrorCells[c], nullptr});
-        const char* valueMessage = d.valueMessage;
+        s.fields = {directionField};
+        for (int f = 1; f < LumpedList::kFields; ++f)
+            s.fields.push_back({d.ids.fields[f], "%d", this->*d.pageFields[f], nullptr, mirror(f), nullptr});
+        const char* valueMessage = d.valueText;
         s.itemRefusal = [valueMessage](int, const std::vector<CString>& t) -> const char* {
             if (!PositionsHold(t))
                 return "The input position is not valid !!";
@@ -142,18 +97,9 @@ CDeviceDlg::CDeviceDlg() : CListPage(IDD_DEVICE)
                 return valueMessage;
             return nullptr;
         };
-        s.pendingTexts = {
-            {1, d.countMessage, false},
-            {2, "\nX-direction are all zero !!", true},
-            {3, "\nY-direction are all zero !!", true},
-            {4, "\nZ-direction are all zero !!", true},
-            {5, "\nX-, Y- and Z-direction can not be all the same !!", true},
-            {6, d.zeroMessage, true},
-            {7, "\nThe input position is not valid !!", true},
-            {8, d.pendingValueMessage, true},
-            {9, "\nThe input position is beyond the domain !!", true},
-        };
-        if (d.deleteTemplate == IDD_RESISTOR_DELETE)
+        for (int code = 1; code <= 9; ++code)
+            s.pendingTexts.push_back({code, LumpedText(d, code), code != 1});
+        if (&d == &kLumpedLists[0])
             s.confirmDelete = [] { return CResistorDeleteDlg().DoModal(); };
         else
             s.confirmDelete = [] { return CCapacitorDeleteDlg().DoModal(); };
@@ -164,3 +110,17 @@ CDeviceDlg::CDeviceDlg() : CListPage(IDD_DEVICE)
 }
 
 CDeviceDlg::~CDeviceDlg() = default;
+
+bool CheckDevicePage(const CDeviceDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
+{
+    for (const LumpedList& l : kLumpedLists) {
+        const bool pass = CheckList(p.*l.pageCount, kLumpedCapacity, e.*l.err, e.*l.no, [&](int n) {
+            int v[LumpedList::kFields];
+            LumpedAt(p, l.pageFields, n, v);
+            return LumpedCode(v, true, imax, jmax, kmax);
+        });
+        if (!pass)
+            return false;
+    }
+    return true;
+}

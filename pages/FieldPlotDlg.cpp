@@ -1,5 +1,7 @@
 #include "FieldPlotDlg.h"
 
+#include "OutputLists.h"
+
 #include <cmath>
 #include <memory>
 
@@ -11,13 +13,12 @@
 
 namespace {
 
-constexpr int kFieldPlotCapacity = 20;
 
 // The texts in field order: axis, At, Freq.
 const char* FieldPlotRefusal(const std::vector<CString>& t)
 {
     const int at = ReadIntText(t[1].c_str());
-    if (at < 0 || at >= 1000)
+    if (at < 0 || at >= kMaxCells)
         return "The input positions contain errors !!";
     // A frequency that is no finite number is refused like one of 0.
     const double f = ReadRealText(t[2].c_str());
@@ -47,23 +48,24 @@ END_MESSAGE_MAP()
 
 CFieldPlotDlg::CFieldPlotDlg() : CListPage(IDD_FIELD_PLOT)
 {
+    const FieldPlotList& l = kFieldPlotList;
     ListSpec s;
-    s.caption = "Field Plot";
-    s.numberEditId = IDC_FIELD_PLOT_NUMBER;
-    s.numberChangeId = IDC_FIELD_PLOT_NUMBER_CHANGE;
-    s.noEditId = IDC_FIELD_PLOT_NO;
-    s.listBoxId = IDC_FIELD_PLOT_LIST;
-    s.changeId = IDC_FIELD_PLOT_CHANGE;
-    s.deleteId = IDC_FIELD_PLOT_DELETE;
+    s.caption = l.caption;
+    s.numberEditId = l.ids.number;
+    s.numberChangeId = l.ids.numberChange;
+    s.noEditId = l.ids.no;
+    s.listBoxId = l.ids.list;
+    s.changeId = l.ids.change;
+    s.deleteId = l.ids.del;
     s.capacity = kFieldPlotCapacity;
     s.numberMin = 1;
     s.numberMax = kFieldPlotCapacity;
     s.numberRangeMessage = "Must be between 1 and 20";
     s.notOnListMessage = "The input number at not on the list !!";
-    s.count = &m_fieldPlotCount;
-    s.errorCode = &m_errFieldPlot;
-    s.errorItemNo = &m_strFieldPlotNo;
-    s.mirrorCount = [](CParameter& m) { return &m.m_fieldPlotCount; };
+    s.count = &(this->*l.pageCount);
+    s.errorCode = &(this->*l.pageErr);
+    s.errorItemNo = &(this->*l.pageNo);
+    s.mirrorCount = [&l](CParameter& m) { return &(m.*l.mirrorCount); };
 
     auto axis = std::make_shared<ListChoice>();
     axis->texts = {"x", "y", "z"};
@@ -77,17 +79,17 @@ CFieldPlotDlg::CFieldPlotDlg() : CListPage(IDD_FIELD_PLOT)
             m_fieldPlotPlane[n][0] = i + 1;
     };
     axis->textWithout = [this](int n) { return CString(Fmt("%d", m_fieldPlotPlane[n][0])); };
-    ListField axisField{IDC_FIELD_PLOT_PO, "", nullptr, nullptr};
+    ListField axisField{l.axisId, "", nullptr, nullptr};
     axisField.choice = axis;
     axisField.intAt = [this](int n) -> int& { return m_fieldPlotPlane[n][0]; };
-    axisField.mirrorIntAt = [](CParameter& m, int n) -> int& { return m.m_fieldPlotPlane[n][0]; };
+    axisField.mirrorIntAt = [&l](CParameter& m, int n) -> int& { return (m.*l.mirrorPlanes)[n][0]; };
 
-    ListField atField{IDC_FIELD_PLOT_AT, "%d", nullptr, nullptr};
+    ListField atField{l.atId, "%d", nullptr, nullptr};
     atField.intAt = [this](int n) -> int& { return m_fieldPlotPlane[n][1]; };
-    atField.mirrorIntAt = [](CParameter& m, int n) -> int& { return m.m_fieldPlotPlane[n][1]; };
+    atField.mirrorIntAt = [&l](CParameter& m, int n) -> int& { return (m.*l.mirrorPlanes)[n][1]; };
 
-    ListField freqField{IDC_FIELD_PLOT_FREQ, "%5.2f", nullptr, m_fieldPlotFreq, nullptr,
-                        [](CParameter& m) { return m.m_fieldPlotFreq; }};
+    ListField freqField{l.ids.value, "%5.2f", nullptr, this->*l.pageFreq, nullptr,
+                        [&l](CParameter& m) { return static_cast<float*>(m.*l.mirrorFreq); }};
     freqField.realText = [this](double v) { return FieldPlotFrequencyText(m_countChanging ? "%5.1f" : "%5.2f", v); };
 
     s.fields = {axisField, atField, freqField};
@@ -139,4 +141,22 @@ void CFieldPlotDlg::OnChangeFieldPlotNumber()
     m_countChanging = true;
     ChangeNumber(0);
     m_countChanging = false;
+}
+
+bool CheckFieldPlotPage(const CFieldPlotDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
+{
+    return CheckList(p.m_fieldPlotCount, kFieldPlotCapacity, e.m_errFieldPlot, e.m_strFieldPlotNo, [&](int n) {
+        const int axis = p.m_fieldPlotPlane[n][0];
+        const int index = p.m_fieldPlotPlane[n][1];
+        if (index < 1)
+            return 2;
+        if (!FrequencyFitsHertz(p.m_fieldPlotFreq[n]))
+            return 3;
+        if (p.m_performFieldPlot != 1)
+            return 0;
+        if (axis < 1 || axis > 3)
+            return 5;
+        const int size[4] = {0, imax, jmax, kmax};
+        return index > size[axis] ? 4 : 0;
+    });
 }

@@ -1,32 +1,10 @@
 #include "NormalDielectricDlg.h"
 
-#include <cmath>
-
-#include "Format.h"
+#include "DielectricBoxList.h"
 #include "NormalDielectricDeleteDlg.h"
 #include "PageCheckRules.h"
 #include "Parameter.h"
 #include "Resource.h"
-
-namespace {
-
-// Indices are cell indices below 1000, each range in order; 0 < eps <= 100, 0 <= loss <= 100.
-bool BoxFieldsHold(const std::vector<CString>& t)
-{
-    int index[6];
-    for (int f = 0; f < 6; ++f) {
-        index[f] = ReadIntText(t[size_t(f)].c_str());
-        if (index[f] < 0 || index[f] >= 1000)
-            return false;
-    }
-    const double eps = ReadRealText(t[6].c_str());
-    const double loss = ReadRealText(t[7].c_str());
-    if (!(float(eps) >= kSmallestPositiveValue) || !(eps <= 100.0) || !(loss >= 0.0) || !(loss <= 100.0))
-        return false;
-    return index[0] <= index[1] && index[2] <= index[3] && index[4] <= index[5];
-}
-
-} // namespace
 
 BEGIN_MESSAGE_MAP(CNormalDielectricDlg, CListPage)
     ON_LBN_DBLCLK(IDC_NORMAL_DIELECTRIC_LIST, OnDblclkNormalDielectricList)
@@ -39,62 +17,43 @@ END_MESSAGE_MAP()
 
 CNormalDielectricDlg::CNormalDielectricDlg() : CListPage(IDD_NORMAL_DIELECTRIC)
 {
+    const DielectricBoxList& l = kDielectricBoxList;
     ListSpec s;
-    s.caption = "Normal Dielectric";
-    s.numberEditId = IDC_NORMAL_DIELECTRIC_NUMBER;
-    s.numberChangeId = IDC_NORMAL_DIELECTRIC_NUMBER_CHANGE;
-    s.noEditId = IDC_NORMAL_DIELECTRIC_NO;
-    s.listBoxId = IDC_NORMAL_DIELECTRIC_LIST;
-    s.changeId = IDC_NORMAL_DIELECTRIC_CHANGE;
-    s.deleteId = IDC_NORMAL_DIELECTRIC_DELETE;
-    s.capacity = kNormalDielectricCapacity;
+    s.caption = l.caption;
+    s.numberEditId = l.number;
+    s.numberChangeId = l.numberChange;
+    s.noEditId = l.no;
+    s.listBoxId = l.list;
+    s.changeId = l.change;
+    s.deleteId = l.del;
+    s.capacity = kDielectricBoxCapacity;
     s.numberMin = 1;
-    s.numberMax = kNormalDielectricCapacity;
+    s.numberMax = kDielectricBoxCapacity;
     s.numberRangeMessage = "Must be between 1 and 200";
     s.itemMessage = "The input parameters contain errors !!";
-    s.count = &m_normalDielectricCount;
-    s.errorCode = &m_errNormalDielectric;
-    s.errorItemNo = &m_strNormalDielectricNo;
-    s.fields = {
-        {IDC_NORMAL_DIELECTRIC_IS, "%d", m_normalDielectricIs, nullptr,
-         [](CParameter& m) { return m.m_normalDielectricIs; }},
-        {IDC_NORMAL_DIELECTRIC_IE, "%d", m_normalDielectricIe, nullptr,
-         [](CParameter& m) { return m.m_normalDielectricIe; }},
-        {IDC_NORMAL_DIELECTRIC_JS, "%d", m_normalDielectricJs, nullptr,
-         [](CParameter& m) { return m.m_normalDielectricJs; }},
-        {IDC_NORMAL_DIELECTRIC_JE, "%d", m_normalDielectricJe, nullptr,
-         [](CParameter& m) { return m.m_normalDielectricJe; }},
-        {IDC_NORMAL_DIELECTRIC_KS, "%d", m_normalDielectricKs, nullptr,
-         [](CParameter& m) { return m.m_normalDielectricKs; }},
-        {IDC_NORMAL_DIELECTRIC_KE, "%d", m_normalDielectricKe, nullptr,
-         [](CParameter& m) { return m.m_normalDielectricKe; }},
-        {IDC_NORMAL_DIELECTRIC_EPS, "%5.2f", nullptr, m_normalDielectricEps, nullptr,
-         [](CParameter& m) { return m.m_normalDielectricEps; }},
-        {IDC_NORMAL_DIELECTRIC_LOSS, "%5.2f", nullptr, m_normalDielectricLoss, nullptr,
-         [](CParameter& m) { return m.m_normalDielectricLoss; }},
+    s.count = &(this->*l.pageCount);
+    s.errorCode = &(this->*l.pageErr);
+    s.errorItemNo = &(this->*l.pageNo);
+    const auto real = [&](int f, int id, const char* format) {
+        return ListField{id, format, nullptr, this->*l.pageReals[f], nullptr,
+                         [&l, f](CParameter& m) { return static_cast<float*>(m.*l.mirrorReals[f]); }};
     };
-    s.hiddenFields = {
-        {0, "", nullptr, m_normalDielectricMu, nullptr, [](CParameter& m) { return m.m_normalDielectricMu; }},
-        {0, "", nullptr, m_normalDielectricLossH, nullptr, [](CParameter& m) { return m.m_normalDielectricLossH; }},
-    };
-    s.mirrorCount = [](CParameter& m) { return &m.m_normalDielectricCount; };
-    s.itemCheck = &BoxFieldsHold;
+    for (int f = 0; f < l.kInts; ++f)
+        s.fields.push_back({l.intIds[f], "%d", this->*l.pageInts[f], nullptr,
+                            [&l, f](CParameter& m) { return static_cast<int*>(m.*l.mirrorInts[f]); }});
+    for (int f = 0; f < l.kShownReals; ++f)
+        s.fields.push_back(real(f, l.realIds[f], "%5.2f"));
+    for (int f = l.kShownReals; f < l.kReals; ++f)
+        s.hiddenFields.push_back(real(f, 0, ""));
+    s.mirrorCount = [&l](CParameter& m) { return &(m.*l.mirrorCount); };
+    s.itemCheck = &DielectricBoxTextsHold;
     s.fixedFields = [this](int n) {
         m_normalDielectricMu[n] = 1.0f;
         m_normalDielectricLossH[n] = 0.0f;
     };
-    s.pendingTexts = {
-        {1, "The number of normal dielectric should be within 1 and 200 !!", false},
-        {2, "\nX-direction can't both be zero !!", true},
-        {3, "\nY-direction can't both be zero !!", true},
-        {4, "\nZ-direction can't both be zero !!", true},
-        {5, "\nX-, Y- and Z-direction can't be all the same !!", true},
-        {6, "\nEpsilon can't be zero !!", true},
-        {7, "\nMu can't be zero !!", true},
-        {8, "\nThe input position contains errors !!", true},
-        {9, "\nEpsilon and Mu must be at least 1e-30 and the losses not negative !!", true},
-        {kNoDielectric, "There must be at least one dielectric !!", false},
-    };
+    for (int code = 1; code <= 9; ++code)
+        s.pendingTexts.push_back({code, DielectricBoxText(code), code != 1});
+    s.pendingTexts.push_back({kNoDielectric, "There must be at least one dielectric !!", false});
     s.confirmDelete = [] { return CNormalDielectricDeleteDlg().DoModal(); };
     s.noEditOpensEditsOnly = true;
     s.numberRefusalShowsTyped = true;
@@ -105,33 +64,8 @@ CNormalDielectricDlg::~CNormalDielectricDlg() = default;
 
 bool CheckNormalDielectricPage(const CNormalDielectricDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
 {
-    const auto fail = [&](int code, const CString& no) {
-        e.m_errNormalDielectric = code;
-        e.m_strNormalDielectricNo = no;
-        return false;
-    };
-    if (p.m_normalDielectricCount < 0 || p.m_normalDielectricCount > kNormalDielectricCapacity)
-        return fail(1, "");
-    for (int n = 1; n <= p.m_normalDielectricCount; ++n) {
-        const BoxRanges box{p.m_normalDielectricIs[n], p.m_normalDielectricIe[n], p.m_normalDielectricJs[n],
-                            p.m_normalDielectricJe[n], p.m_normalDielectricKs[n], p.m_normalDielectricKe[n]};
-        int code = BoxZeroCode(box);
-        if (code == 0 && (box.is == box.ie || box.js == box.je || box.ks == box.ke))
-            code = 5;
-        // A value that is no finite number fails as a zero would.
-        if (code == 0 && (p.m_normalDielectricEps[n] == 0.0f || !std::isfinite(p.m_normalDielectricEps[n]) ||
-                          !std::isfinite(p.m_normalDielectricLoss[n])))
-            code = 6;
-        if (code == 0 && (p.m_normalDielectricMu[n] == 0.0f || !std::isfinite(p.m_normalDielectricMu[n]) ||
-                          !std::isfinite(p.m_normalDielectricLossH[n])))
-            code = 7;
-        if (code == 0 && !BoxInDomain(box, imax, jmax, kmax))
-            code = 8;
-        if (code == 0 && !MaterialFits(p.m_normalDielectricEps[n], p.m_normalDielectricLoss[n],
-                                       p.m_normalDielectricMu[n], p.m_normalDielectricLossH[n]))
-            code = 9;
-        if (code != 0)
-            return fail(code, Fmt("%d", n));
-    }
-    return true;
+    const DielectricBoxList& l = kDielectricBoxList;
+    return CheckList(p.*l.pageCount, kDielectricBoxCapacity, e.*l.err, e.*l.no_, [&](int n) {
+        return DielectricBoxCode(DielectricBoxAt(p, l.pageInts, l.pageReals, n), true, imax, jmax, kmax);
+    });
 }

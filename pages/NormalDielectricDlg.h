@@ -3,10 +3,10 @@
 // page stores has permeability 1 and magnetic loss 0, which the page does not show.
 #pragma once
 
+#include "Capacities.h"
 #include "ListPage.h"
 #include "ParameterErrors.h"
 
-inline constexpr int kNormalDielectricCapacity = 200;
 // The box code of a sheet with no dielectric item at all (boxes and cylinders).
 inline constexpr int kNoDielectric = 10;
 
@@ -19,16 +19,16 @@ public:
     CString m_strNormalDielectricNo;
     int m_errNormalDielectric = 0;
     int m_normalDielectricCount = 0;
-    int m_normalDielectricIs[201] = {};
-    int m_normalDielectricIe[201] = {};
-    int m_normalDielectricJs[201] = {};
-    int m_normalDielectricJe[201] = {};
-    int m_normalDielectricKs[201] = {};
-    int m_normalDielectricKe[201] = {};
-    float m_normalDielectricEps[201] = {};
-    float m_normalDielectricLoss[201] = {};
-    float m_normalDielectricMu[201] = {};
-    float m_normalDielectricLossH[201] = {};
+    int m_normalDielectricIs[kDielectricBoxCapacity + 1] = {};
+    int m_normalDielectricIe[kDielectricBoxCapacity + 1] = {};
+    int m_normalDielectricJs[kDielectricBoxCapacity + 1] = {};
+    int m_normalDielectricJe[kDielectricBoxCapacity + 1] = {};
+    int m_normalDielectricKs[kDielectricBoxCapacity + 1] = {};
+    int m_normalDielectricKe[kDielectricBoxCapacity + 1] = {};
+    float m_normalDielectricEps[kDielectricBoxCapacity + 1] = {};
+    float m_normalDielectricLoss[kDielectricBoxCapacity + 1] = {};
+    float m_normalDielectricMu[kDielectricBoxCapacity + 1] = {};
+    float m_normalDielectricLossH[kDielectricBoxCapacity + 1] = {};
 
 protected:
     void OnUpdateNormalDielectricNumber() { UpdateNumber(0); }

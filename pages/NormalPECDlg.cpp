@@ -8,48 +8,22 @@
 #include "NormalPECDeleteDlg.h"
 #include "PageCheckRules.h"
 #include "Parameter.h"
+#include "PecSolidList.h"
 #include "Resource.h"
 
 namespace {
 
-// Per row the vertex pairs (first, second) whose first may not exceed the second: the faces of
-// lower and higher i, j and k.
-constexpr int kOrdered[3][4][2] = {
-    {{0, 4}, {1, 5}, {2, 6}, {3, 7}},
-    {{0, 3}, {1, 2}, {5, 6}, {4, 7}},
-    {{0, 1}, {3, 2}, {7, 6}, {4, 5}},
-};
-
-bool RowHolds(int row, const std::vector<CString>& texts)
+// Corner v's field: its i row in the edit's own array, its j and k rows after it.
+ListField CornerField(CNormalPECDlg& p, int v)
 {
-    int c[8];
-    for (int v = 0; v < 8; ++v) {
-        c[v] = ReadIntText(texts[size_t(v)].c_str());
-        if (c[v] < 0 || c[v] >= 1000)
-            return false;
-    }
-    for (const auto& p : kOrdered[row])
-        if (c[p[0]] > c[p[1]])
-            return false;
-    return true;
-}
-
-// Vertex V's field: its i row in the edit's own array, its j and k rows after it.
-template <int V>
-ListField VertexField(CNormalPECDlg& p, int editId)
-{
-    ListField f{editId, "%d", p.m_normalPECI[V], nullptr, [](CParameter& m) { return m.m_normalPECI[V]; }};
-    f.moreInts = {p.m_normalPECJ[V], p.m_normalPECK[V]};
-    f.moreMirrorInts = {[](CParameter& m) { return m.m_normalPECJ[V]; },
-                        [](CParameter& m) { return m.m_normalPECK[V]; }};
+    const PecSolidList& l = kPecSolidList;
+    const auto mirror = [&l, v](int a) {
+        return [&l, a, v](CParameter& m) { return static_cast<int*>((m.*l.mirrorRows[a])[v]); };
+    };
+    ListField f{l.cornerIds[v], "%d", (p.*l.pageRows[0])[v], nullptr, mirror(0)};
+    f.moreInts = {(p.*l.pageRows[1])[v], (p.*l.pageRows[2])[v]};
+    f.moreMirrorInts = {mirror(1), mirror(2)};
     return f;
-}
-
-template <int... V>
-std::vector<ListField> VertexFields(CNormalPECDlg& p, std::integer_sequence<int, V...>)
-{
-    // P1 has its own id; P2..P8 follow one another.
-    return {VertexField<V>(p, V == 0 ? IDC_NORMAL_PEC_P1 : IDC_NORMAL_PEC_P2 + V - 1)...};
 }
 
 template <size_t... V>
@@ -80,35 +54,32 @@ CNormalPECDlg::~CNormalPECDlg() = default;
 
 ListSpec CNormalPECDlg::SolidList()
 {
+    const PecSolidList& l = kPecSolidList;
     ListSpec s;
-    s.caption = "Normal PEC";
-    s.numberEditId = IDC_NORMAL_PEC_NUMBER;
-    s.numberChangeId = IDC_NORMAL_PEC_NUMBER_CHANGE;
-    s.noEditId = IDC_NORMAL_PEC_NO;
-    s.listBoxId = IDC_NORMAL_PEC_LIST;
-    s.changeId = IDC_NORMAL_PEC_CHANGE;
-    s.deleteId = IDC_NORMAL_PEC_DELETE;
-    s.capacity = kNormalPECCapacity;
+    s.caption = l.caption;
+    s.numberEditId = l.number;
+    s.numberChangeId = l.numberChange;
+    s.noEditId = l.no;
+    s.listBoxId = l.list;
+    s.changeId = l.change;
+    s.deleteId = l.del;
+    s.capacity = kPecBoxCapacity;
     s.numberMin = 1;
-    s.numberMax = kNormalPECCapacity;
+    s.numberMax = kPecBoxCapacity;
     s.numberRangeMessage = "Must be between 1 and 200";
     s.itemMessage = "The input positions contain errors !!";
-    s.count = &m_normalPECCount;
-    s.errorCode = &m_errNormalPEC;
-    s.errorItemNo = &m_strNormalPECNo;
-    s.fields = VertexFields(*this, std::make_integer_sequence<int, 8>());
-    s.mirrorCount = [](CParameter& m) { return &m.m_normalPECCount; };
-    s.rowSelectorId = IDC_NORMAL_PEC_PO;
+    s.count = &(this->*l.pageCount);
+    s.errorCode = &(this->*l.pageErr);
+    s.errorItemNo = &(this->*l.pageNo);
+    for (int v = 0; v < l.kCorners; ++v)
+        s.fields.push_back(CornerField(*this, v));
+    s.mirrorCount = [&l](CParameter& m) { return &(m.*l.mirrorCount); };
+    s.rowSelectorId = l.rowSelector;
     s.rowTexts = {"i", "j", "k"};
     s.separatorLine = true;
-    s.rowCheck = &RowHolds;
-    s.pendingTexts = {
-        {1, "The number of normal PECs should be within 1 and 200 !!", false},
-        {2, "\nX-direction input contains errors !!", true},
-        {3, "\nY-direction input contains errors !!", true},
-        {4, "\nZ-direction input contains errors !!", true},
-        {5, "\nX-, Y- and Z-direction are all the same !!", true},
-    };
+    s.rowCheck = &PecSolidRowHolds;
+    for (int code = 1; code <= 5; ++code)
+        s.pendingTexts.push_back({code, PecSolidText(code), code != 1});
     s.confirmDelete = [] { return CNormalPECDeleteDlg().DoModal(); };
     s.numberEmptyWhenEmpty = true;
     return s;
@@ -116,36 +87,11 @@ ListSpec CNormalPECDlg::SolidList()
 
 bool CheckNormalPECPage(const CNormalPECDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
 {
-    if (p.m_normalPECCount < 0 || p.m_normalPECCount > kNormalPECCapacity) {
-        e.m_errNormalPEC = 1;
-        e.m_strNormalPECNo = "";
-        return false;
-    }
-    const int(*rows[3])[201] = {p.m_normalPECI, p.m_normalPECJ, p.m_normalPECK};
-    const int max[3] = {imax, jmax, kmax};
-    for (int n = 1; n <= p.m_normalPECCount; ++n) {
-        int code = 0;
-        for (int row = 0; row < 3 && code == 0; ++row) {
-            for (int v = 0; v < 8; ++v)
-                if (!IndexInDomain(rows[row][v][n], max[row]))
-                    code = 2 + row;
-            for (const auto& o : kOrdered[row])
-                if (rows[row][o[0]][n] > rows[row][o[1]][n])
-                    code = 2 + row;
-        }
-        if (code == 0) {
-            bool point = true;
-            for (int row = 0; row < 3; ++row)
-                for (int v = 1; v < 8; ++v)
-                    point = point && rows[row][v][n] == rows[row][0][n];
-            if (point)
-                code = 5;
-        }
-        if (code != 0) {
-            e.m_errNormalPEC = code;
-            e.m_strNormalPECNo = Fmt("%d", n);
-            return false;
-        }
-    }
-    return true;
+    const PecSolidList& l = kPecSolidList;
+    const int cells[3] = {imax, jmax, kmax};
+    return CheckList(p.*l.pageCount, kPecBoxCapacity, e.*l.err, e.*l.no_, [&](int n) {
+        int c[3][PecSolidList::kCorners];
+        PecSolidAt(p, l.pageRows, n, c);
+        return PecSolidCode(c, cells);
+    });
 }

@@ -7,10 +7,10 @@
 #include <array>
 #include <functional>
 
+#include "Capacities.h"
 #include "ListPage.h"
 #include "ParameterErrors.h"
 
-inline constexpr int kNormalPECCapacity = 200;
 
 class CNormalPECDlg : public CListPage {
 public:
@@ -22,9 +22,9 @@ public:
     int m_errNormalPEC = 0;
     int m_normalPECCount = 0;
     // [vertex][solid], the solid 1-based.
-    int m_normalPECI[8][201] = {};
-    int m_normalPECJ[8][201] = {};
-    int m_normalPECK[8][201] = {};
+    int m_normalPECI[8][kPecBoxCapacity + 1] = {};
+    int m_normalPECJ[8][kPecBoxCapacity + 1] = {};
+    int m_normalPECK[8][kPecBoxCapacity + 1] = {};
 
 private:
     // The list's controls as the engine holds them; made with the list, before the names below.

@@ -6,12 +6,13 @@
 #include "Format.h"
 #include "MessageBox.h"
 #include "ObservationDeleteDlg.h"
+#include "ObservationList.h"
+#include "PageCheckRules.h"
 #include "Parameter.h"
 #include "Resource.h"
 
 namespace {
 
-constexpr int kObservationCapacity = 50;
 constexpr int kProgressPoints = 2;
 
 // The six index texts follow the component: cell indices 0..999, start <= end per axis.
@@ -20,7 +21,7 @@ bool PositionsHold(const std::vector<CString>& t)
     int v[6];
     for (int f = 0; f < 6; ++f) {
         v[f] = ReadIntText(t[size_t(f + 1)].c_str());
-        if (v[f] < 0 || v[f] > 999)
+        if (v[f] < 0 || v[f] >= kMaxCells)
             return false;
     }
     return v[0] <= v[1] && v[2] <= v[3] && v[4] <= v[5];
@@ -39,22 +40,26 @@ END_MESSAGE_MAP()
 
 CObservationDlg::CObservationDlg() : CListPage(IDD_OBSERVATION)
 {
+    const ObservationList& l = kObservationList;
     ListSpec s;
-    s.caption = "Observation";
-    s.numberEditId = IDC_OBSERVATION_NUMBER;
-    s.numberChangeId = IDC_OBSERVATION_NUMBER_CHANGE;
-    s.noEditId = IDC_OBSERVATION_NO;
-    s.listBoxId = IDC_OBSERVATION_LIST;
-    s.changeId = IDC_OBSERVATION_CHANGE;
-    s.deleteId = IDC_OBSERVATION_DELETE;
+    s.caption = l.caption;
+    s.numberEditId = l.number;
+    s.numberChangeId = l.numberChange;
+    s.noEditId = l.no;
+    s.listBoxId = l.list;
+    s.changeId = l.change;
+    s.deleteId = l.del;
     s.capacity = kObservationCapacity;
     s.numberMin = 1;
     s.numberMax = kObservationCapacity;
     s.numberRangeMessage = "Must be between 1 and 50";
-    s.count = &m_observationCount;
-    s.errorCode = &m_errObservation;
-    s.errorItemNo = &m_strObservationNo;
-    s.mirrorCount = [](CParameter& m) { return &m.m_observationCount; };
+    s.count = &(this->*l.pageCount);
+    s.errorCode = &(this->*l.pageErr);
+    s.errorItemNo = &(this->*l.pageNo);
+    s.mirrorCount = [&l](CParameter& m) { return &(m.*l.mirrorCount); };
+    const auto mirror = [&l](int f) {
+        return [&l, f](CParameter& m) { return static_cast<int*>(m.*l.mirrorFields[f]); };
+    };
 
     auto component = std::make_shared<ListChoice>();
     component->texts = {"Ex", "Ey", "Ez"};
@@ -75,25 +80,19 @@ CObservationDlg::CObservationDlg() : CListPage(IDD_OBSERVATION)
     progress->indexOf = [this](int n) { return m_observationProgress[n] == 1 ? 1 : 0; };
     progress->store = [this](int n, int i) { m_observationProgress[n] = i == 1 ? 1 : 0; };
 
-    ListField componentField{IDC_OBSERVATION_PO, "", nullptr, nullptr};
+    ListField componentField{l.fieldIds[0], "", nullptr, nullptr};
     componentField.choice = component;
-    componentField.moreInts = {m_observationDirection};
-    componentField.moreMirrorInts = {[](CParameter& m) { return m.m_observationDirection; }};
-    ListField progressField{IDC_OBSERVATION_PROGRESS, "", nullptr, nullptr};
+    componentField.moreInts = {this->*l.pageFields[0]};
+    componentField.moreMirrorInts = {mirror(0)};
+    ListField progressField{l.progressId, "", nullptr, nullptr};
     progressField.choice = progress;
-    progressField.moreInts = {m_observationProgress};
-    progressField.moreMirrorInts = {[](CParameter& m) { return m.m_observationProgress; }};
+    progressField.moreInts = {this->*l.pageProgress};
+    progressField.moreMirrorInts = {[&l](CParameter& m) { return static_cast<int*>(m.*l.mirrorProgress); }};
 
-    s.fields = {
-        componentField,
-        {IDC_OBSERVATION_IS, "%d", m_observationIs, nullptr, [](CParameter& m) { return m.m_observationIs; }, nullptr},
-        {IDC_OBSERVATION_IE, "%d", m_observationIe, nullptr, [](CParameter& m) { return m.m_observationIe; }, nullptr},
-        {IDC_OBSERVATION_JS, "%d", m_observationJs, nullptr, [](CParameter& m) { return m.m_observationJs; }, nullptr},
-        {IDC_OBSERVATION_JE, "%d", m_observationJe, nullptr, [](CParameter& m) { return m.m_observationJe; }, nullptr},
-        {IDC_OBSERVATION_KS, "%d", m_observationKs, nullptr, [](CParameter& m) { return m.m_observationKs; }, nullptr},
-        {IDC_OBSERVATION_KE, "%d", m_observationKe, nullptr, [](CParameter& m) { return m.m_observationKe; }, nullptr},
-        progressField,
-    };
+    s.fields = {componentField};
+    for (int f = 1; f < l.kFields; ++f)
+        s.fields.push_back({l.fieldIds[f], "%d", this->*l.pageFields[f], nullptr, mirror(f), nullptr});
+    s.fields.push_back(progressField);
     s.itemRefusal = [this](int n, const std::vector<CString>& t) -> const char* {
         if (!PositionsHold(t))
             return "The input position is not valid !!";
@@ -108,16 +107,8 @@ CObservationDlg::CObservationDlg() : CListPage(IDD_OBSERVATION)
         if (m_progressPointCount > kProgressPoints)
             AfxMessageBox("Warning!! Number of progress points exceeds 2", MB_OK | MB_ICONEXCLAMATION);
     };
-    s.pendingTexts = {
-        {1, "The number of observations should be within 1 and 50 !!", false},
-        {2, "\nX-direction are all zero !!", true},
-        {3, "\nY-direction are all zero !!", true},
-        {4, "\nZ-direction are all zero !!", true},
-        {5, "\nX-, Y- and Z-direction can not be all the same !!", true},
-        {6, "\nThe input position is not valid !!", true},
-        {7, "\nThe observation covers more than 50 cells !!", true},
-        {8, "\nThe observation path must end before the last cell of its direction !!", true},
-    };
+    for (int code = 1; code <= 8; ++code)
+        s.pendingTexts.push_back({code, ObservationText(code), code != 1});
     s.confirmDelete = [] { return CObservationDeleteDlg().DoModal(); };
     s.numberEmptyWhenEmpty = true;
     m_lists.push_back(std::move(s));
@@ -137,4 +128,28 @@ BOOL CObservationDlg::OnInitDialog()
     if (m_circuitCode == 2)
         EnableAllListControls(FALSE);
     return TRUE;
+}
+
+void ProgressPointsFromFlags(const int* flags, int count, int& point1, int& point2)
+{
+    point1 = 0;
+    point2 = 0;
+    for (int n = 1; n <= count; ++n) {
+        if (flags[n] != 1)
+            continue;
+        if (point1 == 0)
+            point1 = n;
+        else if (point2 == 0)
+            point2 = n;
+    }
+}
+
+bool CheckObservationPage(const CObservationDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
+{
+    const ObservationList& l = kObservationList;
+    return CheckList(p.*l.pageCount, kObservationCapacity, e.*l.err, e.*l.no_, [&](int n) {
+        int v[ObservationList::kFields];
+        ObservationAt(p, l.pageFields, n, v);
+        return ObservationCode(v, true, imax, jmax, kmax);
+    });
 }

@@ -3,7 +3,9 @@
 // points whose voltages the progress dialog draws. The Reference circuit's page is shown locked.
 #pragma once
 
+#include "Capacities.h"
 #include "ListPage.h"
+#include "ParameterErrors.h"
 
 class CObservationDlg : public CListPage {
 public:
@@ -14,11 +16,11 @@ public:
     CString m_strObservationNo;
     int m_errObservation = 0;
     int m_observationCount = 0;
-    int m_observationDirection[51] = {}; // 1 Ex, 2 Ey, 3 Ez
-    int m_observationIs[51] = {}, m_observationIe[51] = {};
-    int m_observationJs[51] = {}, m_observationJe[51] = {};
-    int m_observationKs[51] = {}, m_observationKe[51] = {};
-    int m_observationProgress[51] = {}; // 1 = a progress point
+    int m_observationDirection[kObservationCapacity + 1] = {}; // 1 Ex, 2 Ey, 3 Ez
+    int m_observationIs[kObservationCapacity + 1] = {}, m_observationIe[kObservationCapacity + 1] = {};
+    int m_observationJs[kObservationCapacity + 1] = {}, m_observationJe[kObservationCapacity + 1] = {};
+    int m_observationKs[kObservationCapacity + 1] = {}, m_observationKe[kObservationCapacity + 1] = {};
+    int m_observationProgress[kObservationCapacity + 1] = {}; // 1 = a progress point
     int m_progressPointCount = 0;       // flagged items among 1..count
 
 protected:
@@ -36,3 +38,11 @@ protected:
 private:
     int CountProgressPoints() const;
 };
+
+// The set's two progress points from the per-item flags (1-based, items 1 to count): the first
+// two flagged items in ascending order, 0 for a slot that gets none; a third flag has no slot.
+void ProgressPointsFromFlags(const int* flags, int count, int& point1, int& point2);
+
+// The check after OK against the Domain's cell counts of this OK: false on the first failing
+// item (or count), with its code and the item's number ("" for a count) in the pending errors.
+bool CheckObservationPage(const CObservationDlg& page, int imax, int jmax, int kmax, CParameterErrors& errors);

@@ -1,262 +1,79 @@
 #include "OutputPageRows.h"
 
-#include <algorithm>
-
-#include "ParameterPages.h"
 #include "DeviceDlg.h"
 #include "FieldPlotDlg.h"
+#include "LumpedLists.h"
 #include "ObservationDlg.h"
+#include "ObservationList.h"
+#include "OutputLists.h"
 #include "RadiationPatternDlg.h"
 #include "ReadPar.h"
 #include "SourceDlg.h"
-
-namespace {
-
-// Items that fit both a page's arrays (index 0 unused) and the set's capacity.
-int ItemsThatFit(int count, int pageEntries, int setLimit)
-{
-    return std::clamp(count, 0, std::min(pageEntries - 1, setLimit));
-}
-
-} // namespace
+#include "SourceList.h"
 
 std::unique_ptr<CPropertyPage> MakeSourcePage(const CReadPar& set, const CParameterErrors& errors, int circuitCode)
 {
     auto page = std::make_unique<CSourceDlg>();
-    CSourceDlg& p = *page;
-    p.m_circuitCode = circuitCode;
-    p.m_sourceCount = set.source_prop && set.waveform_prop
-                          ? ItemsThatFit(set.source_no, int(std::size(p.m_sourceType)), set.source_limit)
-                          : 0;
-    int* const columns[10] = {p.m_sourceType, p.m_sourceDirection, p.m_sourceSign, p.m_sourceIs, p.m_sourceIe,
-                              p.m_sourceJs,   p.m_sourceJe,        p.m_sourceKs,   p.m_sourceKe, p.m_sourceWaveform};
-    for (int n = 1; n <= p.m_sourceCount; ++n) {
-        for (int c = 0; c < 10; ++c)
-            columns[c][n] = set.source_prop[n - 1][c];
-        p.m_sourcePulseWidth[n] = set.waveform_prop[n - 1][0];
-        p.m_sourcePulseDelay[n] = set.waveform_prop[n - 1][1];
-        p.m_sourceCenterFreq[n] = set.waveform_prop[n - 1][2];
-        SourceBand(p.m_sourcePulseWidth[n], p.m_sourceCenterFreq[n], p.m_sourceStartFreq[n], p.m_sourceStopFreq[n]);
-    }
-    p.m_errSource = errors.m_errSource;
-    p.m_strSourceNo = errors.m_strSourceNo;
+    page->m_circuitCode = circuitCode;
+    SourcesToPage(set, errors, *page);
     return page;
 }
 
 void CopyBackSource(const CPropertyPage& page, CReadPar& set)
 {
-    const auto& p = static_cast<const CSourceDlg&>(page);
-    if (!set.source_prop || !set.waveform_prop)
-        return;
-    set.source_no = ItemsThatFit(p.m_sourceCount, int(std::size(p.m_sourceType)), set.source_limit);
-    const int* const columns[10] = {p.m_sourceType, p.m_sourceDirection, p.m_sourceSign, p.m_sourceIs,
-                                    p.m_sourceIe,   p.m_sourceJs,        p.m_sourceJe,   p.m_sourceKs,
-                                    p.m_sourceKe,   p.m_sourceWaveform};
-    for (int n = 1; n <= set.source_no; ++n) {
-        for (int c = 0; c < 10; ++c)
-            set.source_prop[n - 1][c] = columns[c][n];
-        set.waveform_prop[n - 1][0] = p.m_sourcePulseWidth[n];
-        set.waveform_prop[n - 1][1] = p.m_sourcePulseDelay[n];
-        set.waveform_prop[n - 1][2] = p.m_sourceCenterFreq[n];
-    }
+    SourcesToSet(static_cast<const CSourceDlg&>(page), set);
 }
 
 std::unique_ptr<CPropertyPage> MakeObservationPage(const CReadPar& set, const CParameterErrors& errors,
                                                    int circuitCode)
 {
     auto page = std::make_unique<CObservationDlg>();
-    CObservationDlg& p = *page;
-    p.m_circuitCode = circuitCode;
-    p.m_observationCount =
-        set.observe_prop ? ItemsThatFit(set.observe_no, int(std::size(p.m_observationIs)), set.observe_limit) : 0;
-    int* const columns[7] = {p.m_observationDirection, p.m_observationIs, p.m_observationIe, p.m_observationJs,
-                             p.m_observationJe,        p.m_observationKs, p.m_observationKe};
-    for (int n = 1; n <= p.m_observationCount; ++n) {
-        for (int c = 0; c < 7; ++c)
-            columns[c][n] = set.observe_prop[n - 1][c];
-        // A progress-point number of 0 or beyond the list marks nothing.
-        p.m_observationProgress[n] = n == set.progress_point_1 || n == set.progress_point_2 ? 1 : 0;
-    }
-    p.m_errObservation = errors.m_errObservation;
-    p.m_strObservationNo = errors.m_strObservationNo;
+    page->m_circuitCode = circuitCode;
+    ObservationsToPage(set, errors, *page);
     return page;
 }
 
 void CopyBackObservation(const CPropertyPage& page, CReadPar& set)
 {
-    const auto& p = static_cast<const CObservationDlg&>(page);
-    if (!set.observe_prop)
-        return;
-    set.observe_no = ItemsThatFit(p.m_observationCount, int(std::size(p.m_observationIs)), set.observe_limit);
-    const int* const columns[7] = {p.m_observationDirection, p.m_observationIs, p.m_observationIe,
-                                   p.m_observationJs,        p.m_observationJe, p.m_observationKs,
-                                   p.m_observationKe};
-    for (int n = 1; n <= set.observe_no; ++n)
-        for (int c = 0; c < 7; ++c)
-            set.observe_prop[n - 1][c] = columns[c][n];
-    // The marked items in increasing order; a slot that none fills is 0.
-    ProgressPointsFromFlags(p.m_observationProgress, set.observe_no, set.progress_point_1, set.progress_point_2);
+    ObservationsToSet(static_cast<const CObservationDlg&>(page), set);
 }
-
-namespace {
-
-// One lumped list: the page's eight columns in the set's order (direction, value, is .. ke).
-struct LumpedColumns {
-    int* count;
-    int* columns[8];
-};
-
-LumpedColumns ResistorColumns(CDeviceDlg& p)
-{
-    return {&p.m_resistorCount,
-            {p.m_resistorDirection, p.m_resistorValue, p.m_resistorIs, p.m_resistorIe, p.m_resistorJs,
-             p.m_resistorJe, p.m_resistorKs, p.m_resistorKe}};
-}
-
-LumpedColumns CapacitorColumns(CDeviceDlg& p)
-{
-    return {&p.m_capacitorCount,
-            {p.m_capacitorDirection, p.m_capacitorValue, p.m_capacitorIs, p.m_capacitorIe, p.m_capacitorJs,
-             p.m_capacitorJe, p.m_capacitorKs, p.m_capacitorKe}};
-}
-
-} // namespace
 
 std::unique_ptr<CPropertyPage> MakeDevicePage(const CReadPar& set, const CParameterErrors& errors, int circuitCode)
 {
     auto page = std::make_unique<CDeviceDlg>();
-    CDeviceDlg& p = *page;
-    p.m_circuitCode = circuitCode;
-    const struct {
-        LumpedColumns page;
-        int setCount, setLimit;
-        int** setProp;
-    } lists[2] = {{ResistorColumns(p), set.Res_no, set.Res_limit, set.Res_prop},
-                  {CapacitorColumns(p), set.Cap_no, set.Cap_limit, set.Cap_prop}};
-    for (const auto& l : lists) {
-        *l.page.count = l.setProp ? ItemsThatFit(l.setCount, int(std::size(p.m_resistorValue)), l.setLimit) : 0;
-        for (int n = 1; n <= *l.page.count; ++n) {
-            for (int c = 0; c < 8; ++c)
-                l.page.columns[c][n] = l.setProp[n - 1][c];
-            // The file's 1 x, 2 y, 3 z as the page's selector index.
-            l.page.columns[0][n] = DeviceDirectionFromFile(l.setProp[n - 1][0]);
-        }
-    }
-    p.m_errResistor = errors.m_errResistor;
-    p.m_strResistorNo = errors.m_strResistorNo;
-    p.m_errCapacitor = errors.m_errCapacitor;
-    p.m_strCapacitorNo = errors.m_strCapacitorNo;
+    page->m_circuitCode = circuitCode;
+    LumpedToPage(set, errors, *page);
     return page;
 }
 
 void CopyBackDevice(const CPropertyPage& page, CReadPar& set)
 {
-    auto& p = const_cast<CDeviceDlg&>(static_cast<const CDeviceDlg&>(page));
-    const struct {
-        LumpedColumns page;
-        int& setCount;
-        int setLimit;
-        int** setProp;
-    } lists[2] = {{ResistorColumns(p), set.Res_no, set.Res_limit, set.Res_prop},
-                  {CapacitorColumns(p), set.Cap_no, set.Cap_limit, set.Cap_prop}};
-    for (const auto& l : lists) {
-        if (!l.setProp)
-            continue;
-        l.setCount = ItemsThatFit(*l.page.count, int(std::size(p.m_resistorValue)), l.setLimit);
-        for (int n = 1; n <= l.setCount; ++n) {
-            for (int c = 0; c < 8; ++c)
-                l.setProp[n - 1][c] = l.page.columns[c][n];
-            l.setProp[n - 1][0] = DeviceDirectionToFile(l.page.columns[0][n]);
-        }
-    }
+    LumpedToSet(static_cast<const CDeviceDlg&>(page), set);
 }
 
 std::unique_ptr<CPropertyPage> MakeRadiationPatternPage(const CReadPar& set, const CParameterErrors& errors,
                                                         int circuitCode)
 {
     auto page = std::make_unique<CRadiationPatternDlg>();
-    CRadiationPatternDlg& p = *page;
-    p.m_circuitCode = circuitCode;
-    p.m_calculateRadiationPattern = set.radiation_pattern_flag;
-    // Counts beyond the page's ten items are cut to ten.
-    p.m_radiationFrequencyCount =
-        set.radiation_pattern_freq ? ItemsThatFit(set.radiation_pattern_freq_no, int(std::size(p.m_radiationFrequency)),
-                                                  set.radiation_pattern_freq_limit)
-                                   : 0;
-    p.m_radiationCutCount =
-        set.radiation_pattern_cut ? ItemsThatFit(set.radiation_pattern_cut_no, int(std::size(p.m_radiationCutPhi)),
-                                                 set.radiation_pattern_cut_limit)
-                                  : 0;
-    p.m_virtualBoxImin = set.virtual_box_is;
-    p.m_virtualBoxImax = set.virtual_box_ie;
-    p.m_virtualBoxJmin = set.virtual_box_js;
-    p.m_virtualBoxJmax = set.virtual_box_je;
-    p.m_virtualBoxKmin = set.virtual_box_ks;
-    p.m_virtualBoxKmax = set.virtual_box_ke;
-    for (int n = 1; n <= p.m_radiationFrequencyCount; ++n)
-        p.m_radiationFrequency[n] = set.radiation_pattern_freq[n - 1];
-    for (int n = 1; n <= p.m_radiationCutCount; ++n)
-        p.m_radiationCutPhi[n] = set.radiation_pattern_cut[n - 1];
-    p.m_errRadiationFrequency = errors.m_errRadiationFrequency;
-    p.m_strRadiationFrequencyNo = errors.m_strRadiationFrequencyNo;
-    p.m_errRadiationCut = errors.m_errRadiationCut;
-    p.m_strRadiationCutNo = errors.m_strRadiationCutNo;
+    page->m_circuitCode = circuitCode;
+    PatternToPage(set, errors, *page);
     return page;
 }
 
 void CopyBackRadiationPattern(const CPropertyPage& page, CReadPar& set)
 {
-    const auto& p = static_cast<const CRadiationPatternDlg&>(page);
-    set.radiation_pattern_flag = p.m_calculateRadiationPattern;
-    set.virtual_box_is = p.m_virtualBoxImin;
-    set.virtual_box_ie = p.m_virtualBoxImax;
-    set.virtual_box_js = p.m_virtualBoxJmin;
-    set.virtual_box_je = p.m_virtualBoxJmax;
-    set.virtual_box_ks = p.m_virtualBoxKmin;
-    set.virtual_box_ke = p.m_virtualBoxKmax;
-    if (set.radiation_pattern_freq) {
-        set.radiation_pattern_freq_no = ItemsThatFit(p.m_radiationFrequencyCount, int(std::size(p.m_radiationFrequency)),
-                                                     set.radiation_pattern_freq_limit);
-        for (int n = 1; n <= set.radiation_pattern_freq_no; ++n)
-            set.radiation_pattern_freq[n - 1] = p.m_radiationFrequency[n];
-    }
-    if (set.radiation_pattern_cut) {
-        set.radiation_pattern_cut_no = ItemsThatFit(p.m_radiationCutCount, int(std::size(p.m_radiationCutPhi)),
-                                                    set.radiation_pattern_cut_limit);
-        for (int n = 1; n <= set.radiation_pattern_cut_no; ++n)
-            set.radiation_pattern_cut[n - 1] = p.m_radiationCutPhi[n];
-    }
+    PatternToSet(static_cast<const CRadiationPatternDlg&>(page), set);
 }
 
 std::unique_ptr<CPropertyPage> MakeFieldPlotPage(const CReadPar& set, const CParameterErrors& errors, int circuitCode)
 {
     auto page = std::make_unique<CFieldPlotDlg>();
-    CFieldPlotDlg& p = *page;
-    p.m_circuitCode = circuitCode;
-    p.m_performFieldPlot = set.field_plot_flag;
-    p.m_fieldPlotCount = set.field_plot_prop && set.field_plot_freq
-                             ? ItemsThatFit(set.field_plot_no, int(std::size(p.m_fieldPlotFreq)), set.field_plot_limit)
-                             : 0;
-    for (int n = 1; n <= p.m_fieldPlotCount; ++n) {
-        p.m_fieldPlotPlane[n][0] = set.field_plot_prop[n - 1][0];
-        p.m_fieldPlotPlane[n][1] = set.field_plot_prop[n - 1][1];
-        p.m_fieldPlotFreq[n] = set.field_plot_freq[n - 1];
-    }
-    p.m_errFieldPlot = errors.m_errFieldPlot;
-    p.m_strFieldPlotNo = errors.m_strFieldPlotNo;
+    page->m_circuitCode = circuitCode;
+    FieldPlotsToPage(set, errors, *page);
     return page;
 }
 
 void CopyBackFieldPlot(const CPropertyPage& page, CReadPar& set)
 {
-    const auto& p = static_cast<const CFieldPlotDlg&>(page);
-    set.field_plot_flag = p.m_performFieldPlot;
-    if (!set.field_plot_prop || !set.field_plot_freq)
-        return;
-    set.field_plot_no = ItemsThatFit(p.m_fieldPlotCount, int(std::size(p.m_fieldPlotFreq)), set.field_plot_limit);
-    for (int n = 1; n <= set.field_plot_no; ++n) {
-        set.field_plot_prop[n - 1][0] = p.m_fieldPlotPlane[n][0];
-        set.field_plot_prop[n - 1][1] = p.m_fieldPlotPlane[n][1];
-        set.field_plot_freq[n - 1] = p.m_fieldPlotFreq[n];
-    }
+    FieldPlotsToSet(static_cast<const CFieldPlotDlg&>(page), set);
 }

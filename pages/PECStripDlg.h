@@ -2,13 +2,12 @@
 // (the plane index and the two ranges in the plane) on the list-page engine.
 #pragma once
 
+#include "Capacities.h"
 #include "ListPage.h"
 #include "ParameterErrors.h"
 
-// What a list holds, and what the checks after OK allow: every strip count the layout editor
-// can make and the reader reads.
-inline constexpr int kPecStripPageCapacity = 1000;
-inline constexpr int kPecStripCheckedCount = kPecStripPageCapacity;
+// The name the page's tests know for a list's capacity (kPecStripCapacity).
+inline constexpr int kPecStripPageCapacity = kPecStripCapacity;
 
 class CPECStripDlg : public CListPage {
 public:
@@ -19,27 +18,27 @@ public:
     CString m_strPECStripXNo;
     int m_errPECStripX = 0;
     int m_pecStripXCount = 0;
-    int m_pecStripXI[1001] = {};
-    int m_pecStripXJ1[1001] = {};
-    int m_pecStripXJ2[1001] = {};
-    int m_pecStripXK1[1001] = {};
-    int m_pecStripXK2[1001] = {};
+    int m_pecStripXI[kPecStripCapacity + 1] = {};
+    int m_pecStripXJ1[kPecStripCapacity + 1] = {};
+    int m_pecStripXJ2[kPecStripCapacity + 1] = {};
+    int m_pecStripXK1[kPecStripCapacity + 1] = {};
+    int m_pecStripXK2[kPecStripCapacity + 1] = {};
     CString m_strPECStripYNo;
     int m_errPECStripY = 0;
     int m_pecStripYCount = 0;
-    int m_pecStripYI1[1001] = {};
-    int m_pecStripYI2[1001] = {};
-    int m_pecStripYJ[1001] = {};
-    int m_pecStripYK1[1001] = {};
-    int m_pecStripYK2[1001] = {};
+    int m_pecStripYI1[kPecStripCapacity + 1] = {};
+    int m_pecStripYI2[kPecStripCapacity + 1] = {};
+    int m_pecStripYJ[kPecStripCapacity + 1] = {};
+    int m_pecStripYK1[kPecStripCapacity + 1] = {};
+    int m_pecStripYK2[kPecStripCapacity + 1] = {};
     CString m_strPECStripZNo;
     int m_errPECStripZ = 0;
     int m_pecStripZCount = 0;
-    int m_pecStripZI1[1001] = {};
-    int m_pecStripZI2[1001] = {};
-    int m_pecStripZJ1[1001] = {};
-    int m_pecStripZJ2[1001] = {};
-    int m_pecStripZK[1001] = {};
+    int m_pecStripZI1[kPecStripCapacity + 1] = {};
+    int m_pecStripZI2[kPecStripCapacity + 1] = {};
+    int m_pecStripZJ1[kPecStripCapacity + 1] = {};
+    int m_pecStripZJ2[kPecStripCapacity + 1] = {};
+    int m_pecStripZK[kPecStripCapacity + 1] = {};
 
 protected:
     void OnUpdateNormalXNumber() { UpdateNumber(0); }

@@ -1,5 +1,7 @@
 #include "RadiationPatternDlg.h"
 
+#include "OutputLists.h"
+
 #include <cmath>
 
 #include "Format.h"
@@ -10,7 +12,6 @@
 
 namespace {
 
-constexpr int kPatternCapacity = 10;
 const int kBoxIds[6] = {IDC_VIRTUAL_BOX_IMIN, IDC_VIRTUAL_BOX_IMAX, IDC_VIRTUAL_BOX_JMIN,
                         IDC_VIRTUAL_BOX_JMAX, IDC_VIRTUAL_BOX_KMIN, IDC_VIRTUAL_BOX_KMAX};
 
@@ -41,24 +42,28 @@ END_MESSAGE_MAP()
 
 CRadiationPatternDlg::CRadiationPatternDlg() : CListPage(IDD_RADIATION_PATTERN)
 {
+    const auto controls = [this](ListSpec& s, const auto& l) {
+        s.caption = l.caption;
+        s.numberEditId = l.ids.number;
+        s.numberChangeId = l.ids.numberChange;
+        s.noEditId = l.ids.no;
+        s.listBoxId = l.ids.list;
+        s.changeId = l.ids.change;
+        s.deleteId = l.ids.del;
+        s.count = &(this->*l.pageCount);
+        s.errorCode = &(this->*l.pageErr);
+        s.errorItemNo = &(this->*l.pageNo);
+        s.mirrorCount = [&l](CParameter& m) { return &(m.*l.mirrorCount); };
+    };
+    const auto& fl = kPatternFrequencyList;
     ListSpec f;
-    f.caption = "Radiation Pattern";
-    f.numberEditId = IDC_FREQUENCY_NUMBER;
-    f.numberChangeId = IDC_FREQUENCY_NUMBER_CHANGE;
-    f.noEditId = IDC_FREQUENCY_NO;
-    f.listBoxId = IDC_FREQUENCY_LIST;
-    f.changeId = IDC_FREQUENCY_CHANGE;
-    f.deleteId = IDC_FREQUENCY_DELETE;
-    f.capacity = kPatternCapacity;
+    controls(f, fl);
+    f.capacity = kPatternFrequencyCapacity;
     f.numberMin = 1;
-    f.numberMax = kPatternCapacity;
+    f.numberMax = kPatternFrequencyCapacity;
     f.numberRangeMessage = "Must be between 1 and 10";
-    f.count = &m_radiationFrequencyCount;
-    f.errorCode = &m_errRadiationFrequency;
-    f.errorItemNo = &m_strRadiationFrequencyNo;
-    f.mirrorCount = [](CParameter& m) { return &m.m_radiationFrequencyCount; };
-    ListField frequency{IDC_FREQUENCY_VALUE, "%5.2f", nullptr, m_radiationFrequency, nullptr,
-                        [](CParameter& m) { return m.m_radiationFrequency; }};
+    ListField frequency{fl.ids.value, "%5.2f", nullptr, this->*fl.pageValues, nullptr,
+                        [&fl](CParameter& m) { return static_cast<float*>(m.*fl.mirrorValues); }};
     frequency.realText = &RadiationFrequencyText;
     f.fields = {frequency};
     // A frequency that is no finite number is refused like one of 0.
@@ -73,30 +78,21 @@ CRadiationPatternDlg::CRadiationPatternDlg() : CListPage(IDD_RADIATION_PATTERN)
     // The only place that shows a frequency with three decimals.
     f.shrunk = [this](int n) {
         const float v = m_radiationFrequency[n];
-        GetDlgItem(IDC_FREQUENCY_VALUE)->SetWindowText(LosslessRealText(Fmt("%6.3f", double(v)), v));
+        GetDlgItem(kPatternFrequencyList.ids.value)->SetWindowText(LosslessRealText(Fmt("%6.3f", double(v)), v));
     };
     f.numberEmptyWhenEmpty = true;
     f.confirmDelete = [] { return CRadiationPatternDeleteDlg().DoModal(); };
     m_lists.push_back(std::move(f));
 
+    const auto& cl = kPatternCutList;
     ListSpec c;
-    c.caption = "Radiation Pattern";
-    c.numberEditId = IDC_CUT_NUMBER;
-    c.numberChangeId = IDC_CUT_NUMBER_CHANGE;
-    c.noEditId = IDC_CUT_NO;
-    c.listBoxId = IDC_CUT_LIST;
-    c.changeId = IDC_CUT_CHANGE;
-    c.deleteId = IDC_CUT_DELETE;
-    c.capacity = kPatternCapacity;
+    controls(c, cl);
+    c.capacity = kPatternCutCapacity;
     c.numberMin = 1;
-    c.numberMax = kPatternCapacity;
+    c.numberMax = kPatternCutCapacity;
     c.numberRangeMessage = "Must be between 1 and 10";
-    c.count = &m_radiationCutCount;
-    c.errorCode = &m_errRadiationCut;
-    c.errorItemNo = &m_strRadiationCutNo;
-    c.mirrorCount = [](CParameter& m) { return &m.m_radiationCutCount; };
-    c.fields = {{IDC_CUT_PHI, "%d", m_radiationCutPhi, nullptr, [](CParameter& m) { return m.m_radiationCutPhi; },
-                 nullptr}};
+    c.fields = {{cl.ids.value, "%d", this->*cl.pageValues, nullptr,
+                 [&cl](CParameter& m) { return static_cast<int*>(m.*cl.mirrorValues); }, nullptr}};
     c.itemRefusal = [](int, const std::vector<CString>& t) -> const char* {
         const double p = ReadRealText(t[0].c_str());
         return p >= 0.0 && p <= 180.0 ? nullptr : "The input phi is out of range !!";
@@ -171,4 +167,40 @@ void CRadiationPatternDlg::OnOK()
     for (int b = 0; b < 6; ++b)
         *bounds[b] = ReadIntText(m_box[b].GetWindowText().c_str());
     CListPage::OnOK();
+}
+
+bool CheckRadiationPatternPage(const CRadiationPatternDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
+{
+    // A pattern that is calculated needs a frequency and a cut: the reader refuses a file without.
+    const bool calculated = p.m_calculateRadiationPattern == 1;
+    if (calculated && p.m_radiationFrequencyCount < 1) {
+        e.m_errRadiationFrequency = 1;
+        e.m_strRadiationFrequencyNo = "";
+        return false;
+    }
+    if (!CheckList(p.m_radiationFrequencyCount, kPatternFrequencyCapacity, e.m_errRadiationFrequency,
+                   e.m_strRadiationFrequencyNo, [&](int n) {
+            const float f = p.m_radiationFrequency[n];
+            return !PositiveFrequency(f) ? 2 : !FrequencyFitsHertz(f) ? kFrequencyTooHigh : 0;
+        }))
+        return false;
+    // The far field is taken on the faces of the virtual box, which must lie inside the grid.
+    const auto inside = [](int start, int end, int max) { return 1 <= start && start < end && end <= max; };
+    if (calculated &&
+        !(inside(p.m_virtualBoxImin, p.m_virtualBoxImax, imax) && inside(p.m_virtualBoxJmin, p.m_virtualBoxJmax, jmax) &&
+          inside(p.m_virtualBoxKmin, p.m_virtualBoxKmax, kmax))) {
+        e.m_errRadiationFrequency = kVirtualBoxOutside;
+        e.m_strRadiationFrequencyNo = "";
+        return false;
+    }
+    if (calculated && p.m_radiationCutCount < 1) {
+        e.m_errRadiationCut = 1;
+        e.m_strRadiationCutNo = "";
+        return false;
+    }
+    return CheckList(p.m_radiationCutCount, kPatternCutCapacity, e.m_errRadiationCut, e.m_strRadiationCutNo,
+                     [&](int n) {
+        const int phi = p.m_radiationCutPhi[n];
+        return phi < 0 || phi > 180 ? 2 : 0;
+    });
 }

@@ -3,7 +3,9 @@
 // the flag cleared, and for the Reference circuit, everything but the check box is disabled.
 #pragma once
 
+#include "Capacities.h"
 #include "ListPage.h"
+#include "ParameterErrors.h"
 
 // The frequency list's pending code of a virtual box that does not lie inside the grid.
 inline constexpr int kVirtualBoxOutside = 3;
@@ -22,8 +24,8 @@ public:
     int m_virtualBoxImin = 0, m_virtualBoxImax = 0;
     int m_virtualBoxJmin = 0, m_virtualBoxJmax = 0;
     int m_virtualBoxKmin = 0, m_virtualBoxKmax = 0;
-    float m_radiationFrequency[11] = {}; // GHz
-    int m_radiationCutPhi[11] = {};      // degrees
+    float m_radiationFrequency[kPatternFrequencyCapacity + 1] = {}; // GHz
+    int m_radiationCutPhi[kPatternCutCapacity + 1] = {};      // degrees
     int m_errRadiationFrequency = 0;
     CString m_strRadiationFrequencyNo;
     int m_errRadiationCut = 0;
@@ -60,3 +62,10 @@ private:
 
 // A frequency as the page shows it: "%5.2f" without its leading blanks.
 CString RadiationFrequencyText(double ghz);
+
+// The check after OK against the Domain's cell counts of this OK: false on the first failing
+// item (or count), with its code and the item's number ("" for a count) in the pending errors.
+// Frequencies, then (while the pattern is calculated) the virtual box as frequency code 3, then
+// the cuts.
+bool CheckRadiationPatternPage(const CRadiationPatternDlg& page, int imax, int jmax, int kmax,
+                               CParameterErrors& errors);

@@ -5,25 +5,21 @@
 #include <memory>
 
 #include "Format.h"
+#include "PageCheckRules.h"
 #include "Parameter.h"
-#include "ParameterPages.h"
 #include "Resource.h"
 #include "SourceDeleteDlg.h"
+#include "SourceList.h"
 
 namespace {
 
-constexpr int kSourceCapacity = 50;
-// A band of no width, as the checks after OK show it under the item's number; Change shows it
-// without the line break.
-constexpr const char* kNoWidthText = "\nThe start and stop freq give a pulse of no width: the band must have a width !!";
-constexpr int kSourceLimit = 20;
 
 // The texts in field order: Type, PO, is, ie, js, je, ks, ke, Waveform, Start, Stop.
 const char* SourceRefusal(const std::vector<CString>& t)
 {
     for (int f = 2; f <= 7; ++f) {
         const int v = ReadIntText(t[size_t(f)].c_str());
-        if (v < 0 || v > 999)
+        if (v < 0 || v >= kMaxCells)
             return "The input positions contain errors !!";
     }
     for (int f = 2; f <= 6; f += 2)
@@ -40,7 +36,7 @@ const char* SourceRefusal(const std::vector<CString>& t)
     float width, delay, centre;
     SourcePulse(start, stop, width, delay, centre);
     if (!(width > 0.0f && std::isfinite(width) && std::isfinite(delay)))
-        return kNoWidthText + 1;
+        return SourceText(9) + 1; // a band of no width, without the line break
     return nullptr;
 }
 
@@ -63,22 +59,32 @@ END_MESSAGE_MAP()
 
 CSourceDlg::CSourceDlg() : CListPage(IDD_SOURCE)
 {
+    const SourceList& l = kSourceList;
     ListSpec s;
-    s.caption = "Source";
-    s.numberEditId = IDC_SOURCE_NUMBER;
-    s.numberChangeId = IDC_SOURCE_NUMBER_CHANGE;
-    s.noEditId = IDC_SOURCE_NO;
-    s.listBoxId = IDC_SOURCE_LIST;
-    s.changeId = IDC_SOURCE_CHANGE;
-    s.deleteId = IDC_SOURCE_DELETE;
+    s.caption = l.caption;
+    s.numberEditId = l.ids.number;
+    s.numberChangeId = l.ids.numberChange;
+    s.noEditId = l.ids.no;
+    s.listBoxId = l.ids.list;
+    s.changeId = l.ids.change;
+    s.deleteId = l.ids.del;
     s.capacity = kSourceCapacity;
     s.numberMin = 1;
     s.numberMax = kSourceLimit;
     s.numberRangeMessage = "Must be between 1 and 20";
-    s.count = &m_sourceCount;
-    s.errorCode = &m_errSource;
-    s.errorItemNo = &m_strSourceNo;
-    s.mirrorCount = [](CParameter& m) { return &m.m_sourceCount; };
+    s.count = &(this->*l.pageCount);
+    s.errorCode = &(this->*l.pageErr);
+    s.errorItemNo = &(this->*l.pageNo);
+    s.mirrorCount = [&l](CParameter& m) { return &(m.*l.mirrorCount); };
+    const auto mirrorInt = [&l](int f) {
+        return [&l, f](CParameter& m) { return static_cast<int*>(m.*l.mirrorInts[f]); };
+    };
+    const auto mirrorReal = [&l](int f) {
+        return [&l, f](CParameter& m) { return static_cast<float*>(m.*l.mirrorReals[f]); };
+    };
+    const auto mirrorBand = [](SourceList::Item<ParameterMirror, float> edge) {
+        return [edge](CParameter& m) { return static_cast<float*>(m.*edge); };
+    };
 
     auto type = std::make_shared<ListChoice>();
     type->texts = {"MS", "CPW", "STP", "WG"};
@@ -105,47 +111,38 @@ CSourceDlg::CSourceDlg() : CListPage(IDD_SOURCE)
     waveform->store = [this](int n, int i) { m_sourceWaveform[n] = i + 1; };
     waveform->textWithout = [this](int n) { return CString(Fmt("%d", m_sourceWaveform[n])); };
 
-    ListField typeField{IDC_SOURCE_TYPE, "", nullptr, nullptr};
+    ListField typeField{l.ids.type, "", nullptr, nullptr};
     typeField.choice = type;
-    typeField.moreInts = {m_sourceType};
-    typeField.moreMirrorInts = {[](CParameter& m) { return m.m_sourceType; }};
-    ListField poField{IDC_SOURCE_PO, "", nullptr, nullptr};
+    typeField.moreInts = {this->*l.pageInts[0]};
+    typeField.moreMirrorInts = {mirrorInt(0)};
+    ListField poField{l.ids.po, "", nullptr, nullptr};
     poField.choice = po;
-    poField.moreInts = {m_sourceDirection, m_sourceSign};
-    poField.moreMirrorInts = {[](CParameter& m) { return m.m_sourceDirection; },
-                              [](CParameter& m) { return m.m_sourceSign; }};
-    ListField waveformField{IDC_SOURCE_WAVEFORM, "", nullptr, nullptr};
+    poField.moreInts = {this->*l.pageInts[1], this->*l.pageInts[2]};
+    poField.moreMirrorInts = {mirrorInt(1), mirrorInt(2)};
+    ListField waveformField{l.ids.waveform, "", nullptr, nullptr};
     waveformField.choice = waveform;
-    waveformField.moreInts = {m_sourceWaveform};
-    waveformField.moreMirrorInts = {[](CParameter& m) { return m.m_sourceWaveform; }};
+    waveformField.moreInts = {this->*l.pageInts[9]};
+    waveformField.moreMirrorInts = {mirrorInt(9)};
 
-    const auto bandField = [this](int id, float* band, float* (*mirror)(CParameter&), CString SourceBandTexts::*edge) {
-        ListField f{id, "%6.3f", nullptr, band, nullptr, mirror};
+    const auto bandField = [this](int id, float* band, std::function<float*(CParameter&)> mirror,
+                                  CString SourceBandTexts::*edge) {
+        ListField f{id, "%6.3f", nullptr, band, nullptr, std::move(mirror)};
         f.editText = [this, edge](int n) {
             return SourceBandEditTexts(m_sourceStartFreq[n], m_sourceStopFreq[n], m_sourcePulseWidth[n],
                                        m_sourcePulseDelay[n], m_sourceCenterFreq[n]).*edge;
         };
         return f;
     };
-    s.fields = {
-        typeField,
-        poField,
-        {IDC_SOURCE_IS, "%d", m_sourceIs, nullptr, [](CParameter& m) { return m.m_sourceIs; }, nullptr},
-        {IDC_SOURCE_IE, "%d", m_sourceIe, nullptr, [](CParameter& m) { return m.m_sourceIe; }, nullptr},
-        {IDC_SOURCE_JS, "%d", m_sourceJs, nullptr, [](CParameter& m) { return m.m_sourceJs; }, nullptr},
-        {IDC_SOURCE_JE, "%d", m_sourceJe, nullptr, [](CParameter& m) { return m.m_sourceJe; }, nullptr},
-        {IDC_SOURCE_KS, "%d", m_sourceKs, nullptr, [](CParameter& m) { return m.m_sourceKs; }, nullptr},
-        {IDC_SOURCE_KE, "%d", m_sourceKe, nullptr, [](CParameter& m) { return m.m_sourceKe; }, nullptr},
-        waveformField,
-        bandField(IDC_SOURCE_START, m_sourceStartFreq, [](CParameter& m) { return m.m_sourceStartFreq; },
-                  &SourceBandTexts::start),
-        bandField(IDC_SOURCE_STOP, m_sourceStopFreq, [](CParameter& m) { return m.m_sourceStopFreq; },
-                  &SourceBandTexts::stop),
-        // The pulse the band stands for: kept and mirrored, never shown.
-        {0, "", nullptr, m_sourcePulseWidth, nullptr, [](CParameter& m) { return m.m_sourcePulseWidth; }},
-        {0, "", nullptr, m_sourcePulseDelay, nullptr, [](CParameter& m) { return m.m_sourcePulseDelay; }},
-        {0, "", nullptr, m_sourceCenterFreq, nullptr, [](CParameter& m) { return m.m_sourceCenterFreq; }},
-    };
+    const int indexIds[6] = {l.ids.is, l.ids.ie, l.ids.js, l.ids.je, l.ids.ks, l.ids.ke};
+    s.fields = {typeField, poField};
+    for (int f = 3; f <= 8; ++f)
+        s.fields.push_back({indexIds[f - 3], "%d", this->*l.pageInts[f], nullptr, mirrorInt(f), nullptr});
+    s.fields.push_back(waveformField);
+    s.fields.push_back(bandField(l.ids.start, this->*l.pageStart, mirrorBand(l.mirrorStart), &SourceBandTexts::start));
+    s.fields.push_back(bandField(l.ids.stop, this->*l.pageStop, mirrorBand(l.mirrorStop), &SourceBandTexts::stop));
+    // The pulse the band stands for: kept and mirrored, never shown.
+    for (int f = 0; f < l.kReals; ++f)
+        s.fields.push_back({0, "", nullptr, this->*l.pageReals[f], nullptr, mirrorReal(f)});
     s.itemRefusal = [](int, const std::vector<CString>& texts) { return SourceRefusal(texts); };
     s.fixedFields = [this](int n) {
         SourcePulse(m_sourceStartFreq[n], m_sourceStopFreq[n], m_sourcePulseWidth[n], m_sourcePulseDelay[n],
@@ -157,17 +154,8 @@ CSourceDlg::CSourceDlg() : CListPage(IDD_SOURCE)
         m_sourceSign[n] = 1;
         m_sourceWaveform[n] = 1;
     };
-    s.pendingTexts = {
-        {1, "The number of sources should be within 1 and 20 !!", false},
-        {2, "\nX-direction are all zero !!", true},
-        {3, "\nY-direction are all zero !!", true},
-        {4, "\nZ-direction are all zero !!", true},
-        {5, "\nX-, Y- and Z-direction can not be all the same !!", true},
-        {6, "\nThe input position is not valid !!", true},
-        {7, "\nThe input frequency is not valid !!", true},
-        {8, "\nThe start freq must be the same as stop freq for SIN wave !!", true},
-        {9, kNoWidthText, true},
-    };
+    for (int code = 1; code <= 9; ++code)
+        s.pendingTexts.push_back({code, SourceText(code), code != 1});
     s.confirmDelete = [] { return CSourceDeleteDlg().DoModal(); };
     s.noTextWhenEmpty = [] { return CString("0"); };
     m_lists.push_back(std::move(s));
@@ -185,8 +173,8 @@ BOOL CSourceDlg::OnInitDialog()
         EnableAllListControls(FALSE);
     if (auto* sheet = dynamic_cast<CParameter*>(GetTopLevelParent()))
         for (int n = 1; n <= count; ++n) {
-            sheet->m_sourceStartFreq[n] = m_sourceStartFreq[n];
-            sheet->m_sourceStopFreq[n] = m_sourceStopFreq[n];
+            (sheet->*kSourceList.mirrorStart)[n] = m_sourceStartFreq[n];
+            (sheet->*kSourceList.mirrorStop)[n] = m_sourceStopFreq[n];
         }
     return TRUE;
 }
@@ -198,6 +186,20 @@ void SourcePulse(float start, float stop, float& pulseWidth, float& pulseDelay, 
     const float B = float(double(stop) - double(centreFrequency));
     pulseWidth = B > 0.0f ? float(k / 3.14159 / double(B) / 1.0e9) : 0.0f;
     pulseDelay = float(3.0 * double(pulseWidth));
+}
+
+void SourceBand(float pulseWidth, float centreFrequency, float& start, float& stop)
+{
+    // A width that is no positive number has no band; it shows as a band of no width.
+    const double T = pulseWidth;
+    const float B = T > 0.0 && std::isfinite(T) ? float(std::sqrt(-std::log(0.001)) / 3.14159 / T / 1e9) : 0.0f;
+    if (centreFrequency == 0.0f) {
+        start = 0.0f;
+        stop = B;
+        return;
+    }
+    start = float(double(centreFrequency) - double(B));
+    stop = float(double(centreFrequency) + double(B));
 }
 
 SourceBandTexts SourceBandEditTexts(float start, float stop, float pulseWidth, float pulseDelay,
@@ -234,4 +236,13 @@ int SourcePolarisationIndex(int direction, int sign)
     case -3: return 5;
     default: return -1;
     }
+}
+
+bool CheckSourcePage(const CSourceDlg& p, int imax, int jmax, int kmax, CParameterErrors& e)
+{
+    const SourceList& l = kSourceList;
+    return CheckList(p.*l.pageCount, kSourceLimit, e.*l.err, e.*l.no_, [&](int n) {
+        const SourceValues v = SourceAt(p, l.pageInts, l.pageReals, l.pageStart, l.pageStop, n);
+        return SourceCode(v, true, imax, jmax, kmax);
+    });
 }

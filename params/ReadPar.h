@@ -37,17 +37,17 @@ public:
     int nmax = 0;
 
     int deltax_no = 0;
-    int deltax_limit = 100;
+    int deltax_limit = kDeltaCapacity;
     int* deltax_is = nullptr;
     int* deltax_ie = nullptr;
     float* deltax = nullptr;
     int deltay_no = 0;
-    int deltay_limit = 100;
+    int deltay_limit = kDeltaCapacity;
     int* deltay_js = nullptr;
     int* deltay_je = nullptr;
     float* deltay = nullptr;
     int deltaz_no = 0;
-    int deltaz_limit = 100;
+    int deltaz_limit = kDeltaCapacity;
     int* deltaz_ks = nullptr;
     int* deltaz_ke = nullptr;
     float* deltaz = nullptr;
@@ -55,11 +55,11 @@ public:
     float dt = 0.0f;
 
     int diel_no = 0;
-    int diel_limit = 290;
+    int diel_limit = kDielectricCapacity;
     int* diel_type = nullptr;
 
     int diel_normal_no = 0;
-    int diel_normal_limit = 200;
+    int diel_normal_limit = kDielectricBoxCapacity;
     int* diel_no_normal_is = nullptr;
     int* diel_no_normal_ie = nullptr;
     int* diel_no_normal_js = nullptr;
@@ -72,7 +72,7 @@ public:
     float* diel_no_normal_loss_H = nullptr;
 
     int diel_cyn_no_x = 0;
-    int diel_cyn_limit_x = 30;
+    int diel_cyn_limit_x = kDielectricCylinderCapacity;
     float* diel_cyn_jc_x = nullptr;
     float* diel_cyn_kc_x = nullptr;
     float* diel_cyn_radius_x = nullptr;
@@ -84,7 +84,7 @@ public:
     float* diel_cyn_loss_x_H = nullptr;
 
     int diel_cyn_no_y = 0;
-    int diel_cyn_limit_y = 30;
+    int diel_cyn_limit_y = kDielectricCylinderCapacity;
     float* diel_cyn_ic_y = nullptr;
     float* diel_cyn_kc_y = nullptr;
     float* diel_cyn_radius_y = nullptr;
@@ -96,7 +96,7 @@ public:
     float* diel_cyn_loss_y_H = nullptr;
 
     int diel_cyn_no_z = 0;
-    int diel_cyn_limit_z = 30;
+    int diel_cyn_limit_z = kDielectricCylinderCapacity;
     float* diel_cyn_ic_z = nullptr;
     float* diel_cyn_jc_z = nullptr;
     float* diel_cyn_radius_z = nullptr;
@@ -139,21 +139,21 @@ public:
     int pec_strip_no_z = 0;
 
     int PEC_cyn_no_x = 0;
-    int PEC_cyn_limit_x = 30;
+    int PEC_cyn_limit_x = kPecCylinderCapacity;
     float* PEC_cyn_jc_x = nullptr;
     float* PEC_cyn_kc_x = nullptr;
     float* PEC_cyn_radius_x = nullptr;
     int* PEC_cyn_is_x = nullptr;
     int* PEC_cyn_ie_x = nullptr;
     int PEC_cyn_no_y = 0;
-    int PEC_cyn_limit_y = 30;
+    int PEC_cyn_limit_y = kPecCylinderCapacity;
     float* PEC_cyn_ic_y = nullptr;
     float* PEC_cyn_kc_y = nullptr;
     float* PEC_cyn_radius_y = nullptr;
     int* PEC_cyn_js_y = nullptr;
     int* PEC_cyn_je_y = nullptr;
     int PEC_cyn_no_z = 0;
-    int PEC_cyn_limit_z = 30;
+    int PEC_cyn_limit_z = kPecCylinderCapacity;
     float* PEC_cyn_ic_z = nullptr;
     float* PEC_cyn_jc_z = nullptr;
     float* PEC_cyn_radius_z = nullptr;
@@ -161,7 +161,7 @@ public:
     int* PEC_cyn_ke_z = nullptr;
 
     int source_no = 0;
-    int source_limit = 50;
+    int source_limit = kSourceCapacity;
     int** source_prop = nullptr;    // [51][10]
     float** waveform_prop = nullptr; // [51][3]
 
@@ -169,24 +169,24 @@ public:
     int pml_layers = 6;
 
     int observe_no = 0;
-    int observe_limit = 50;
+    int observe_limit = kObservationCapacity;
     int** observe_prop = nullptr; // [51][7]
     int progress_point_1 = 0;
     int progress_point_2 = 0;
 
     int Res_no = 0;
-    int Res_limit = 30;
+    int Res_limit = kLumpedCapacity;
     int** Res_prop = nullptr; // [31][8]
     int Cap_no = 0;
-    int Cap_limit = 30;
+    int Cap_limit = kLumpedCapacity;
     int** Cap_prop = nullptr; // [31][8]
 
     int radiation_pattern_flag = 0;
     int radiation_pattern_freq_no = 0;
-    int radiation_pattern_freq_limit = 10;
+    int radiation_pattern_freq_limit = kPatternFrequencyCapacity;
     float* radiation_pattern_freq = nullptr;
     int radiation_pattern_cut_no = 0;
-    int radiation_pattern_cut_limit = 10;
+    int radiation_pattern_cut_limit = kPatternCutCapacity;
     int* radiation_pattern_cut = nullptr;
     int virtual_box_is = 0, virtual_box_ie = 0;
     int virtual_box_js = 0, virtual_box_je = 0;
@@ -194,7 +194,7 @@ public:
 
     int field_plot_flag = 0;
     int field_plot_no = 0;
-    int field_plot_limit = 20;
+    int field_plot_limit = kFieldPlotCapacity;
     int** field_plot_prop = nullptr; // [21][2]
     float* field_plot_freq = nullptr;
 

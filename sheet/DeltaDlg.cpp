@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DeltaDeleteDlg.h"
+#include "DeltaLists.h"
 #include "Format.h"
 #include "PageCheckRules.h"
 #include "Parameter.h"
@@ -25,7 +26,7 @@ bool SegmentFieldsHold(const std::vector<CString>& t)
     const int end = ReadIntText(t[1].c_str());
     // Compared as the float that will be stored.
     const float size = float(ReadRealText(t[2].c_str()));
-    return begin >= 0 && begin < 1000 && end >= 0 && end < 1000 && SizeInRange(size) && begin < end;
+    return begin >= 0 && begin < kMaxCells && end >= 0 && end < kMaxCells && SizeInRange(size) && begin < end;
 }
 
 } // namespace
@@ -53,71 +54,38 @@ END_MESSAGE_MAP()
 
 CDeltaDlg::CDeltaDlg() : CListPage(IDD_DELTA)
 {
-    struct Axis {
-        const char* caption;
-        int ids[9]; // Number, its Change, No, list, Begin, End, Size, Change, Delete
-        int* count;
-        int* err;
-        CString *no, *endingOf, *beginningOf, *expectedEnd;
-        int *begin, *end;
-        float* size;
-        int* (*mirrorCount)(CParameter&);
-        int* (*mirrorBegin)(CParameter&);
-        int* (*mirrorEnd)(CParameter&);
-        float* (*mirrorSize)(CParameter&);
-    };
-    const Axis axes[3] = {
-        {"Delta X",
-         {IDC_DELTA_X_NUMBER, IDC_DELTA_X_NUMBER_CHANGE, IDC_DELTA_X_NO, IDC_DELTA_X_LIST, IDC_DELTA_X_BEGIN,
-          IDC_DELTA_X_END, IDC_DELTA_X_SIZE, IDC_DELTA_X_CHANGE, IDC_DELTA_X_DELETE},
-         &m_deltaXCount, &m_errDeltaX, &m_strDeltaXNo, &m_strDeltaXEndingOf, &m_strDeltaXBeginningOf,
-         &m_strDeltaXExpectedEnd, m_deltaXBegin, m_deltaXEnd, m_deltaXSize,
-         [](CParameter& m) { return &m.m_deltaXCount; }, [](CParameter& m) { return m.m_deltaXBegin; },
-         [](CParameter& m) { return m.m_deltaXEnd; }, [](CParameter& m) { return m.m_deltaXSize; }},
-        {"Delta Y",
-         {IDC_DELTA_Y_NUMBER, IDC_DELTA_Y_NUMBER_CHANGE, IDC_DELTA_Y_NO, IDC_DELTA_Y_LIST, IDC_DELTA_Y_BEGIN,
-          IDC_DELTA_Y_END, IDC_DELTA_Y_SIZE, IDC_DELTA_Y_CHANGE, IDC_DELTA_Y_DELETE},
-         &m_deltaYCount, &m_errDeltaY, &m_strDeltaYNo, &m_strDeltaYEndingOf, &m_strDeltaYBeginningOf,
-         &m_strDeltaYExpectedEnd, m_deltaYBegin, m_deltaYEnd, m_deltaYSize,
-         [](CParameter& m) { return &m.m_deltaYCount; }, [](CParameter& m) { return m.m_deltaYBegin; },
-         [](CParameter& m) { return m.m_deltaYEnd; }, [](CParameter& m) { return m.m_deltaYSize; }},
-        {"Delta Z",
-         {IDC_DELTA_Z_NUMBER, IDC_DELTA_Z_NUMBER_CHANGE, IDC_DELTA_Z_NO, IDC_DELTA_Z_LIST, IDC_DELTA_Z_BEGIN,
-          IDC_DELTA_Z_END, IDC_DELTA_Z_SIZE, IDC_DELTA_Z_CHANGE, IDC_DELTA_Z_DELETE},
-         &m_deltaZCount, &m_errDeltaZ, &m_strDeltaZNo, &m_strDeltaZEndingOf, &m_strDeltaZBeginningOf,
-         &m_strDeltaZExpectedEnd, m_deltaZBegin, m_deltaZEnd, m_deltaZSize,
-         [](CParameter& m) { return &m.m_deltaZCount; }, [](CParameter& m) { return m.m_deltaZBegin; },
-         [](CParameter& m) { return m.m_deltaZEnd; }, [](CParameter& m) { return m.m_deltaZSize; }},
-    };
-    for (const Axis& a : axes) {
+    for (const DeltaList& a : kDeltaLists) {
         ListSpec s;
         s.caption = a.caption;
-        s.numberEditId = a.ids[0];
-        s.numberChangeId = a.ids[1];
-        s.noEditId = a.ids[2];
-        s.listBoxId = a.ids[3];
-        s.changeId = a.ids[7];
-        s.deleteId = a.ids[8];
+        s.numberEditId = a.ids.number;
+        s.numberChangeId = a.ids.numberChange;
+        s.noEditId = a.ids.no;
+        s.listBoxId = a.ids.list;
+        s.changeId = a.ids.change;
+        s.deleteId = a.ids.del;
         s.capacity = kDeltaCapacity;
         s.numberMin = 1;
         s.numberMax = kDeltaCapacity;
         s.numberRangeMessage = "Must be between 1 and 100";
         s.itemMessage = "The input parameters contain errors !!";
-        s.count = a.count;
-        s.errorCode = a.err;
-        s.errorItemNo = a.no;
+        s.count = &(this->*a.pageCount);
+        s.errorCode = &(this->*a.pageErrors.code);
+        s.errorItemNo = &(this->*a.pageErrors.no);
         s.fields = {
-            {a.ids[4], "%d", a.begin, nullptr, a.mirrorBegin, nullptr},
-            {a.ids[5], "%d", a.end, nullptr, a.mirrorEnd, nullptr},
-            {a.ids[6], "%6.3e", nullptr, a.size, nullptr, a.mirrorSize},
+            {a.ids.begin, "%d", this->*a.pageBegin, nullptr,
+             [&a](CParameter& m) { return static_cast<int*>(m.*a.mirrorBegin); }, nullptr},
+            {a.ids.end, "%d", this->*a.pageEnd, nullptr,
+             [&a](CParameter& m) { return static_cast<int*>(m.*a.mirrorEnd); }, nullptr},
+            {a.ids.size, "%6.3e", nullptr, this->*a.pageSize, nullptr,
+             [&a](CParameter& m) { return static_cast<float*>(m.*a.mirrorSize); }},
         };
-        s.mirrorCount = a.mirrorCount;
+        s.mirrorCount = [&a](CParameter& m) { return &(m.*a.mirrorCount); };
         s.itemCheck = &SegmentFieldsHold;
-        CString* no = a.no;
-        CString* endingOf = a.endingOf;
-        CString* beginningOf = a.beginningOf;
-        CString* expectedEnd = a.expectedEnd;
-        int* count = a.count;
+        CString* no = &(this->*a.pageErrors.no);
+        CString* endingOf = &(this->*a.pageErrors.endingOf);
+        CString* beginningOf = &(this->*a.pageErrors.beginningOf);
+        CString* expectedEnd = &(this->*a.pageErrors.expectedEnd);
+        int* count = &(this->*a.pageCount);
         s.pendingMessage = [=](int code) { return DeltaMessage(code, *no, *endingOf, *beginningOf, *expectedEnd); };
         s.pendingItem = [=](int code) {
             switch (code) {

@@ -3,6 +3,7 @@
 // locked. The segment-table check runs after OK on the page and on the View button's mirror.
 #pragma once
 
+#include "Capacities.h"
 #include "ListPage.h"
 #include "ParameterErrors.h"
 
@@ -17,27 +18,27 @@ public:
     CString m_strDeltaXEndingOf;
     CString m_strDeltaXBeginningOf;
     CString m_strDeltaXExpectedEnd;
-    int m_deltaXBegin[101] = {};
-    int m_deltaXEnd[101] = {};
-    float m_deltaXSize[101] = {};
+    int m_deltaXBegin[kDeltaCapacity + 1] = {};
+    int m_deltaXEnd[kDeltaCapacity + 1] = {};
+    float m_deltaXSize[kDeltaCapacity + 1] = {};
     int m_deltaXCount = 0;
     CString m_strDeltaYNo;
     int m_errDeltaY = 0;
     CString m_strDeltaYEndingOf;
     CString m_strDeltaYBeginningOf;
     CString m_strDeltaYExpectedEnd;
-    int m_deltaYBegin[101] = {};
-    int m_deltaYEnd[101] = {};
-    float m_deltaYSize[101] = {};
+    int m_deltaYBegin[kDeltaCapacity + 1] = {};
+    int m_deltaYEnd[kDeltaCapacity + 1] = {};
+    float m_deltaYSize[kDeltaCapacity + 1] = {};
     int m_deltaYCount = 0;
     CString m_strDeltaZNo;
     int m_errDeltaZ = 0;
     CString m_strDeltaZEndingOf;
     CString m_strDeltaZBeginningOf;
     CString m_strDeltaZExpectedEnd;
-    int m_deltaZBegin[101] = {};
-    int m_deltaZEnd[101] = {};
-    float m_deltaZSize[101] = {};
+    int m_deltaZBegin[kDeltaCapacity + 1] = {};
+    int m_deltaZEnd[kDeltaCapacity + 1] = {};
+    float m_deltaZSize[kDeltaCapacity + 1] = {};
     int m_deltaZCount = 0;
 
 protected:
@@ -66,8 +67,6 @@ protected:
 };
 
 // ---- the segment-table check ----
-
-inline constexpr int kDeltaCapacity = 100;
 
 // The first failure of an axis' segments, code 0 when they pass. Codes: 1 count not 1..100;
 // 2 Begin and End both 0, 3 Size 0, 8 Begin not less than End (item `item`, in list order, 2

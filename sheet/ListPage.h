@@ -37,11 +37,12 @@ CString LosslessRealText(const CString& shown, float value);
 
 // ---- the list line ----
 
-// A line of a list box: the column texts joined by single tabs, no tab at the end.
+// A line of a list box: the column texts joined by single tabs, no tab at the end. Every list
+// line of every page is built by it, from the page's description of its fields.
 class CListMakeStr {
 public:
     explicit CListMakeStr(std::vector<CString> columns);
-    virtual ~CListMakeStr();
+    ~CListMakeStr();
     void MakeStr(CString& line) const;
 
 private:
@@ -85,14 +86,14 @@ struct ListField {
     int* ints;          // the page's array of an int field (1-based), or null
     float* reals;       // the page's array of a real field, or null
     // The field's array in the sheet's mirror.
-    int* (*mirrorInts)(CParameter&) = nullptr;
-    float* (*mirrorReals)(CParameter&) = nullptr;
+    std::function<int*(CParameter&)> mirrorInts = nullptr;
+    std::function<float*(CParameter&)> mirrorReals = nullptr;
     // A selector field (editId is then a one-line list box); its arrays are reached through it.
     std::shared_ptr<const ListChoice> choice = nullptr;
     // The arrays beyond the first that the field's value lives in (a selector's second array),
     // shifted on a delete and mirrored with it.
     std::vector<int*> moreInts = {};
-    std::vector<int* (*)(CParameter&)> moreMirrorInts = {};
+    std::vector<std::function<int*(CParameter&)>> moreMirrorInts = {};
     // In place of the format: the text of a real value in the line and the edit.
     std::function<CString(double value)> realText = nullptr;
     // In place of the lossless text of the real: what item n's edit shows.
@@ -125,7 +126,7 @@ struct ListSpec {
     // Arrays each item carries that have no edit and no column (editId and format unused):
     // zeroed when the list grows, moved on Delete, written to the mirror.
     std::vector<ListField> hiddenFields;
-    int* (*mirrorCount)(CParameter&) = nullptr;
+    std::function<int*(CParameter&)> mirrorCount = nullptr;
 
     // The item check on the texts of the item edits, in field order; all must hold.
     std::function<bool(const std::vector<CString>& texts)> itemCheck;

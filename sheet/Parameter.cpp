@@ -3,11 +3,10 @@
 #include <memory>
 
 #include "ListPage.h"
-#include "ParameterPages.h"
+#include "PageNumbers.h"
 #include "ParameterViewDlg.h"
 #include "QuintaraRes.h"
 #include "Resource.h"
-#include "ViewChecks.h"
 
 BEGIN_MESSAGE_MAP(CParameter, CPropertySheet)
     ON_BN_CLICKED(IDC_SHEET_VIEW, OnView)
@@ -67,7 +66,7 @@ void CParameter::OnView()
             SetActivePage(active);
     }
 
-    const ViewFailure failure = CheckForView(*this);
+    const ViewFailure failure = m_checkForView ? m_checkForView(*this) : ViewFailure{};
     if (failure.page != 0) {
         MessageBox(failure.text.c_str(), failure.caption.c_str(), MB_ICONERROR);
         // A page not built yet cannot come forward; the sheet stays where it is.
@@ -77,6 +76,7 @@ void CParameter::OnView()
     }
     // Large (every list at full capacity): on the heap, not on the sheet's stack frame.
     auto view = std::make_unique<CParameterViewDlg>();
-    FillStructuralView(*this, *view);
+    if (m_fillStructuralView)
+        m_fillStructuralView(*this, *view);
     view->DoModal();
 }

@@ -13,6 +13,7 @@
 #include "FDTDParameterDlg.h"
 #include "LayerAccess.h"
 #include "ParamFileBuilder.h"
+#include "ObservationDlg.h"
 #include "ParameterPages.h"
 #include "ReadPar.h"
 #include "Resource.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "DeltaDlg.h"
-#include "DeltaMakeStr.h"
 #include "ListPage.h"
 
 namespace {
@@ -74,7 +73,7 @@ TEST(TypedNumbers, EditTextsKeepEveryStoredValue)
 TEST(ListLine, ColumnsJoinedByTabsWithNoTabAtTheEnd)
 {
     CString line = "old";
-    CDeltaMakeStr("3", "10", "20", "1.000e-03").MakeStr(line);
+    CListMakeStr({"3", "10", "20", "1.000e-03"}).MakeStr(line);
     EXPECT_EQ(line, "3\t10\t20\t1.000e-03");
     CListMakeStr({"1"}).MakeStr(line);
     EXPECT_EQ(line, "1");

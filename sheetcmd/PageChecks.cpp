@@ -9,7 +9,6 @@
 #include "NormalDielectricDlg.h"
 #include "NormalPECDlg.h"
 #include "ObservationDlg.h"
-#include "OutputPageChecks.h"
 #include "PECStripDlg.h"
 #include "ParameterPages.h"
 #include "RadiationPatternDlg.h"
@@ -32,15 +31,15 @@ bool CheckDomain(const ParameterSheetPass& pass, CParameterErrors& errors)
     const auto outside = [](int v, int lo, int hi) { return v < lo || v > hi; };
     int code = 0;
     // The solver needs two cells on each axis.
-    if (outside(d->m_imax, 2, 1000))
+    if (outside(d->m_imax, 2, kMaxCells))
         code = 1;
-    else if (outside(d->m_jmax, 2, 1000))
+    else if (outside(d->m_jmax, 2, kMaxCells))
         code = 2;
-    else if (outside(d->m_kmax, 2, 1000))
+    else if (outside(d->m_kmax, 2, kMaxCells))
         code = 3;
-    else if (outside(d->m_nmax, 1, 1000000))
+    else if (outside(d->m_nmax, 1, kMaxTimeSteps))
         code = 4;
-    else if ((d->m_imax + 1) * (d->m_jmax + 1) * (d->m_kmax + 1) > 666666)
+    else if ((d->m_imax + 1) * (d->m_jmax + 1) * (d->m_kmax + 1) > kMaxGridNodes)
         code = 5;
     if (code != 0) {
         errors.m_errDomain = code;
@@ -52,7 +51,7 @@ bool CheckDomain(const ParameterSheetPass& pass, CParameterErrors& errors)
 bool CheckPmlLayers(const ParameterSheetPass& pass, CParameterErrors& errors)
 {
     const CDomainDlg* d = Domain(pass);
-    if (!d || d->m_pmlLayers <= 12)
+    if (!d || d->m_pmlLayers <= kMaxPmlLayers)
         return true;
     errors.m_errPMLLayers = 1;
     return false;

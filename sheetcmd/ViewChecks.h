@@ -3,24 +3,13 @@
 // the strips of the three axes merged into one list of eight-corner items.
 #pragma once
 
-#include <string>
+#include "Parameter.h"
 
-#include "Types.h"
-
-class CParameter;
 class CParameterViewDlg;
-
-// The first failing test: the page to bring forward (1-based), the caption and the text of its
-// message. Page 0: every test passed.
-struct ViewFailure {
-    int page = 0;
-    std::string caption;
-    std::string text;
-};
 
 // The tests in their order, stopping at the first failure. An axis's cell-size segments that
 // pass their item and rank tests are written back into the mirror sorted by Begin.
-ViewFailure CheckForView(CParameter& mirror);
+ViewFailure CheckForView(ParameterMirror& mirror);
 
 // The Structural View's data block from the mirror, the segments as they stand now.
-void FillStructuralView(const CParameter& mirror, CParameterViewDlg& dlg);
+void FillStructuralView(const ParameterMirror& mirror, CParameterViewDlg& dlg);

@@ -7,28 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "PageNumbers.h"
 #include "Parameter.h"
 #include "ParameterErrors.h"
 
 class CReadPar;
-
-// Page numbers (1-based, the order of the sheet's pages).
-enum ParameterPage {
-    PAGE_DOMAIN = 1,
-    PAGE_DELTA,
-    PAGE_SOURCE,
-    PAGE_NORMAL_DIELECTRIC,
-    PAGE_CYLINDRICAL_DIELECTRIC,
-    PAGE_NORMAL_PEC,
-    PAGE_PEC_STRIP,
-    PAGE_CYLINDRICAL_PEC,
-    PAGE_DEVICE,
-    PAGE_OBSERVATION,
-    PAGE_RADIATION_PATTERN,
-    PAGE_FIELD_PLOT,
-};
-inline constexpr int kMainSheetPages = 12;
-inline constexpr int kReferenceSheetPages = 10;
 
 struct ParameterPageRow {
     int number;
@@ -68,14 +51,6 @@ private:
 
 // The mirror: every block from the set, as the pages receive it (lists 1-based).
 void FillMirror(CParameter& sheet, const CReadPar& set);
-
-// A Gaussian pulse of width T (s) around f0 (GHz) as the band that the Source page shows, in
-// GHz: the half width B = sqrt(-ln 0.001) / 3.14159 / T / 1e9 around f0, or 0 to B for f0 = 0.
-void SourceBand(float pulseWidth, float centreFrequency, float& start, float& stop);
-
-// The set's two progress points from the per-item flags (1-based, items 1 to count): the first
-// two flagged items in ascending order, 0 for a slot that gets none; a third flag has no slot.
-void ProgressPointsFromFlags(const int* flags, int count, int& point1, int& point2);
 
 // The dielectric kinds in the writer's order: boxes, then cylinders normal to X, Y and Z.
 void RebuildDielectricKinds(CReadPar& set);

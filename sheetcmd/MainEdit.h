@@ -1,7 +1,7 @@
 // Parameter > Main > Edit and Parameter > Reference > Edit: a circuit's parameter sheet, shown
 // again at the failing page until every list passes or the user cancels, then the circuit's
 // file written, the document's flags set and the layout shown reloaded. The commands reach the
-// view, the document and the frame only through ParameterEditHost, so sheet/ needs nothing of
+// view, the document and the frame only through ParameterEditHost, so sheetcmd/ needs nothing of
 // app/.
 #pragma once
 

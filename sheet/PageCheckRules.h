@@ -1,7 +1,14 @@
-// Conditions the checks after OK of several structure lists share.
+// The checks after OK of the lists, one convention for every page: each page declares
+// `bool Check<Page>Page(const page&, int imax, int jmax, int kmax, CParameterErrors&)` beside
+// itself and builds it on CheckList, which stores the code and the item's number of the first
+// failure in the pending errors. Here are that engine and the conditions several lists share.
 #pragma once
 
 #include <cmath>
+#include <functional>
+
+#include "Capacities.h"
+#include "Types.h"
 
 // A box of cell indices: first and last along X, Y and Z.
 struct BoxRanges {
@@ -44,11 +51,24 @@ inline bool FrequencyFitsHertz(double ghz)
     return f > 0.0f && double(f) <= kHighestFrequency;
 }
 
-// Every index in 0..999 and within its axis' cell count, every range in order.
-inline bool IndexInDomain(int v, int max) { return v >= 0 && v <= 999 && v <= max; }
+// Every index a cell of the grid (0 .. kMaxCells - 1) and within its axis' cell count, every range in order.
+inline bool IndexInDomain(int v, int max) { return v >= 0 && v < kMaxCells && v <= max; }
 inline bool BoxInDomain(const BoxRanges& b, int imax, int jmax, int kmax)
 {
     return IndexInDomain(b.is, imax) && IndexInDomain(b.ie, imax) && IndexInDomain(b.js, jmax) &&
            IndexInDomain(b.je, jmax) && IndexInDomain(b.ks, kmax) && IndexInDomain(b.ke, kmax) && b.is <= b.ie &&
            b.js <= b.je && b.ks <= b.ke;
 }
+
+// A list's count in 0..capacity (else code 1, text ""), then items 1..count in order: the first
+// item whose code is not 0 stores that code and its number. Conditions are written as failures,
+// so a value that is no finite number fails them.
+bool CheckList(int count, int capacity, int& code, CString& no, const std::function<int(int n)>& codeOf);
+
+inline bool SingleCell(const BoxRanges& b) { return b.is == b.ie && b.js == b.je && b.ks == b.ke; }
+
+// Codes 2 to 6 of a source or an observation point: an axis 0..0 (2, 3, 4), a single cell (5),
+// outside the domain (6).
+int PlacedBoxCode(const BoxRanges& b, int imax, int jmax, int kmax);
+
+inline bool PositiveFrequency(float f) { return f > 0.0f && std::isfinite(f); }
