@@ -6,9 +6,6 @@
 #include "ListPage.h"
 #include "ParameterErrors.h"
 
-// The name the page's tests know for a list's capacity (kPecStripCapacity).
-inline constexpr int kPecStripPageCapacity = kPecStripCapacity;
-
 class CPECStripDlg : public CListPage {
 public:
     CPECStripDlg();

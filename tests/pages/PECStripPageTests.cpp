@@ -316,7 +316,7 @@ TEST_F(PECStripPageTest, TheChecksAfterOkOfTheThreeLists)
             if (r.count != -2)
                 *Count(p, r.list) = r.count;
             // A longer list holds copies of strip 2.
-            for (int n = 3; n <= std::min(r.count, kPecStripPageCapacity); ++n)
+            for (int n = 3; n <= std::min(r.count, kPecStripCapacity); ++n)
                 for (int f = 0; f < 5; ++f)
                     Field(p, r.list, f)[n] = r.strip[size_t(f)];
         });
