@@ -241,13 +241,7 @@ ListSpec CylinderListSpec(const L& l, Page& page)
 {
     constexpr bool material = L::kReals > 3;
     ListSpec s;
-    s.caption = l.caption;
-    s.numberEditId = l.ids.number;
-    s.numberChangeId = l.ids.numberChange;
-    s.noEditId = l.ids.no;
-    s.listBoxId = l.ids.list;
-    s.changeId = l.ids.change;
-    s.deleteId = l.ids.del;
+    SetListControls(s, l.caption, l.ids);
     s.capacity = L::kCapacity;
     s.numberMin = 1;
     s.numberMax = L::kCapacity;

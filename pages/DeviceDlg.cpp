@@ -51,13 +51,7 @@ CDeviceDlg::CDeviceDlg() : CListPage(IDD_DEVICE)
 {
     for (const LumpedList& d : kLumpedLists) {
         ListSpec s;
-        s.caption = d.caption;
-        s.numberEditId = d.ids.number;
-        s.numberChangeId = d.ids.numberChange;
-        s.noEditId = d.ids.no;
-        s.listBoxId = d.ids.list;
-        s.changeId = d.ids.change;
-        s.deleteId = d.ids.del;
+        SetListControls(s, d.caption, d.ids);
         s.capacity = kLumpedCapacity;
         s.numberMin = 1;
         s.numberMax = kLumpedCapacity;

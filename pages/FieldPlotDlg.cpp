@@ -50,13 +50,7 @@ CFieldPlotDlg::CFieldPlotDlg() : CListPage(IDD_FIELD_PLOT)
 {
     const FieldPlotList& l = kFieldPlotList;
     ListSpec s;
-    s.caption = l.caption;
-    s.numberEditId = l.ids.number;
-    s.numberChangeId = l.ids.numberChange;
-    s.noEditId = l.ids.no;
-    s.listBoxId = l.ids.list;
-    s.changeId = l.ids.change;
-    s.deleteId = l.ids.del;
+    SetListControls(s, l.caption, l.ids);
     s.capacity = kFieldPlotCapacity;
     s.numberMin = 1;
     s.numberMax = kFieldPlotCapacity;

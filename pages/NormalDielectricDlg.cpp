@@ -19,13 +19,7 @@ CNormalDielectricDlg::CNormalDielectricDlg() : CListPage(IDD_NORMAL_DIELECTRIC)
 {
     const DielectricBoxList& l = kDielectricBoxList;
     ListSpec s;
-    s.caption = l.caption;
-    s.numberEditId = l.number;
-    s.numberChangeId = l.numberChange;
-    s.noEditId = l.no;
-    s.listBoxId = l.list;
-    s.changeId = l.change;
-    s.deleteId = l.del;
+    SetListControls(s, l.caption, l);
     s.capacity = kDielectricBoxCapacity;
     s.numberMin = 1;
     s.numberMax = kDielectricBoxCapacity;

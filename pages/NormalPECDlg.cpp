@@ -56,13 +56,7 @@ ListSpec CNormalPECDlg::SolidList()
 {
     const PecSolidList& l = kPecSolidList;
     ListSpec s;
-    s.caption = l.caption;
-    s.numberEditId = l.number;
-    s.numberChangeId = l.numberChange;
-    s.noEditId = l.no;
-    s.listBoxId = l.list;
-    s.changeId = l.change;
-    s.deleteId = l.del;
+    SetListControls(s, l.caption, l);
     s.capacity = kPecBoxCapacity;
     s.numberMin = 1;
     s.numberMax = kPecBoxCapacity;

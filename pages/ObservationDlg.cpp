@@ -42,13 +42,7 @@ CObservationDlg::CObservationDlg() : CListPage(IDD_OBSERVATION)
 {
     const ObservationList& l = kObservationList;
     ListSpec s;
-    s.caption = l.caption;
-    s.numberEditId = l.number;
-    s.numberChangeId = l.numberChange;
-    s.noEditId = l.no;
-    s.listBoxId = l.list;
-    s.changeId = l.change;
-    s.deleteId = l.del;
+    SetListControls(s, l.caption, l);
     s.capacity = kObservationCapacity;
     s.numberMin = 1;
     s.numberMax = kObservationCapacity;

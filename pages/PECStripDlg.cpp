@@ -32,13 +32,7 @@ CPECStripDlg::CPECStripDlg() : CListPage(IDD_PEC_STRIP)
     for (int axis = 0; axis < 3; ++axis) {
         const StripList& l = kStripLists[axis];
         ListSpec s;
-        s.caption = l.caption;
-        s.numberEditId = l.ids.number;
-        s.numberChangeId = l.ids.numberChange;
-        s.noEditId = l.ids.no;
-        s.listBoxId = l.ids.list;
-        s.changeId = l.ids.change;
-        s.deleteId = l.ids.del;
+        SetListControls(s, l.caption, l.ids);
         s.capacity = kPecStripCapacity;
         s.numberMin = 1;
         s.numberMax = kPecStripCapacity;

@@ -43,13 +43,7 @@ END_MESSAGE_MAP()
 CRadiationPatternDlg::CRadiationPatternDlg() : CListPage(IDD_RADIATION_PATTERN)
 {
     const auto controls = [this](ListSpec& s, const auto& l) {
-        s.caption = l.caption;
-        s.numberEditId = l.ids.number;
-        s.numberChangeId = l.ids.numberChange;
-        s.noEditId = l.ids.no;
-        s.listBoxId = l.ids.list;
-        s.changeId = l.ids.change;
-        s.deleteId = l.ids.del;
+        SetListControls(s, l.caption, l.ids);
         s.count = &(this->*l.pageCount);
         s.errorCode = &(this->*l.pageErr);
         s.errorItemNo = &(this->*l.pageNo);

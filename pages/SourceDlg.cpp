@@ -61,13 +61,7 @@ CSourceDlg::CSourceDlg() : CListPage(IDD_SOURCE)
 {
     const SourceList& l = kSourceList;
     ListSpec s;
-    s.caption = l.caption;
-    s.numberEditId = l.ids.number;
-    s.numberChangeId = l.ids.numberChange;
-    s.noEditId = l.ids.no;
-    s.listBoxId = l.ids.list;
-    s.changeId = l.ids.change;
-    s.deleteId = l.ids.del;
+    SetListControls(s, l.caption, l.ids);
     s.capacity = kSourceCapacity;
     s.numberMin = 1;
     s.numberMax = kSourceLimit;

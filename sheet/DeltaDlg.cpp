@@ -56,13 +56,7 @@ CDeltaDlg::CDeltaDlg() : CListPage(IDD_DELTA)
 {
     for (const DeltaList& a : kDeltaLists) {
         ListSpec s;
-        s.caption = a.caption;
-        s.numberEditId = a.ids.number;
-        s.numberChangeId = a.ids.numberChange;
-        s.noEditId = a.ids.no;
-        s.listBoxId = a.ids.list;
-        s.changeId = a.ids.change;
-        s.deleteId = a.ids.del;
+        SetListControls(s, a.caption, a.ids);
         s.capacity = kDeltaCapacity;
         s.numberMin = 1;
         s.numberMax = kDeltaCapacity;

@@ -175,6 +175,20 @@ struct ListSpec {
     std::function<bool(int row, const std::vector<CString>& texts)> rowCheck;
 };
 
+// The caption and the six controls of a list from its description, whose ids carry the names
+// number, numberChange, no, list, change and del.
+template <class Ids>
+void SetListControls(ListSpec& s, const char* caption, const Ids& ids)
+{
+    s.caption = caption;
+    s.numberEditId = ids.number;
+    s.numberChangeId = ids.numberChange;
+    s.noEditId = ids.no;
+    s.listBoxId = ids.list;
+    s.changeId = ids.change;
+    s.deleteId = ids.del;
+}
+
 // ---- the page ----
 
 class CListPage : public CPropertyPage {
