@@ -5,7 +5,7 @@
 
 #include <sys/stat.h>
 
-#include "AllocationPeak.h"
+#include "AllocationHooks.h"
 #include "PostFiles.h"
 #include "PostProcessing.h"
 #include "PostTestSupport.h"

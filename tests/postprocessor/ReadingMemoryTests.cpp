@@ -1,65 +1,25 @@
 // The memory the viewer's reading takes: within a small factor of the file's size, whatever the
-// file's first line claims. Allocations are counted through operator new while a test reads.
+// file's first line claims. Allocations are counted through the test hook on operator new
+// while a test reads.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <malloc.h>
-#include <new>
+#include <cstdio>
 
+#include "AllocationHooks.h"
 #include "Format.h"
 #include "PlotData.h"
 #include "TestSupport.h"
 
 namespace {
 
-std::atomic<bool> counting{false};
-std::atomic<long long> current{0};
-std::atomic<long long> peak{0};
-
-void* Counted(std::size_t n)
-{
-    void* p = std::malloc(n ? n : 1);
-    if (!p)
-        throw std::bad_alloc();
-    if (counting) {
-        const long long now = current += (long long)malloc_usable_size(p);
-        long long old = peak;
-        while (now > old && !peak.compare_exchange_weak(old, now)) {
-        }
-    }
-    return p;
-}
-
-void Release(void* p) noexcept
-{
-    if (p && counting)
-        current -= (long long)malloc_usable_size(p);
-    std::free(p);
-}
-
 // The peak of the bytes allocated and not yet freed while `read` runs.
 template <typename F>
 long long PeakWhile(F read)
 {
-    current = 0;
-    peak = 0;
-    counting = true;
+    const AllocationPeak peak;
     read();
-    counting = false;
-    return peak;
+    return static_cast<long long>(peak.Peak());
 }
-
-} // namespace
-
-void* operator new(std::size_t n) { return Counted(n); }
-void* operator new[](std::size_t n) { return Counted(n); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
-
-namespace {
 
 struct MemoryCase {
     const char* name;

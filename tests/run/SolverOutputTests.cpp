@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "AllocationPeak.h"
+#include "AllocationHooks.h"
 #include "FileUtil.h"
 #include "ResultFiles.h"
 #include "SolverOutput.h"

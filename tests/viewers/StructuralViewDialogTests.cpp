@@ -3,7 +3,7 @@
 // switches, a domain with no cells along an axis, and a table that cannot be made.
 #include <cmath>
 
-#include "FailingAllocations.h"
+#include "AllocationHooks.h"
 #include "StructuralViewFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "AllocationPeak.h"
+#include "AllocationHooks.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -12,8 +12,16 @@ std::atomic<long long> g_base{0};
 std::atomic<long long> g_peak{0};
 std::atomic<bool> g_counting{false};
 
+std::atomic<std::size_t> g_limit{0}; // 0: no limit
+std::atomic<int> g_failures{0};
+
 void* Allocate(std::size_t n)
 {
+    const std::size_t limit = g_limit.load();
+    if (limit != 0 && n >= limit) {
+        ++g_failures;
+        return nullptr;
+    }
     void* p = std::malloc(n ? n : 1);
     if (!p)
         return nullptr;
@@ -52,6 +60,22 @@ std::size_t AllocationPeak::Peak() const
 {
     const long long above = g_peak.load() - g_base.load();
     return above > 0 ? static_cast<std::size_t>(above) : 0;
+}
+
+FailAllocationsFrom::FailAllocationsFrom(std::size_t bytes)
+{
+    g_failures = 0;
+    g_limit = bytes;
+}
+
+FailAllocationsFrom::~FailAllocationsFrom()
+{
+    g_limit = 0;
+}
+
+int FailAllocationsFrom::Failures()
+{
+    return g_failures.load();
 }
 
 // Every plain form is replaced, so that memory from one family is never freed by another.
