@@ -8,6 +8,7 @@
 #include "PageCheckRules.h"
 #include "Parameter.h"
 #include "Resource.h"
+#include "SParameters.h"
 #include "SourceDeleteDlg.h"
 #include "SourceList.h"
 
@@ -186,7 +187,7 @@ void SourceBand(float pulseWidth, float centreFrequency, float& start, float& st
 {
     // A width that is no positive number has no band; it shows as a band of no width.
     const double T = pulseWidth;
-    const float B = T > 0.0 && std::isfinite(T) ? float(std::sqrt(-std::log(0.001)) / 3.14159 / T / 1e9) : 0.0f;
+    const float B = T > 0.0 && std::isfinite(T) ? PulseBandHalfWidth(pulseWidth) : 0.0f;
     if (centreFrequency == 0.0f) {
         start = 0.0f;
         stop = B;

@@ -8,6 +8,7 @@
 
 #include "FileUtil.h"
 #include "Format.h"
+#include "SParameters.h"
 #include "SolverOutput.h"
 
 namespace {
@@ -292,7 +293,7 @@ bool SourceBand(const ResultTiming& timing, double& lo, double& hi)
 {
     if (!timing.known || !(timing.T > 0))
         return false;
-    const double B = std::sqrt(-std::log(0.001)) / 3.14159 / double(timing.T) / 1e9;
+    const double B = PulseBandHalfWidth(timing.T);
     lo = timing.f0 == 0 ? 0.0 : double(timing.f0) - B;
     hi = timing.f0 == 0 ? B : double(timing.f0) + B;
     return std::isfinite(lo) && std::isfinite(hi) && hi > lo;
