@@ -628,8 +628,10 @@ bool Pass::run()
 
 } // namespace
 
-CReadPar::CReadPar(CString fileName) : file_name(std::move(fileName))
+CReadPar::CReadPar(CString fileName, std::string* bytesRead) : file_name(std::move(fileName))
 {
+    if (bytesRead)
+        bytesRead->clear();
     // Both passes run over one reading of the file, so a file that changes or vanishes between
     // them cannot leave a set that is half one file and half another.
     std::string text;
@@ -659,6 +661,8 @@ CReadPar::CReadPar(CString fileName) : file_name(std::move(fileName))
     if (!Pass(*this, text, true).run())
         return;
     read_status = READ_WHOLE;
+    if (bytesRead)
+        *bytesRead = std::move(text);
 }
 
 CReadPar::CReadPar(CString fileName, DefaultSet) : file_name(std::move(fileName))

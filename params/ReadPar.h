@@ -15,7 +15,9 @@ public:
     // holds only what was read before the failing check.
     enum ReadStatus { READ_WHOLE = 0, READ_DEFAULT = 1, READ_STOPPED = 2 };
 
-    explicit CReadPar(CString fileName);
+    // `bytesRead`, when given, receives the file's contents that a set read whole was made of
+    // (nothing for any other set), so that a caller can pass on exactly what it checked.
+    explicit CReadPar(CString fileName, std::string* bytesRead = nullptr);
     // The default set bound to the file name, whatever the file holds; nothing is read.
     struct DefaultSet {};
     CReadPar(CString fileName, DefaultSet);

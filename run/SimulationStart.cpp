@@ -1,9 +1,12 @@
 #include "SimulationStart.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
 
 #include "CircuitMatch.h"
 #include "FileUtil.h"
+#include "Format.h"
 #include "MessageBox.h"
 #include "ProgressDlg.h"
 #include "ReadPar.h"
@@ -24,21 +27,44 @@ std::string NotWritten(const std::string& file)
     return file + " could not be written !!";
 }
 
+// Clears the read-only bit and deletes the file; true when nothing of that name is left.
+bool RemoveEarlierFile(const std::string& file)
+{
+    SetFileAttributesNormal(file);
+    DeleteFile(file);
+    struct stat st;
+    return ::lstat(file.c_str(), &st) != 0 && errno == ENOENT;
+}
+
 struct Circuit {
-    const char* file;       // its parameter file
+    const char* file;         // its parameter file
     const CReadPar& par;
-    const char* resultFile; // where its run's rows go
-    int mainCircuit;        // the progress dialog's circuit code: 1 main, 0 reference
+    const std::string& bytes; // what the set was read from: the run gets exactly these
+    const char* resultFile;   // where its run's rows go
+    int mainCircuit;          // the progress dialog's circuit code: 1 main, 0 reference
     int chosen;
+    const char* name;         // in the message of a stopped run
 };
 
-// One run and its conversion. Answers the message of the failure that ends the command, or ""
-// when the result file was written.
-std::string RunCircuit(const Circuit& c, const CReadPar& main, int nmaxRun,
-                       const SimulationStartOptions& options)
+// How one run ended: a failure that ends the command (its message), a stop (the last complete
+// step, after the conversion), or a converted complete run.
+struct RunEnd {
+    std::string failure;
+    bool stopped = false;
+    int lastStep = -1;
+};
+
+// One run and its conversion.
+RunEnd RunCircuit(const Circuit& c, const CReadPar& main, int nmaxRun, const SimulationStartOptions& options)
 {
+    RunEnd end;
+    auto fail = [&end](std::string message) {
+        end.failure = std::move(message);
+        return end;
+    };
+
     if (!ResetLastStep("output_no.dat"))
-        return NotWritten("output_no.dat");
+        return fail(NotWritten("output_no.dat"));
 
     CProgressDlg dlg;
     dlg.m_nmax = c.par.nmax;
@@ -49,27 +75,28 @@ std::string RunCircuit(const Circuit& c, const CReadPar& main, int nmaxRun,
     if (options.runProcedure)
         dlg.m_runProcedure = options.runProcedure;
 
+    // The run gets the set that was read and checked, whatever has been written to the circuit
+    // file since: the result file's header is made of that set.
     SetFileAttributesNormal("in_par.dat");
     SetFileAttributesNormal(c.file);
     DeleteFile("in_par.dat");
-    if (!CopyFile(c.file, "in_par.dat", false))
-        return NotWritten("in_par.dat");
-    // Only this run's own rows may be converted, never those of an earlier run.
-    SetFileAttributesNormal("output.dat");
-    DeleteFile("output.dat");
-    if (FileExists("output.dat") || DirectoryExists("output.dat"))
-        return NotWritten("output.dat");
+    if (!ReplaceFileContents("in_par.dat", c.bytes))
+        return fail(NotWritten("in_par.dat"));
+    // Only this run's own files may be converted or shown, never those of an earlier run.
+    for (const char* earlier : {"output.dat", "pattern.dat", "current.dat"})
+        if (!RemoveEarlierFile(earlier))
+            return fail(NotWritten(earlier));
 
     dlg.m_mainCircuit = c.mainCircuit;
     dlg.DoModal();
     // A failed run's rows would replace good results with a header and zero rows.
     // When the log itself could not be written, it is the cause the user can act on.
     if (dlg.m_finished != 1 && dlg.m_stopped != 1)
-        return dlg.m_logNotWritten ? NotWritten("debug.log") : kRunFailed;
+        return fail(dlg.m_logNotWritten ? NotWritten("debug.log") : kRunFailed);
 
     int lastStep = -1;
     if (!ReadLastStep("output_no.dat", lastStep))
-        return NotWritten("output_no.dat");
+        return fail(NotWritten("output_no.dat"));
 
     ResultFileHeader header;
     header.nmaxRun = nmaxRun;
@@ -82,8 +109,10 @@ std::string RunCircuit(const Circuit& c, const CReadPar& main, int nmaxRun,
     }
     const std::string failed = WriteResultFile("output.dat", c.resultFile, header, c.par.nmax, lastStep);
     if (!failed.empty())
-        return NotWritten(failed);
-    return {};
+        return fail(NotWritten(failed));
+    end.stopped = dlg.m_stopped == 1;
+    end.lastStep = lastStep;
+    return end;
 }
 
 } // namespace
@@ -100,8 +129,10 @@ void RunSimulationStart(SimulationHost& host, const SimulationStartOptions& opti
     if (!host.SaveLayout())
         return;
 
-    CReadPar main("in_par_m.dat");
-    CReadPar reference("in_par_r.dat");
+    std::string mainBytes;
+    std::string referenceBytes;
+    CReadPar main("in_par_m.dat", &mainBytes);
+    CReadPar reference("in_par_r.dat", &referenceBytes);
     // A stopped read has shown its message; what it holds is not the file's set.
     if (main.read_status == CReadPar::READ_STOPPED || reference.read_status == CReadPar::READ_STOPPED)
         return;
@@ -120,8 +151,8 @@ void RunSimulationStart(SimulationHost& host, const SimulationStartOptions& opti
 
     // The reference circuit runs first.
     const Circuit circuits[2] = {
-        {"in_par_r.dat", reference, "output_r.dat", 0, option.m_referenceCircuit},
-        {"in_par_m.dat", main, "output_m.dat", 1, option.m_mainCircuit},
+        {"in_par_r.dat", reference, referenceBytes, "output_r.dat", 0, option.m_referenceCircuit, "Reference Circuit"},
+        {"in_par_m.dat", main, mainBytes, "output_m.dat", 1, option.m_mainCircuit, "Main Circuit"},
     };
     // The default set of a missing file is no circuit to run.
     for (const Circuit& c : circuits)
@@ -135,13 +166,19 @@ void RunSimulationStart(SimulationHost& host, const SimulationStartOptions& opti
     for (const Circuit& c : circuits) {
         if (c.chosen != 1)
             continue;
-        failure = RunCircuit(c, main, nmaxRun, options);
+        const RunEnd end = RunCircuit(c, main, nmaxRun, options);
+        failure = end.failure;
+        // A stop ends the whole command: a circuit run after it would be compared with rows
+        // that end in zeros.
+        if (failure.empty() && end.stopped)
+            failure = Fmt("%s simulation stopped at step %d !!", c.name, end.lastStep);
         if (!failure.empty())
             break;
     }
     host.MinimiseFrame(false);
 
-    // After a failure no further circuit ran and the flags stay as they were.
+    // After a failure or a stop no further circuit ran, and the flags stay as they were: a
+    // stopped run's rows are no complete result.
     if (!failure.empty()) {
         AfxMessageBox(failure, MB_OK);
         return;

@@ -1,6 +1,7 @@
 // Simulation > Start: saves the drawn layout, checks the two circuits against each other, asks
-// which to run, runs each chosen circuit (the reference first) under the progress dialog with
-// the main window minimised, and turns each run's "output.dat" into the circuit's result file.
+// which to run, runs each chosen circuit (the reference first) on the set it read and checked,
+// under the progress dialog with the main window minimised, and turns each run's "output.dat"
+// into the circuit's result file. A failed or a stopped run ends the command with its message.
 // The command reaches the program around it only through SimulationHost, so run/ needs nothing
 // of app/.
 #pragma once

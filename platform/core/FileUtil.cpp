@@ -206,7 +206,8 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents)
 
 FileLock::FileLock(const std::string& path)
 {
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // The lock needs no write access, so a lock file that another user's run left is taken too.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd_ < 0)
         return;
     int r;

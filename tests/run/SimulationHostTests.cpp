@@ -2,7 +2,9 @@
 // command asks of the host, and in which order, for each way it ends.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -189,6 +191,42 @@ TEST_F(SimulationLock, ALockHeldByAProgramThatDiedStopsNothing)
     ui.OnDialog(CSimulationStartOption::IDD, [](CDialog& d) { ClickControl(d, IDOK); });
     RunSimulationStart(host, options);
     EXPECT_EQ(host.calls, kWholeCommand);
+}
+
+// A lock file left by another user's run (owned by that user, mode 0644): this user cannot write
+// it, yet it is only a lock while a run holds it. As root, which may write any file, the check
+// runs in a child that has dropped to an unprivileged user.
+TEST_F(SimulationLock, ALockFileThisUserCannotWriteIsTakenUnlessARunHoldsIt)
+{
+    ASSERT_TRUE(WriteTextFile("simulation.lock", ""));
+    const bool root = ::geteuid() == 0;
+    const uid_t otherUser = 1;
+    const uid_t unprivileged = 65534;
+    if (root) {
+        ASSERT_EQ(::chown("simulation.lock", otherUser, otherUser), 0);
+        ASSERT_EQ(::chmod("simulation.lock", 0644), 0);
+        // The child looks the file up in this folder.
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    } else {
+        ASSERT_EQ(::chmod("simulation.lock", 0444), 0);
+    }
+    auto lockInChild = [&] {
+        return RunInChild({}, [&] {
+            if (root && (::setgroups(0, nullptr) != 0 || ::setgid(unprivileged) != 0 || ::setuid(unprivileged) != 0))
+                return 10;
+            if (::access("simulation.lock", W_OK) == 0)
+                return 11; // the case would show nothing
+            const FileLock lock("simulation.lock");
+            return int(lock.state());
+        });
+    };
+    EXPECT_EQ(lockInChild(), int(FileLock::State::Held));
+    {
+        const FileLock held("simulation.lock");
+        ASSERT_EQ(held.state(), FileLock::State::Held);
+        EXPECT_EQ(lockInChild(), int(FileLock::State::Busy));
+    }
+    EXPECT_EQ(lockInChild(), int(FileLock::State::Held));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "AppTestSupport.h"
+#include "Engine.h"
 #include "FdtdSolver.h"
 #include "FileUtil.h"
 #include "Format.h"
@@ -141,14 +142,23 @@ protected:
     }
 
     // The solver run with one engine thread; each run's "output.dat" is kept as it stands when
-    // the run ends (the next run replaces it).
+    // the run ends (the next run replaces it). Run stopRun_ asks to be stopped after its step
+    // stopStep_, as a confirmed Stop does.
     void KeepEachRunsOutput(std::function<void(int)> beforeRun = nullptr)
     {
         view()->m_simulationStartOptions.runProcedure = [this, beforeRun](HWND hwnd) {
             const int n = runs_++;
             if (beforeRun)
                 beforeRun(n);
-            const unsigned result = FdtdSolverRun(hwnd, 1);
+            EngineOptions engine;
+            engine.threads = 1;
+            engine.stop = &SimulationStopEvent;
+            if (n == stopRun_)
+                engine.afterStep = [this](const SolverRun&, int step) {
+                    if (step == stopStep_)
+                        SimulationStopEvent.SetEvent();
+                };
+            const unsigned result = FdtdSolverRun(hwnd, engine);
             std::string text;
             ReadWholeFile("output.dat", text);
             std::lock_guard<std::mutex> lock(mutex_);
@@ -164,6 +174,8 @@ protected:
     std::string project_;
     std::vector<Shown> shown_;
     std::atomic<int> runs_{0};
+    int stopRun_ = -1;
+    int stopStep_ = -1;
     std::mutex mutex_;
     std::vector<std::string> outputs_;
 };
@@ -331,8 +343,9 @@ TEST_F(SimulationStart, TheOptionDialogChoosesTheCircuits)
     EXPECT_EQ(flags(), 0);
 }
 
-TEST_F(SimulationStart, AStopDuringTheFirstRunConvertsItsRowsAndTheSecondRunStillRuns)
+TEST_F(SimulationStart, AStopConfirmedDuringTheReferenceRunConvertsItsRowsAndEndsTheCommand)
 {
+    ASSERT_TRUE(WriteTextFile(project_ + "output_m.dat", "an earlier main result\n"));
     Open();
     Gate gate;
     // The first run starts only after the stop was confirmed, so it ends after its step 0.
@@ -347,20 +360,67 @@ TEST_F(SimulationStart, AStopDuringTheFirstRunConvertsItsRowsAndTheSecondRunStil
         ClickControl(d, IDC_STOP);
         gate.Open();
     });
+    ui.Expect("Reference Circuit simulation stopped at step 0 !!");
     Start();
 
-    ASSERT_EQ(shown_.size(), 2u);
+    ASSERT_EQ(shown_.size(), 1u) << "the main circuit did not run";
     EXPECT_EQ(ui.TimesOpened(CSimulationStopDlg::IDD), 1);
-    ASSERT_EQ(outputs_.size(), 2u);
+    ASSERT_EQ(outputs_.size(), 1u);
     const ResultText r = ReadResult(project_ + "output_r.dat");
     ASSERT_EQ(r.rows.size(), 41u);
     EXPECT_EQ(r.rows[0], CopiedRow(OutputRows(outputs_[0]).at(0), 3));
     for (int f = 1; f <= 40; ++f)
         EXPECT_EQ(r.rows[f], ZeroRow(f, 3)) << "row " << f;
-    const ResultText m = ReadResult(project_ + "output_m.dat");
-    ASSERT_EQ(m.rows.size(), 41u);
-    EXPECT_EQ(m.rows[40], CopiedRow(OutputRows(outputs_[1]).at(40), 3));
-    EXPECT_EQ(flags(), 11);
+    EXPECT_EQ(ReadTextFile(project_ + "output_m.dat"), "an earlier main result\n");
+    EXPECT_FALSE(frame()->IsIconic());
+    // Both result files exist, but the stopped rows are no complete result.
+    EXPECT_EQ(flags(), 0);
+}
+
+// A stop at a chosen step of either run: that run's rows up to the step and zero rows after it,
+// no run after it, and a message naming the circuit and the step.
+TEST_F(SimulationStart, AStoppedRunEndsTheCommandWithTheCircuitAndItsStep)
+{
+    struct Row {
+        int run, step;
+        const char* message;
+        size_t runs;
+    };
+    const Row rows[] = {
+        {0, 15, "Reference Circuit simulation stopped at step 15 !!", 1},
+        {1, 27, "Main Circuit simulation stopped at step 27 !!", 2},
+    };
+    Open();
+    RecordProgressDialogs();
+    KeepEachRunsOutput();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.message);
+        ASSERT_TRUE(WriteTextFile(project_ + "output_m.dat", "an earlier main result\n"));
+        fs::remove(project_ + "output_r.dat");
+        runs_ = 0;
+        outputs_.clear();
+        shown_.clear();
+        stopRun_ = row.run;
+        stopStep_ = row.step;
+        ui.Expect(row.message);
+        Start();
+        EXPECT_TRUE(ui.Boxes().PendingExpectations().empty());
+
+        ASSERT_EQ(shown_.size(), row.runs);
+        ASSERT_EQ(outputs_.size(), row.runs);
+        const std::vector<std::string> stopped = OutputRows(outputs_[size_t(row.run)]);
+        ASSERT_EQ(stopped.size(), size_t(row.step) + 1) << "the run ended after the chosen step";
+        const ResultText r = ReadResult(project_ + (row.run == 0 ? "output_r.dat" : "output_m.dat"));
+        ASSERT_EQ(r.rows.size(), 41u);
+        for (int f = 0; f <= 40; ++f)
+            EXPECT_EQ(r.rows[f], f <= row.step ? CopiedRow(stopped[size_t(f)], 3) : ZeroRow(f, 3)) << "row " << f;
+        if (row.run == 0)
+            EXPECT_EQ(ReadTextFile(project_ + "output_m.dat"), "an earlier main result\n");
+        else
+            EXPECT_EQ(ReadResult(project_ + "output_r.dat").rows.at(40), CopiedRow(OutputRows(outputs_[0]).at(40), 3));
+        EXPECT_FALSE(frame()->IsIconic());
+        EXPECT_EQ(flags(), 0);
+    }
 }
 
 TEST_F(SimulationStart, AFailedRunConvertsNothingAndLeavesResultsAndFlagsAsTheyWere)
@@ -430,6 +490,142 @@ TEST_F(SimulationStart, EachRunStartsWithoutAStaleOutputAndOnACopyOfItsCircuitFi
     EXPECT_EQ(parameters[0], reference);
     EXPECT_EQ(parameters[1], ReadTextFile(project_ + "in_par_m.dat"));
     EXPECT_EQ(flags(), 11);
+}
+
+// Another window saves the circuits while the reference circuit runs: fewer steps and another
+// time step. Each run still gets the bytes that Start read and compared, so each result file
+// agrees with its header.
+TEST_F(SimulationStart, EachRunGetsTheSetReadAtStartWhateverIsSavedMeanwhile)
+{
+    Open();
+    std::vector<std::string> atStart;
+    RecordProgressDialogs([&](CProgressDlg&, int n) {
+        if (n != 0)
+            return;
+        for (const char* name : {"in_par_r.dat", "in_par_m.dat"}) {
+            atStart.push_back(ReadTextFile(project_ + name));
+            Edit(name, [](CReadPar& p) {
+                p.nmax = 20;
+                p.dt *= 0.5f;
+            });
+        }
+    });
+    std::vector<std::string> parameters;
+    KeepEachRunsOutput([&](int) { parameters.push_back(ReadTextFile("in_par.dat")); });
+    Start();
+
+    ASSERT_EQ(atStart.size(), 2u);
+    ASSERT_EQ(parameters.size(), 2u);
+    EXPECT_EQ(parameters[0], atStart[0]);
+    EXPECT_EQ(parameters[1], atStart[1]);
+    EXPECT_EQ(CReadPar(project_ + "in_par_m.dat").nmax, 20) << "the other window's save stands";
+    ASSERT_EQ(outputs_.size(), 2u);
+    for (int c = 0; c < 2; ++c) {
+        const char* file = c == 0 ? "output_r.dat" : "output_m.dat";
+        SCOPED_TRACE(file);
+        const std::string startSet = project_ + "start.dat";
+        ASSERT_TRUE(WriteTextFile(startSet, atStart[size_t(c)]));
+        CReadPar p(startSet);
+        ASSERT_EQ(p.nmax, 40);
+        const ResultText r = ReadResult(project_ + file);
+        EXPECT_EQ(r.header, Fmt("40   2   %9.5e  %9.5e  %f", double(p.dt), double(p.waveform_prop[0][0]),
+                                double(p.waveform_prop[0][2])));
+        const std::vector<std::string> rows = OutputRows(outputs_[size_t(c)]);
+        ASSERT_EQ(rows.size(), 41u) << "the run made the steps of the set read at Start";
+        ASSERT_EQ(r.rows.size(), 41u);
+        for (int f = 0; f <= 40; ++f)
+            EXPECT_EQ(r.rows[f], CopiedRow(rows[size_t(f)], 3)) << "row " << f;
+    }
+    EXPECT_EQ(flags(), 11);
+}
+
+// The pattern and the field plot of both circuits, written at a run's last step.
+void AskForPatternAndFieldPlot(CReadPar& p)
+{
+    p.radiation_pattern_flag = 1;
+    p.virtual_box_is = 30, p.virtual_box_ie = 50;
+    p.virtual_box_js = 5, p.virtual_box_je = 25;
+    p.virtual_box_ks = 2, p.virtual_box_ke = 10;
+    p.radiation_pattern_freq_no = 1;
+    p.radiation_pattern_freq[0] = 10.0f;
+    p.radiation_pattern_cut_no = 1;
+    p.radiation_pattern_cut[0] = 90;
+    p.field_plot_flag = 1;
+    p.field_plot_no = 1;
+    p.field_plot_prop[0][0] = 3;
+    p.field_plot_prop[0][1] = 2;
+    p.field_plot_freq[0] = 5.0f;
+}
+
+// Whatever a Start leaves of "pattern.dat" and "current.dat" was written by its own runs: a run
+// without the pattern or field plot, or a stopped one, leaves none from an earlier Start.
+TEST_F(SimulationStart, NoRunLeavesAnEarlierRunsPatternOrCurrentFile)
+{
+    for (const char* name : {"in_par_r.dat", "in_par_m.dat"})
+        Edit(name, AskForPatternAndFieldPlot);
+    Open();
+    KeepEachRunsOutput();
+    Start();
+    ASSERT_TRUE(fs::exists(project_ + "pattern.dat"));
+    ASSERT_TRUE(fs::exists(project_ + "current.dat"));
+    const std::string pattern = ReadTextFile(project_ + "pattern.dat");
+
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"pattern and plot off",
+         [this] {
+             for (const char* name : {"in_par_r.dat", "in_par_m.dat"})
+                 Edit(name, [](CReadPar& p) { p.radiation_pattern_flag = 0, p.field_plot_flag = 0; });
+         },
+         nullptr},
+        // Read-only files of an earlier run go too, as "output.dat" does.
+        {"read-only files, a stopped main run",
+         [this, &pattern] {
+             for (const char* name : {"in_par_r.dat", "in_par_m.dat"})
+                 Edit(name, AskForPatternAndFieldPlot);
+             for (const char* name : {"pattern.dat", "current.dat"}) {
+                 ASSERT_TRUE(WriteTextFile(project_ + name, pattern));
+                 fs::permissions(project_ + name, fs::perms::owner_write, fs::perm_options::remove);
+             }
+             stopRun_ = 1;
+             stopStep_ = 10;
+         },
+         "Main Circuit simulation stopped at step 10 !!"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.change();
+        if (row.message)
+            ui.Expect(row.message);
+        runs_ = 0;
+        Start();
+        EXPECT_TRUE(ui.Boxes().PendingExpectations().empty());
+        EXPECT_EQ(runs_, 2);
+        EXPECT_FALSE(fs::exists(project_ + "pattern.dat"));
+        EXPECT_FALSE(fs::exists(project_ + "current.dat"));
+    }
+}
+
+// A file of that name that cannot be removed is reported before any run.
+TEST_F(SimulationStart, APatternOrCurrentFileThatCannotBeRemovedStopsTheCommandBeforeTheRun)
+{
+    Open();
+    RecordProgressDialogs();
+    for (const char* name : {"pattern.dat", "current.dat"}) {
+        SCOPED_TRACE(name);
+        fs::create_directories(project_ + name + "/kept");
+        ui.Expect(std::string(name) + " could not be written !!");
+        Start();
+        EXPECT_TRUE(ui.Boxes().PendingExpectations().empty());
+        EXPECT_TRUE(shown_.empty());
+        EXPECT_FALSE(fs::exists(project_ + "output_r.dat"));
+        EXPECT_FALSE(frame()->IsIconic());
+        fs::remove_all(project_ + name);
+    }
 }
 
 TEST_F(SimulationStart, AMissingParameterFileOfAChosenCircuitIsRefusedBeforeAnyRun)
