@@ -263,15 +263,12 @@ void PlotWindow::BuildCurves()
     c.x0 = *std::min_element(c.x.begin(), c.x.end());
     c.x1 = *std::max_element(c.x.begin(), c.x.end());
     // Rows that all stand at one x (a single row is widened on reading) have no chart.
-    if (c.x0 == c.x1 && !data_.widened)
-        empty_ = sParameters ? QString("Every row of %1 is at the same frequency (%2 GHz): the chart has no extent in "
-                                       "frequency.")
-                                   .arg(QString::fromStdString(data_.file), QString::number(c.x0, 'g', 6))
-                 : c.xUnit == "ns"
-                     ? QString("Every row of %1 is at the same time (%2 ns): the chart has no extent in time.")
-                           .arg(QString::fromStdString(data_.file), QString::number(c.x0, 'g', 6))
-                     : QString("Every row of %1 is at the same time step (%2): the chart has no extent in time.")
-                           .arg(QString::fromStdString(data_.file), QString::number(c.x0, 'g', 6));
+    if (c.x0 == c.x1 && !data_.widened) {
+        const QString at = sParameters ? "frequency (%1 GHz)" : c.xUnit == "ns" ? "time (%1 ns)" : "time step (%1)";
+        empty_ = QString("Every row of %1 is at the same %2: the chart has no extent in %3.")
+                     .arg(QString::fromStdString(data_.file), at.arg(QString::number(c.x0, 'g', 6)),
+                          sParameters ? "frequency" : "time");
+    }
     if (sParameters) {
         // The source's band where the header tells it, within what the file holds.
         double lo = 0, hi = 0;
