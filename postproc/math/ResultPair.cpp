@@ -155,10 +155,19 @@ std::string WriteTimeFile(const WaveformTable& table)
 
 namespace {
 
+// Only a regular file is opened: a FIFO of the name would block the command.
+bool IsRegular(const std::string& file)
+{
+    struct stat st;
+    return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // The nmax of a parameter file: its fifth number after the begin header and the debug flag
 // (imax, jmax, kmax, nmax). False when the file does not begin so.
 bool ParameterFileNmax(const std::string& file, int& nmax)
 {
+    if (!IsRegular(file))
+        return false;
     std::ifstream in(file);
     int header = 0, debug = 0, imax = 0, jmax = 0, kmax = 0;
     if (!(in >> header >> debug >> imax >> jmax >> kmax >> nmax) || header != 1856 || nmax < 0)
@@ -178,6 +187,8 @@ bool IsZeroRow(const std::vector<std::string>& tokens)
 StoppedRun FindStoppedRun(const std::string& resultFile, const std::string& parameterFile)
 {
     StoppedRun run;
+    if (!IsRegular(resultFile))
+        return run;
     std::ifstream in(resultFile);
     std::string line;
     std::vector<std::string> tokens;
