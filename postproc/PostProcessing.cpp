@@ -39,6 +39,30 @@ void WriteAndLaunch(PostProcessingHost& host, const char* kind, const char* file
         AfxMessageBox(LaunchFailedMessage(code), MB_OK | MB_ICONERROR);
 }
 
+// The lines that name each circuit whose run stopped before its last step, "" when none did.
+std::string StoppedRunLines(int& stopped)
+{
+    struct Circuit {
+        const char* name;
+        const char* resultFile;
+        const char* parameterFile;
+    };
+    static const Circuit kCircuits[] = {
+        {"Main", kMainResultFile, "in_par_m.dat"},
+        {"Reference", kReferenceResultFile, "in_par_r.dat"},
+    };
+    std::string lines;
+    stopped = 0;
+    for (const Circuit& c : kCircuits) {
+        const StoppedRun run = FindStoppedRun(c.resultFile, c.parameterFile);
+        if (!run.stopped)
+            continue;
+        ++stopped;
+        AppendFmt(lines, "%s circuit run stopped at step %d of %d !!\n", c.name, run.lastStep, run.steps);
+    }
+    return lines;
+}
+
 } // namespace
 
 std::string LaunchFailedMessage(int code)
@@ -51,6 +75,13 @@ void RunTimeDomainWaveform(PostProcessingHost& host)
     WaveformTable table;
     if (Failed(ReadResultPair(table)))
         return;
+    // A stopped run's waveforms are real up to its step: they are shown, after saying so.
+    int stopped = 0;
+    const std::string lines = StoppedRunLines(stopped);
+    if (stopped > 0)
+        AfxMessageBox(lines + (stopped == 1 ? "Its waveforms are zero after that step."
+                                            : "Their waveforms are zero after those steps."),
+                      MB_OK);
     WriteAndLaunch(
         host, kTimeKind, kTimeFile, [&](std::string& text) { return TimeFileText(table, text); }, kTimeTitle);
 }
@@ -60,6 +91,13 @@ void RunSParameters(PostProcessingHost& host)
     WaveformTable table;
     if (Failed(ReadResultPair(table)))
         return;
+    // Spectra of a waveform cut off part-way are wrong: nothing is written or shown.
+    int stopped = 0;
+    const std::string lines = StoppedRunLines(stopped);
+    if (stopped > 0) {
+        AfxMessageBox(lines + "S parameters need both runs to their last step: run Simulation Start again.", MB_OK);
+        return;
+    }
     SParameterSpectra spectra;
     if (Failed(ComputeSParameters(table, spectra)))
         return;

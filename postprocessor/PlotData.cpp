@@ -445,14 +445,14 @@ bool GridLinePositions(const std::vector<PlotSegment>& segments, int last, std::
 }
 
 bool DetailBounds(const std::vector<double>& xs, const std::vector<std::vector<float>>& curves, double lo, double hi,
-                  bool skipZeroX, double& yMin, double& yMax)
+                  bool skipZeroX, bool dbFloors, double& yMin, double& yMax)
 {
     bool any = false;
     for (const auto& curve : curves)
         for (size_t p = 0; p < xs.size() && p < curve.size(); ++p) {
             const double x = xs[p];
             const double y = curve[p];
-            if (x < lo || x > hi || (skipZeroX && x == 0.0) || y <= -399.0 || y >= 399.0)
+            if (x < lo || x > hi || (skipZeroX && x == 0.0) || (dbFloors && (y <= -399.0 || y >= 399.0)))
                 continue;
             if (!any)
                 yMin = yMax = y;

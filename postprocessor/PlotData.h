@@ -99,11 +99,11 @@ bool GridLinePositions(const std::vector<PlotSegment>& segments, int last, std::
 
 // ---- View helpers ----
 
-// The bounds that hold the curves' detail where x (one per point, as shown) lies in [lo, hi]:
-// the zero-frequency bin and the -400 / +400 dB floors of log10(0) are left out. False when no
-// value is left.
+// The bounds that hold the curves' detail where x (one per point, as shown) lies in [lo, hi],
+// the zero-frequency bin left out with `skipZeroX`. Levels in dB (`dbFloors`) leave out the
+// -400 / +400 dB floors of log10(0); other values are all kept. False when no value is left.
 bool DetailBounds(const std::vector<double>& x, const std::vector<std::vector<float>>& curves, double lo, double hi,
-                  bool skipZeroX, double& yMin, double& yMax);
+                  bool skipZeroX, bool dbFloors, double& yMin, double& yMax);
 
 // At most about 2 * buckets points of [from, to) that keep each bucket's first, lowest, highest
 // and last value, so that a long curve draws fast and keeps its peaks. Index list, ascending.

@@ -119,6 +119,8 @@ double RoundUp(double v, double step) { return std::ceil(v / step) * step; }
 
 constexpr size_t kEnvelopeBuckets = 2000;
 
+const char* const kNoField = "No field at this frequency and cut: every level is at the -400 dB floor";
+
 const char* const kPatternHint =
     "Move the cursor over the pattern to read its levels; drag to a level ring to make it the centre (right-click: whole range).";
 
@@ -260,22 +262,49 @@ void PlotWindow::BuildCurves()
 
     c.x0 = *std::min_element(c.x.begin(), c.x.end());
     c.x1 = *std::max_element(c.x.begin(), c.x.end());
+    // Rows that all stand at one x (a single row is widened on reading) have no chart.
+    if (c.x0 == c.x1 && !data_.widened) {
+        const QString at = sParameters ? "frequency (%1 GHz)" : c.xUnit == "ns" ? "time (%1 ns)" : "time step (%1)";
+        empty_ = QString("Every row of %1 is at the same %2: the chart has no extent in %3.")
+                     .arg(QString::fromStdString(data_.file), at.arg(QString::number(c.x0, 'g', 6)),
+                          sParameters ? "frequency" : "time");
+    }
     if (sParameters) {
         // The source's band where the header tells it, within what the file holds.
         double lo = 0, hi = 0;
+        const double all0 = c.x0, all1 = c.x1;
         if (SourceBand(timing, lo, hi) && lo < c.x1 && hi > c.x0) {
             c.x0 = std::max(c.x0, lo);
             c.x1 = std::min(c.x1, hi);
         }
         double yMin = -1, yMax = 0;
-        if (!DetailBounds(c.x, data_.curves, c.x0, c.x1, true, yMin, yMax))
-            DetailBounds(c.x, data_.curves, c.x0, c.x1, false, yMin, yMax);
+        // A band that holds nothing but the floors while the rest of the file holds levels shows
+        // the whole file.
+        if (!DetailBounds(c.x, data_.curves, c.x0, c.x1, false, true, yMin, yMax) &&
+            DetailBounds(c.x, data_.curves, all0, all1, false, true, yMin, yMax)) {
+            c.x0 = all0;
+            c.x1 = all1;
+        }
+        if (!DetailBounds(c.x, data_.curves, c.x0, c.x1, true, true, yMin, yMax) &&
+            !DetailBounds(c.x, data_.curves, c.x0, c.x1, false, true, yMin, yMax) && empty_.isEmpty()) {
+            bool ceiling = false;
+            for (const auto& curve : data_.curves)
+                for (float v : curve)
+                    ceiling = ceiling || v >= 399;
+            empty_ = ceiling ? "Every value is at the -400 dB floor or the +400 dB ceiling: the incident wave is zero "
+                               "at every frequency (the run may be too short for S parameters)."
+                             : "Every value is at the -400 dB floor: no wave reached the observation points during "
+                               "the run (the run may be too short for S parameters).";
+        }
         // Room of a dB or more, to the next 5 dB.
         c.y0 = RoundDown(yMin - 1, 5);
         c.y1 = RoundUp(yMax + 1, 5);
     } else {
         double yMin = 0, yMax = 0;
-        DetailBounds(c.x, data_.curves, c.x0, c.x1, false, yMin, yMax);
+        DetailBounds(c.x, data_.curves, c.x0, c.x1, false, false, yMin, yMax);
+        if (yMin == yMax && empty_.isEmpty())
+            empty_ = QString("Every value of the waveforms is %1 V: the chart has no extent in voltage.")
+                         .arg(QString::number(yMin, 'g', 4));
         // Volts in the unit that gives the largest value one to three digits.
         const double largest = std::max(std::fabs(yMin), std::fabs(yMax));
         static const struct {
@@ -327,6 +356,17 @@ struct PlotWindow::Pattern {
     int shown = 0;
     double floor = -40;      // the radial axis's lower end in the whole view of the sweep shown
     double lowest = -40;     // the sweep's lowest level below its peak, to 10 dB
+    // Whether every level of the sweep shown is at the floor of log10(0): no field at all.
+    bool NoField() const
+    {
+        const PatternSweep& s = sweeps[size_t(shown)];
+        for (const auto* levels : {&s.eTheta, &s.ePhi})
+            for (float v : *levels)
+                if (v > -399)
+                    return false;
+        return true;
+    }
+    QString Hint() const { return NoField() ? QString(kNoField) + "." : QString(kPatternHint); }
     void Show(double bottom) const
     {
         const PatternSweep& s = sweeps[size_t(shown)];
@@ -335,7 +375,9 @@ struct PlotWindow::Pattern {
         radial->setTickCount(std::clamp(int(std::lround(-bottom / 5)), 1, 8) + 1);
         radial->setLabelFormat("%.0f");
         QList<QPointF> a, b;
-        for (size_t t = 0; t < s.eTheta.size(); ++t) {
+        // Levels relative to a peak that is itself the floor would draw a full 0 dB circle.
+        const size_t points = NoField() ? 0 : s.eTheta.size();
+        for (size_t t = 0; t < points; ++t) {
             a.append(QPointF(double(t), std::max(double(s.eTheta[t]) - top, bottom)));
             b.append(QPointF(double(t), std::max(double(s.ePhi[t]) - top, bottom)));
         }
@@ -419,9 +461,9 @@ void PlotWindow::ShowSweep(int index)
     p.chart->setTitle(
         (s.named ? QString("Radiation pattern at %1 GHz, phi = %2 deg").arg(Number(s.frequency, 3)).arg(s.phi)
                  : QString("Radiation pattern (first frequency and cut)")) +
-        "<br>0 dB = the maximum at this frequency");
+        "<br>" + (p.NoField() ? kNoField : "0 dB = the maximum at this frequency"));
     if (readout_)
-        readout_->setText(kPatternHint);
+        readout_->setText(p.Hint());
     WholeView();
 }
 
@@ -650,12 +692,27 @@ PlotWindow::PlotWindow(PlotData data, const QString& title) : data_(std::move(da
         BuildCurves();
         layout->addWidget(curves_->view, 1);
     }
+    // In place of a chart that would show nothing, what the data holds.
+    notice_ = new QLabel(empty_);
+    notice_->setAlignment(Qt::AlignCenter);
+    notice_->setWordWrap(true);
+    notice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont big = notice_->font();
+    big.setPointSizeF(big.pointSizeF() * 1.3);
+    notice_->setFont(big);
+    layout->addWidget(notice_, 1);
+    notice_->setVisible(!empty_.isEmpty());
+    if (!empty_.isEmpty()) {
+        chartView()->setVisible(false);
+        wholeView_->setEnabled(false);
+    }
     bar->addWidget(readout_, 1);
     bar->addWidget(wholeView_);
     layout->addLayout(bar);
-    readout_->setText(pattern_       ? kPatternHint
-                      : data_.isTable ? "Move the cursor over the map to read its values; drag to zoom."
-                                      : "Move the cursor over the chart to read its values; drag to zoom.");
+    readout_->setText(pattern_        ? pattern_->Hint()
+                      : !empty_.isEmpty() ? QString()
+                      : data_.isTable   ? "Move the cursor over the map to read its values; drag to zoom."
+                                        : "Move the cursor over the chart to read its values; drag to zoom.");
     resize(900, 640);
 }
 

@@ -78,6 +78,10 @@ private:
     QComboBox* chooser_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QPushButton* wholeView_ = nullptr;
+    // Shown in place of the chart when it would show nothing (every level at a dB floor, or no
+    // extent along an axis): what the data holds.
+    QLabel* notice_ = nullptr;
+    QString empty_; // why the curves have no chart, or ""
     std::unique_ptr<Curves> curves_;
     std::unique_ptr<Pattern> pattern_;
     std::vector<std::unique_ptr<Map>> maps_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <sys/stat.h>
 
 #include "Format.h"
@@ -150,4 +151,88 @@ std::string WriteTimeFile(const WaveformTable& table)
     if (!failed.empty())
         return failed;
     return WriteDataFile(kTimeFile, text);
+}
+
+namespace {
+
+// Only a regular file is opened: a FIFO of the name would block the command.
+bool IsRegular(const std::string& file)
+{
+    struct stat st;
+    return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The nmax of a parameter file: its fifth number after the begin header and the debug flag
+// (imax, jmax, kmax, nmax). False when the file does not begin so.
+bool ParameterFileNmax(const std::string& file, int& nmax)
+{
+    if (!IsRegular(file))
+        return false;
+    std::ifstream in(file);
+    int header = 0, debug = 0, imax = 0, jmax = 0, kmax = 0;
+    if (!(in >> header >> debug >> imax >> jmax >> kmax >> nmax) || header != 1856 || nmax < 0)
+        return false;
+    return true;
+}
+
+// A row written for a step the run did not complete: every value exactly "0.000000".
+bool IsZeroRow(const std::vector<std::string>& tokens)
+{
+    return tokens.size() >= 2 &&
+           std::all_of(tokens.begin() + 1, tokens.end(), [](const std::string& t) { return t == "0.000000"; });
+}
+
+} // namespace
+
+StoppedRun FindStoppedRun(const std::string& resultFile, const std::string& parameterFile)
+{
+    StoppedRun run;
+    if (!IsRegular(resultFile))
+        return run;
+    std::ifstream in(resultFile);
+    std::string line;
+    std::vector<std::string> tokens;
+    ResultFileHeader header;
+    bool haveHeader = false;
+    while (!haveHeader && std::getline(in, line)) {
+        tokens = SplitTokens(line);
+        if (tokens.empty())
+            continue;
+        if (tokens.size() != 5 || !ParseIntToken(tokens[0], header.nmaxRun))
+            return run;
+        haveHeader = true;
+    }
+    if (!haveHeader)
+        return run;
+    int last = header.nmaxRun;
+    int nmax = 0;
+    if (ParameterFileNmax(parameterFile, nmax))
+        last = std::min(last, nmax);
+    run.steps = last;
+    // The step of the first zero row after the last copied one; -1 while the last row is copied.
+    int zeroFrom = -1;
+    bool copied = false;
+    int step = -1;
+    while (std::getline(in, line)) {
+        tokens = SplitTokens(line);
+        if (tokens.empty())
+            continue;
+        if (!ParseIntToken(tokens[0], step) || step > last)
+            break;
+        if (IsZeroRow(tokens)) {
+            if (zeroFrom < 0)
+                zeroFrom = step;
+        } else {
+            copied = true;
+            zeroFrom = -1;
+        }
+        if (step == last)
+            break;
+    }
+    // Only a file whose rows reach the circuit's last step tells where its run ended.
+    if (step == last && copied && zeroFrom > 0) {
+        run.stopped = true;
+        run.lastStep = zeroFrom - 1;
+    }
+    return run;
 }

@@ -35,3 +35,15 @@ std::string ReadResultPair(WaveformTable& table);
 // "time.dat": "S  nobs", then per step n its values "%8.4e  " each. Answers "" or the message.
 std::string TimeFileText(const WaveformTable& table, std::string& text);
 std::string WriteTimeFile(const WaveformTable& table);
+
+// A circuit's run that ended before its last step, as a stopped run leaves its result file:
+// Simulation Start writes every step the run did not complete as a zero row, each value "%f" of
+// 0 ("0.000000"), which no copied row reads as ("%8.5e" writes a quiet 0 as "0.00000e+00"). The
+// circuit's last step is the nmax of its parameter file where that file tells it (the rows past
+// a circuit's own nmax, up to the other circuit's, are zero rows too), else the header's N.
+struct StoppedRun {
+    bool stopped = false;
+    int lastStep = -1; // the last step the run completed
+    int steps = 0;     // the step it was to reach
+};
+StoppedRun FindStoppedRun(const std::string& resultFile, const std::string& parameterFile);

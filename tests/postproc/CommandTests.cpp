@@ -4,16 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "FileUtil.h"
+#include "Format.h"
 #include "Launch.h"
 #include "PostFiles.h"
 #include "PostProcessing.h"
 #include "PostTestSupport.h"
+#include "ReadPar.h"
+#include "ResultFiles.h"
 #include "TestSupport.h"
+
+extern char** environ;
 
 namespace {
 
@@ -217,6 +224,171 @@ TEST_F(Commands, ReadFailuresEndTheCommandBeforeAnythingIsWritten)
     RunSParameters(host);
     EXPECT_FALSE(FileExists("PPflag.log"));
     EXPECT_EQ(host.launches, 0);
+}
+
+// The solver's "output.dat" rows, as it writes them: the step, the source value and one value
+// per observation point.
+std::string OutputText(const std::vector<std::vector<float>>& rows)
+{
+    std::string text = "  \n";
+    for (size_t n = 0; n < rows.size(); ++n) {
+        AppendFmt(text, " %d %8.5e ", int(n), 0.0);
+        for (float v : rows[n])
+            AppendFmt(text, " %10.5e", double(v));
+        text += "\n";
+    }
+    return text;
+}
+
+// A circuit's parameter file as far as its nmax.
+void WriteParameterHead(const char* file, int nmax)
+{
+    ASSERT_TRUE(WriteTextFile(file, Fmt("1856\n\n0\n\n10  10  10  %d  \n\n", nmax)));
+}
+
+// Simulation Start's conversion of one circuit's run into its result file.
+void Convert(const std::string& output, const char* resultFile, int nmaxRun, int nmax, int lastStep)
+{
+    ResultFileHeader h;
+    h.nmaxRun = nmaxRun;
+    h.observeNo = 2;
+    h.dt = 1e-12f;
+    h.T = 1.5e-11f;
+    ASSERT_EQ(WriteResultFile(output, resultFile, h, nmax, lastStep), "");
+}
+
+const std::string kStoppedSpar = "S parameters need both runs to their last step: run Simulation Start again.";
+
+// A run stopped part-way leaves zero rows from the step after its last complete one; a run
+// whose waveforms fall to exactly 0 or whose nmax is below the other circuit's leaves zero
+// values too, which are no stop.
+TEST_F(Commands, ARunThatStoppedIsNamedBeforeAnythingIsShown)
+{
+    // Nine steps of a pulse that has passed by step 5: exactly 0 from there on in every column.
+    std::vector<std::vector<float>> rows;
+    for (int n = 0; n <= 8; ++n)
+        rows.push_back(n < 5 ? std::vector<float>{Pulse(n, 2, 1), 0.5f * Pulse(n, 3, 1)} : std::vector<float>{0, 0});
+    ASSERT_TRUE(WriteTextFile("output.dat", OutputText(rows)));
+    struct Case {
+        const char* name;
+        int mainNmax, referenceNmax; // of the parameter files
+        int mainLast, referenceLast; // the last complete step of each run
+        std::string message;         // "" when no run stopped
+    };
+    const Case cases[] = {
+        {"both complete with a quiet tail", 8, 8, 8, 8, ""},
+        {"main nmax below the reference's", 5, 8, 5, 8, ""},
+        {"main stopped", 8, 8, 3, 8, "Main circuit run stopped at step 3 of 8 !!\n"},
+        {"reference stopped", 8, 8, 8, 6, "Reference circuit run stopped at step 6 of 8 !!\n"},
+        {"main stopped below its nmax", 6, 8, 2, 8, "Main circuit run stopped at step 2 of 6 !!\n"},
+        {"both stopped", 8, 8, 1, 4,
+         "Main circuit run stopped at step 1 of 8 !!\nReference circuit run stopped at step 4 of 8 !!\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteParameterHead("in_par_m.dat", c.mainNmax);
+        WriteParameterHead("in_par_r.dat", c.referenceNmax);
+        const int nmaxRun = std::max(c.mainNmax, c.referenceNmax);
+        Convert("output.dat", "output_m.dat", nmaxRun, c.mainNmax, c.mainLast);
+        Convert("output.dat", "output_r.dat", nmaxRun, c.referenceNmax, c.referenceLast);
+        std::remove("PPflag.log");
+        std::remove("time.dat");
+        host.launches = 0;
+
+        // S parameters of a cut-off run would be wrong: the command ends.
+        if (!c.message.empty())
+            ui.Expect(c.message + kStoppedSpar);
+        else
+            ui.Expect(kNoProgram);
+        RunSParameters(host);
+        EXPECT_EQ(host.launches, c.message.empty() ? 1 : 0);
+        EXPECT_EQ(FileExists("Spar.dat"), c.message.empty());
+        std::remove("Spar.dat");
+
+        // The waveforms are shown after the message.
+        if (!c.message.empty())
+            ui.Expect(c.message + (c.message.find("Reference") != std::string::npos &&
+                                           c.message.find("Main") != std::string::npos
+                                       ? "Their waveforms are zero after those steps."
+                                       : "Its waveforms are zero after that step."));
+        ui.Expect(kNoProgram);
+        RunTimeDomainWaveform(host);
+        EXPECT_TRUE(FileExists("time.dat"));
+        EXPECT_TRUE(ui.service().PendingExpectations().empty());
+    }
+}
+
+// The example's circuits run by the solver for `nmax` steps, each into its own folder, and
+// converted as Simulation Start converts a run whose last complete step is the one given.
+std::string RunExample(int nmax, int mainLast, int referenceLast)
+{
+    namespace fs = std::filesystem;
+    const std::string example = std::string(QUINTARA_EXAMPLES_DIR) + "/microstrip/";
+    struct Run {
+        const char* parameterFile;
+        const char* resultFile;
+        const char* folder;
+        int last;
+        pid_t pid = -1;
+    } runs[2] = {{"in_par_r.dat", "output_r.dat", "run_r/", referenceLast}, {"in_par_m.dat", "output_m.dat", "run_m/", mainLast}};
+    for (Run& r : runs) {
+        std::error_code error;
+        fs::create_directories(r.folder, error);
+        if (!fs::copy_file(example + r.parameterFile, r.parameterFile, fs::copy_options::overwrite_existing, error))
+            return r.parameterFile;
+        CReadPar par(r.parameterFile);
+        par.nmax = nmax;
+        if (par.read_status != CReadPar::READ_WHOLE || !par.Write() ||
+            !fs::copy_file(r.parameterFile, std::string(r.folder) + "in_par.dat", fs::copy_options::overwrite_existing,
+                           error))
+            return r.parameterFile;
+        const std::string program = QUINTARA_SOLVER_RUN;
+        char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(r.folder), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        const int failed = posix_spawn(&r.pid, program.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (failed)
+            return "start of the solver";
+    }
+    for (Run& r : runs) {
+        int status = 0;
+        if (::waitpid(r.pid, &status, 0) != r.pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return std::string("the run in ") + r.folder;
+        const CReadPar par(r.parameterFile);
+        ResultFileHeader h;
+        h.nmaxRun = nmax;
+        h.observeNo = par.observe_no;
+        h.dt = par.dt;
+        h.T = par.waveform_prop[0][0];
+        h.f0 = par.waveform_prop[0][2];
+        const std::string failed = WriteResultFile(std::string(r.folder) + "output.dat", r.resultFile, h, nmax, r.last);
+        if (!failed.empty())
+            return failed;
+    }
+    return {};
+}
+
+TEST_F(Commands, TheExampleStoppedInItsMainRunIsNamedAndGivesNoSParameters)
+{
+    ASSERT_EQ(RunExample(600, 250, 600), "");
+    ui.Expect("Main circuit run stopped at step 250 of 600 !!\n" + kStoppedSpar);
+    RunSParameters(host);
+    EXPECT_EQ(host.launches, 0);
+    EXPECT_FALSE(FileExists("PPflag.log"));
+    EXPECT_FALSE(FileExists("Spar.dat"));
+
+    ui.Expect("Main circuit run stopped at step 250 of 600 !!\nIts waveforms are zero after that step.");
+    ui.Expect(kNoProgram);
+    RunTimeDomainWaveform(host);
+    EXPECT_EQ(ReadTextFile("PPflag.log"), "TimeDomainWaveforms\n");
+
+    // The same runs to their end: the quiet rows before the pulse arrives are no stop.
+    ASSERT_EQ(RunExample(600, 600, 600), "");
+    ui.Expect(kNoProgram);
+    RunSParameters(host);
+    EXPECT_TRUE(FileExists("Spar.dat"));
 }
 
 } // namespace

@@ -26,6 +26,8 @@
 #include "PlotData.h"
 #include "PlotWindow.h"
 #include "PostFiles.h"
+#include "ResultPair.h"
+#include "SParameters.h"
 #include "TestSupport.h"
 
 namespace {
@@ -163,6 +165,118 @@ TEST_F(Viewer, WaveformsInNanosecondsWithTheColumnsNamed)
     RightClick(*w);
     EXPECT_DOUBLE_EQ(x->min(), 0.0);
     EXPECT_NEAR(x->max(), 199 * 2e-3, 1e-6);
+}
+
+TEST_F(Viewer, AWaveformOf1000VoltsKeepsItsPeaksInsideTheAxis)
+{
+    // Pulses of 1000 V (incident) and -500 V (reflected): a waveform's axis holds every value,
+    // whatever a dB floor would cut.
+    std::string text = "199  1\n";
+    for (int n = 0; n < 200; ++n)
+        AppendFmt(text, "%d  %8.4e  %8.4e  \n", n, 1000 * std::exp(-std::pow((n - 50) / 10.0, 2)),
+                  -500 * std::exp(-std::pow((n - 120) / 10.0, 2)));
+    ASSERT_TRUE(WriteTextFile("PPflag.log", "TimeDomainWaveforms\n"));
+    ASSERT_TRUE(WriteTextFile("time.dat", text));
+    WriteHeader(2e-12, 1.5e-11, 0);
+
+    auto w = Open();
+    ASSERT_TRUE(w);
+    QValueAxis* y = Axis(w->chart(), Qt::Vertical);
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->titleText().toStdString(), "Voltage (V)");
+    EXPECT_GE(y->max(), 1000.0);
+    EXPECT_LT(y->max(), 1100.0) << "the curves fill the chart";
+    EXPECT_LE(y->min(), -500.0);
+    for (QAbstractSeries* s : w->chart()->series()) {
+        auto* line = qobject_cast<QLineSeries*>(s);
+        ASSERT_TRUE(line);
+        for (int i = 0; i < line->count(); ++i) {
+            EXPECT_LE(line->at(i).y(), y->max());
+            EXPECT_GE(line->at(i).y(), y->min());
+        }
+    }
+}
+
+// What the window says in place of a chart that would show nothing: the texts it shows apart
+// from the readout.
+std::string Notice(const PlotWindow& w)
+{
+    std::string text;
+    for (const QLabel* label : w.findChildren<QLabel*>())
+        if (label != w.readout() && label->isVisibleTo(&w))
+            text += label->text().toStdString();
+    return text;
+}
+
+// The result pair of a run of `steps` steps in which nothing reached the observation points, as
+// a two-step run gives it, and the conversions' "time.dat" and "Spar.dat" from it.
+void WriteQuietRun(int steps)
+{
+    ResultFileHeader h;
+    h.nmaxRun = steps;
+    h.observeNo = 2;
+    h.dt = 7.6e-13f;
+    h.T = 1.5e-11f;
+    std::string text = Fmt("%d   %d   %9.5e  %9.5e  %f\n\n", h.nmaxRun, h.observeNo, double(h.dt), double(h.T), 0.0);
+    for (int n = 0; n <= steps; ++n)
+        AppendFmt(text, "%d   %8.5e   %8.5e   %8.5e   \n", n, 0.0, 0.0, 0.0);
+    ASSERT_TRUE(WriteTextFile("output_m.dat", text));
+    ASSERT_TRUE(WriteTextFile("output_r.dat", text));
+    WaveformTable table;
+    SParameterSpectra spectra;
+    ASSERT_EQ(ReadResultPair(table), "");
+    ASSERT_EQ(WriteTimeFile(table), "");
+    ASSERT_EQ(ComputeSParameters(table, spectra), "");
+    ASSERT_EQ(WriteSparFile(table, spectra), "");
+}
+
+TEST_F(Viewer, AChartWithNothingToShowSaysSoInPlaceOfAnEmptyChart)
+{
+    struct Case {
+        const char* name;
+        const char* kind;
+        const char* file;
+        std::string text; // "" for the conversions' files of a quiet two-step run
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"all at the floor", "SParameters", "Spar.dat", "",
+         "Every value is at the -400 dB floor: no wave reached the observation points during the run (the run may be "
+         "too short for S parameters)."},
+        {"floor and ceiling", "SParameters", "Spar.dat", "2  1\n0.0  -400.0  400.0\n1.0  -400.0  400.0\n2.0  400.0  -400.0\n",
+         "Every value is at the -400 dB floor or the +400 dB ceiling: the incident wave is zero at every frequency "
+         "(the run may be too short for S parameters)."},
+        {"all zero volts", "TimeDomainWaveforms", "time.dat", "",
+         "Every value of the waveforms is 0 V: the chart has no extent in voltage."},
+        {"one time for every row", "TimeDomainWaveforms", "time.dat", "2  1\n5  1.0  2.0\n5  0.5  0.2\n5  0.0  0.0\n",
+         "Every row of time.dat is at the same time step (5): the chart has no extent in time."},
+        {"one frequency for every row", "SParameters", "Spar.dat", "1  0\n2.5  -3.0\n2.5  -4.0\n",
+         "Every row of Spar.dat is at the same frequency (2.5 GHz): the chart has no extent in frequency."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.text.empty()) {
+            WriteQuietRun(2);
+        } else {
+            ASSERT_TRUE(WriteTextFile(c.file, c.text));
+            std::remove("output_m.dat");
+            std::remove("output_r.dat");
+        }
+        ASSERT_TRUE(WriteTextFile("PPflag.log", std::string(c.kind) + "\n"));
+        auto w = Open();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(Notice(*w), c.notice);
+        EXPECT_FALSE(w->chartView()->isVisibleTo(w.get())) << "no empty chart";
+        EXPECT_FALSE(w->wholeViewButton()->isEnabled());
+    }
+
+    // A chart with something to show has no notice.
+    ASSERT_TRUE(WriteTextFile("PPflag.log", "TimeDomainWaveforms\n"));
+    ASSERT_TRUE(WriteTextFile("time.dat", "1  0\n0  0.0\n1  1.0\n"));
+    auto w = Open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(Notice(*w), "");
+    EXPECT_TRUE(w->chartView()->isVisibleTo(w.get()));
 }
 
 TEST_F(Viewer, WaveformsInStepsWhereNoResultFileTellsTheTimeStep)
@@ -326,6 +440,46 @@ TEST_F(Viewer, PatternsArePolarPerFrequencyAndCutNormalisedAndClipped)
     EXPECT_DOUBLE_EQ(theta->at(0).y(), -10.0);
     RightClick(*w);
     EXPECT_DOUBLE_EQ(radial->min(), -40.0);
+}
+
+TEST_F(Viewer, APatternWithoutFieldSaysSoAndDrawsNoCurve)
+{
+    // The first frequency has no field at all (every level at the -400 dB floor), the second a
+    // dipole's.
+    std::string text;
+    for (float f : {2.5f, 5.0f})
+        for (int theta = 0; theta <= 180; ++theta)
+            AppendFmt(text, "%f %d %d %6.3e %6.3e \n", double(f), 0, theta,
+                      f == 2.5f ? 0.0 : std::sin(theta * M_PI / 180) + 0.01, 0.0);
+    ASSERT_TRUE(WriteTextFile("pattern.dat", text));
+    PatternTable table;
+    ASSERT_EQ(ReadPattern(table), "");
+    ASSERT_EQ(WriteRadpatFile(table), "");
+    ASSERT_TRUE(WriteTextFile("PPflag.log", "RadiationPattern\n"));
+
+    auto w = Open();
+    ASSERT_TRUE(w);
+    auto* chart = dynamic_cast<QPolarChart*>(w->chart());
+    ASSERT_TRUE(chart);
+    const std::string none = "Radiation pattern at 2.500 GHz, phi = 0 deg<br>No field at this frequency and cut: every "
+                             "level is at the -400 dB floor";
+    EXPECT_EQ(chart->title().toStdString(), none);
+    EXPECT_EQ(Readout(*w), "No field at this frequency and cut: every level is at the -400 dB floor.");
+    for (QAbstractSeries* s : chart->series())
+        EXPECT_EQ(qobject_cast<QLineSeries*>(s)->count(), 0) << "no curve is drawn";
+    // A drag or a right-click draws none either.
+    Drag(*w, QPointF(45, -30), QPointF(45, -10));
+    RightClick(*w);
+    for (QAbstractSeries* s : chart->series())
+        EXPECT_EQ(qobject_cast<QLineSeries*>(s)->count(), 0);
+
+    // The sweep with field draws its curves under the usual caption.
+    w->chooser()->setCurrentIndex(1);
+    EXPECT_EQ(chart->title().toStdString(), "Radiation pattern at 5.000 GHz, phi = 0 deg<br>0 dB = the maximum at this frequency");
+    EXPECT_EQ(qobject_cast<QLineSeries*>(chart->series().at(0))->count(), 181);
+    w->chooser()->setCurrentIndex(0);
+    EXPECT_EQ(chart->title().toStdString(), none);
+    EXPECT_EQ(qobject_cast<QLineSeries*>(chart->series().at(0))->count(), 0);
 }
 
 TEST_F(Viewer, APatternWithoutItsSolverFileShowsTheOneSweepItHas)
