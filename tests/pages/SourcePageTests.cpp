@@ -266,6 +266,13 @@ const HandlerCase kHandlerCases[] = {
      "01", 2, 0},
     {"store SIN of a band", Store("0", "3", "2", "6", 1, 3, 1), {kSin}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2",
      "2", "01", 2, 1},
+    // A number with more after it is refused with the message of its field.
+    {"Start with a unit", Store("0", "3", "2.4GHz", "6"), {kFrequencies}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2",
+     "2.4GHz", "01", 2, 0},
+    {"Stop with a decimal comma", Store("0", "3", "0", "4,5"), {kFrequencies}, 0, IDOK, {kLine1, kLine2, kLine3}, "3",
+     "2", "0", "01", 2, 0},
+    {"index with a fraction", Store("0", "3.5", "0", "10"), {kPositions}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2",
+     "0", "01", 2, 0},
     {"index 1000", Store("0", "1000", "0", "10"), {kPositions}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2", "0",
      "01", 2, 0},
     {"index -1", Store("-1", "3", "0", "10"), {kPositions}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2", "0", "01",
