@@ -77,6 +77,7 @@ CDeviceDlg::CDeviceDlg() : CListPage(IDD_DEVICE)
                 dir[n] = i;
         };
         direction->textWithout = [dir](int n) { return CString(Fmt("%d", dir[n])); };
+        direction->lineShowsSelection = true;
         ListField directionField{d.ids.fields[0], "", nullptr, nullptr};
         directionField.choice = direction;
         directionField.moreInts = {dir};

@@ -232,7 +232,9 @@ CString CListPage::ChangedLineOf(const ListSpec& s, int n, int row, const std::v
             continue;
         const double v = f.reals && row == 0 ? ReadRealText(texts[i].c_str()) : 0.0;
         // A value the page set itself after the typed ones shows as stored.
-        if (f.choice || IntSlot(f, n, row) || !f.reals || row != 0 || ToFloatField(v) != f.reals[n])
+        if (f.choice && f.choice->lineShowsSelection && row == 0)
+            columns.push_back(texts[i]);
+        else if (f.choice || IntSlot(f, n, row) || !f.reals || row != 0 || ToFloatField(v) != f.reals[n])
             columns.push_back(FieldText(f, n, row));
         else
             columns.push_back(f.realText ? f.realText(v) : CString(Fmt(f.format, v)));

@@ -83,6 +83,9 @@ struct ListChoice {
     std::function<CString(int n)> textWithout;
     // A check box in place of the list: entry 1 ticked, 0 not.
     bool checkBox = false;
+    // The line an item "Change" builds shows the entry selected then, nothing with none
+    // (default: the item's entry as stored).
+    bool lineShowsSelection = false;
 };
 
 struct ListField {
