@@ -33,8 +33,8 @@ const char* SourceRefusal(const std::vector<CString>& t)
     const float stop = ToFloatField(ReadRealText(t[10].c_str()));
     if (!(start >= 0.0f && start < 10000.0f && stop >= 0.001f && stop < 10000.0f && stop >= start))
         return kBadFrequencies;
-    if (t[8] == "SIN" && stop != start)
-        return "The start freq must be the same as stop freq for SIN wave !!";
+    if (t[8] == "SIN")
+        return SourceText(8) + 1; // without the line break
     // The pulse the band is stored as: one of no width is no pulse the solver can run.
     float width, delay, centre;
     SourcePulse(start, stop, width, delay, centre);
