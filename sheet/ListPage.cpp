@@ -1,10 +1,10 @@
 #include "ListPage.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
