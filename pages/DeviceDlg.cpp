@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr const char* kBadPosition = "The input position is not valid !!";
+
 // The texts in field order: direction, value, is, ie, js, je, ks, ke.
 bool PositionsHold(const std::vector<CString>& t)
 {
@@ -75,6 +77,7 @@ CDeviceDlg::CDeviceDlg() : CListPage(IDD_DEVICE)
                 dir[n] = i;
         };
         direction->textWithout = [dir](int n) { return CString(Fmt("%d", dir[n])); };
+        direction->lineShowsSelection = true;
         ListField directionField{d.ids.fields[0], "", nullptr, nullptr};
         directionField.choice = direction;
         directionField.moreInts = {dir};
@@ -84,9 +87,12 @@ CDeviceDlg::CDeviceDlg() : CListPage(IDD_DEVICE)
         for (int f = 1; f < LumpedList::kFields; ++f)
             s.fields.push_back({d.ids.fields[f], "%d", this->*d.pageFields[f], nullptr, mirror(f), nullptr});
         const char* valueMessage = d.valueText;
+        s.fields[1].badTextMessage = valueMessage;
+        for (size_t f = 2; f < s.fields.size(); ++f)
+            s.fields[f].badTextMessage = kBadPosition;
         s.itemRefusal = [valueMessage](int, const std::vector<CString>& t) -> const char* {
             if (!PositionsHold(t))
-                return "The input position is not valid !!";
+                return kBadPosition;
             if (!ValueHolds(t[1]))
                 return valueMessage;
             return nullptr;

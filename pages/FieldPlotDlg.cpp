@@ -13,17 +13,19 @@
 
 namespace {
 
+constexpr const char* kBadPosition = "The input positions contain errors !!";
+constexpr const char* kBadFrequency = "The input frequency must be greater than zero !!";
 
 // The texts in field order: axis, At, Freq.
 const char* FieldPlotRefusal(const std::vector<CString>& t)
 {
     const int at = ReadIntText(t[1].c_str());
     if (at < 0 || at >= kMaxCells)
-        return "The input positions contain errors !!";
+        return kBadPosition;
     // A frequency that is no finite number is refused like one of 0.
     const double f = ReadRealText(t[2].c_str());
     if (!FrequencyFitsHertz(f))
-        return "The input frequency must be greater than zero !!";
+        return kBadFrequency;
     return nullptr;
 }
 
@@ -86,6 +88,8 @@ CFieldPlotDlg::CFieldPlotDlg() : CListPage(IDD_FIELD_PLOT)
                         [&l](CParameter& m) { return static_cast<float*>(m.*l.mirrorFreq); }};
     freqField.realText = [this](double v) { return FieldPlotFrequencyText(m_countChanging ? "%5.1f" : "%5.2f", v); };
 
+    atField.badTextMessage = kBadPosition;
+    freqField.badTextMessage = kBadFrequency;
     s.fields = {axisField, atField, freqField};
     s.itemRefusal = [](int, const std::vector<CString>& t) { return FieldPlotRefusal(t); };
     s.newItem = [this](int n) { m_fieldPlotPlane[n][0] = 3; };

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kProgressPoints = 2;
+constexpr const char* kBadPosition = "The input position is not valid !!";
 
 // The six index texts follow the component: cell indices 0..999, start <= end per axis.
 bool PositionsHold(const std::vector<CString>& t)
@@ -86,10 +87,12 @@ CObservationDlg::CObservationDlg() : CListPage(IDD_OBSERVATION)
     s.fields = {componentField};
     for (int f = 1; f < l.kFields; ++f)
         s.fields.push_back({l.fieldIds[f], "%d", this->*l.pageFields[f], nullptr, mirror(f), nullptr});
+    for (ListField& f : s.fields)
+        f.badTextMessage = kBadPosition;
     s.fields.push_back(progressField);
     s.itemRefusal = [this](int n, const std::vector<CString>& t) -> const char* {
         if (!PositionsHold(t))
-            return "The input position is not valid !!";
+            return kBadPosition;
         if (t[7] == "*" && m_observationProgress[n] != 1 && CountProgressPoints() >= kProgressPoints)
             return "Error !! Progress number exceeds 2 !!";
         return nullptr;

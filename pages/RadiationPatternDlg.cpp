@@ -14,6 +14,8 @@ namespace {
 
 const int kBoxIds[6] = {IDC_VIRTUAL_BOX_IMIN, IDC_VIRTUAL_BOX_IMAX, IDC_VIRTUAL_BOX_JMIN,
                         IDC_VIRTUAL_BOX_JMAX, IDC_VIRTUAL_BOX_KMIN, IDC_VIRTUAL_BOX_KMAX};
+constexpr const char* kBadFrequency = "The input frequency must be greater than zero  !!";
+constexpr const char* kBadPhi = "The input phi is out of range !!";
 
 } // namespace
 
@@ -59,11 +61,12 @@ CRadiationPatternDlg::CRadiationPatternDlg() : CListPage(IDD_RADIATION_PATTERN)
     ListField frequency{fl.ids.value, "%5.2f", nullptr, this->*fl.pageValues, nullptr,
                         [&fl](CParameter& m) { return static_cast<float*>(m.*fl.mirrorValues); }};
     frequency.realText = &RadiationFrequencyText;
+    frequency.badTextMessage = kBadFrequency;
     f.fields = {frequency};
     // A frequency that is no finite number is refused like one of 0.
     f.itemRefusal = [](int, const std::vector<CString>& t) -> const char* {
         const double v = ReadRealText(t[0].c_str());
-        return FrequencyFitsHertz(v) ? nullptr : "The input frequency must be greater than zero  !!";
+        return FrequencyFitsHertz(v) ? nullptr : kBadFrequency;
     };
     f.pendingTexts = {{1, "The number of frequencies should be within 1 and 10 !!", false},
                       {2, "Frequency must be greater than zero !!", false},
@@ -87,9 +90,10 @@ CRadiationPatternDlg::CRadiationPatternDlg() : CListPage(IDD_RADIATION_PATTERN)
     c.numberRangeMessage = "Must be between 1 and 10";
     c.fields = {{cl.ids.value, "%d", this->*cl.pageValues, nullptr,
                  [&cl](CParameter& m) { return static_cast<int*>(m.*cl.mirrorValues); }, nullptr}};
+    c.fields[0].badTextMessage = kBadPhi;
     c.itemRefusal = [](int, const std::vector<CString>& t) -> const char* {
         const double p = ReadRealText(t[0].c_str());
-        return p >= 0.0 && p <= 180.0 ? nullptr : "The input phi is out of range !!";
+        return p >= 0.0 && p <= 180.0 ? nullptr : kBadPhi;
     };
     c.pendingTexts = {{1, "The number of cuts should be within 1 and 10 !!", false},
                       {2, "cut must be greater than zero !!", false}};

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr const char* kBadPositions = "The input positions contain errors !!";
+constexpr const char* kBadFrequencies = "The input frequencies contain errors !!";
 
 // The texts in field order: Type, PO, is, ie, js, je, ks, ke, Waveform, Start, Stop.
 const char* SourceRefusal(const std::vector<CString>& t)
@@ -21,18 +23,18 @@ const char* SourceRefusal(const std::vector<CString>& t)
     for (int f = 2; f <= 7; ++f) {
         const int v = ReadIntText(t[size_t(f)].c_str());
         if (v < 0 || v >= kMaxCells)
-            return "The input positions contain errors !!";
+            return kBadPositions;
     }
     for (int f = 2; f <= 6; f += 2)
         if (ReadIntText(t[size_t(f + 1)].c_str()) < ReadIntText(t[size_t(f)].c_str()))
-            return "The input positions contain errors !!";
+            return kBadPositions;
     // Compared as the floats that will be stored.
     const float start = ToFloatField(ReadRealText(t[9].c_str()));
     const float stop = ToFloatField(ReadRealText(t[10].c_str()));
     if (!(start >= 0.0f && start < 10000.0f && stop >= 0.001f && stop < 10000.0f && stop >= start))
-        return "The input frequencies contain errors !!";
-    if (t[8] == "SIN" && stop != start)
-        return "The start freq must be the same as stop freq for SIN wave !!";
+        return kBadFrequencies;
+    if (t[8] == "SIN")
+        return SourceText(8) + 1; // without the line break
     // The pulse the band is stored as: one of no width is no pulse the solver can run.
     float width, delay, centre;
     SourcePulse(start, stop, width, delay, centre);
@@ -135,6 +137,9 @@ CSourceDlg::CSourceDlg() : CListPage(IDD_SOURCE)
     s.fields.push_back(waveformField);
     s.fields.push_back(bandField(l.ids.start, this->*l.pageStart, mirrorBand(l.mirrorStart), &SourceBandTexts::start));
     s.fields.push_back(bandField(l.ids.stop, this->*l.pageStop, mirrorBand(l.mirrorStop), &SourceBandTexts::stop));
+    for (size_t f = 2; f <= 7; ++f)
+        s.fields[f].badTextMessage = kBadPositions;
+    s.fields[9].badTextMessage = s.fields[10].badTextMessage = kBadFrequencies;
     // The pulse the band stands for: kept and mirrored, never shown.
     for (int f = 0; f < l.kReals; ++f)
         s.fields.push_back({0, "", nullptr, this->*l.pageReals[f], nullptr, mirrorReal(f)});

@@ -51,7 +51,8 @@ int SourceCode(const SourceValues& v, bool afterOk, int imax, int jmax, int kmax
     const float start = v.start, stop = v.stop;
     if (!(start >= 0.0f && start < 10000.0f && stop >= 0.0f && stop < 10000.0f && start <= stop))
         return 7;
-    if (v.waveform == 2 && start != stop)
+    // The solver runs every source as a Gaussian pulse: a sine would run as something else.
+    if (v.waveform == 2)
         return 8;
     // The pulse as it is stored: a band of no width gives T = 0, which the solver refuses.
     if (afterOk && !(std::isfinite(v.pulseWidth) && v.pulseWidth > 0.0f && std::isfinite(v.pulseDelay) &&
@@ -70,7 +71,7 @@ const char* SourceText(int code)
     case 5: return "\nX-, Y- and Z-direction can not be all the same !!";
     case 6: return "\nThe input position is not valid !!";
     case 7: return "\nThe input frequency is not valid !!";
-    case 8: return "\nThe start freq must be the same as stop freq for SIN wave !!";
+    case 8: return "\nThe solver runs Gaussian pulses only: a SIN wave can not be run, choose GP !!";
     case 9: return "\nThe start and stop freq give a pulse of no width: the band must have a width !!";
     default: return "";
     }

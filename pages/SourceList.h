@@ -68,7 +68,7 @@ SourceValues SourceAt(const Holder& h, const Ints& ints, const Reals& reals, Ban
 }
 
 // The code of a source (the check after OK's codes 2..9, 0 when it holds): its box placed in the
-// domain (2..6), its band (7), a sine of one frequency (8); after OK also the stored pulse (9).
+// domain (2..6), its band (7), a sine wave (8); after OK also the stored pulse (9).
 int SourceCode(const SourceValues& v, bool afterOk, int imax, int jmax, int kmax);
 const char* SourceText(int code);
 

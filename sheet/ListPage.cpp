@@ -1,6 +1,7 @@
 #include "ListPage.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
@@ -13,6 +14,7 @@
 
 namespace {
 constexpr const char* kNotOnList = "The input number is not on the list !!";
+constexpr const char* kBadInput = "The input parameters contain errors !!";
 
 int RowCount(const ListSpec& s)
 {
@@ -58,6 +60,28 @@ double ReadRealText(const char* text)
     if (errno == ERANGE && std::isinf(v))
         return v > 0 ? DBL_MAX : -DBL_MAX;
     return v;
+}
+
+bool NumberTextTaken(const char* text, bool integer)
+{
+    if (!text)
+        return true;
+    const auto onlyBlanksAfter = [](const char* end) {
+        while (std::isspace(static_cast<unsigned char>(*end)))
+            ++end;
+        return *end == '\0';
+    };
+    char* end = nullptr;
+    if (integer) {
+        std::strtoll(text, &end, 10);
+        if (end != text && onlyBlanksAfter(end))
+            return true;
+    }
+    // A real is a number too: in an integer field it is refused (".5", "1e3"), not read as 0.
+    std::strtod(text, &end);
+    if (end == text)
+        return true;
+    return !integer && onlyBlanksAfter(end);
 }
 
 float ToFloatField(double value)
@@ -208,7 +232,9 @@ CString CListPage::ChangedLineOf(const ListSpec& s, int n, int row, const std::v
             continue;
         const double v = f.reals && row == 0 ? ReadRealText(texts[i].c_str()) : 0.0;
         // A value the page set itself after the typed ones shows as stored.
-        if (f.choice || IntSlot(f, n, row) || !f.reals || row != 0 || ToFloatField(v) != f.reals[n])
+        if (f.choice && f.choice->lineShowsSelection && row == 0)
+            columns.push_back(texts[i]);
+        else if (f.choice || IntSlot(f, n, row) || !f.reals || row != 0 || ToFloatField(v) != f.reals[n])
             columns.push_back(FieldText(f, n, row));
         else
             columns.push_back(f.realText ? f.realText(v) : CString(Fmt(f.format, v)));
@@ -471,8 +497,9 @@ void CListPage::ChangeNumber(int l)
 {
     ListSpec& s = m_lists[size_t(l)];
     ListControls& c = Controls(l);
-    const int n = ReadIntText(c.number.GetWindowText().c_str());
-    if (n < s.numberMin || n > s.numberMax || n > s.capacity) {
+    const CString typed = c.number.GetWindowText();
+    const int n = ReadIntText(typed.c_str());
+    if (!NumberTextTaken(typed.c_str(), true) || n < s.numberMin || n > s.numberMax || n > s.capacity) {
         AfxMessageBox(s.numberRangeMessage);
         c.number.SetWindowText(Fmt("%d", s.numberRefusalShowsTyped ? n : *s.count));
         c.numberChange.EnableWindow(FALSE);
@@ -557,10 +584,24 @@ void CListPage::ChangeItem(int l)
         }
     }
     const int n = ReadIntText(noText.c_str());
-    if (n < 1 || n > *s.count) {
+    if (!NumberTextTaken(noText.c_str(), true) || n < 1 || n > *s.count) {
         AfxMessageBox(s.notOnListMessage ? s.notOnListMessage : kNotOnList);
         ShowCount(l);
         return;
+    }
+    // A number with more after it is no input the checks could read: refused before them.
+    for (size_t f = 0; f < s.fields.size(); ++f) {
+        const ListField& field = s.fields[f];
+        if (field.editId == 0 || field.choice)
+            continue;
+        const bool integer = IntSlot(field, n, row) != nullptr;
+        if (!integer && !(field.reals && row == 0))
+            continue;
+        if (!NumberTextTaken(texts[f].c_str(), integer)) {
+            AfxMessageBox(field.badTextMessage ? field.badTextMessage : s.itemMessage ? s.itemMessage : kBadInput);
+            ShowCount(l);
+            return;
+        }
     }
     if ((s.itemCheck && !s.itemCheck(texts)) || (s.rowCheck && !s.rowCheck(row, texts))) {
         AfxMessageBox(s.itemMessage);
@@ -608,9 +649,10 @@ void CListPage::DeleteItem(int l)
         ShowCount(l);
         return;
     }
-    int n = ReadIntText(c.no.GetWindowText().c_str());
+    const CString noText = c.no.GetWindowText();
+    int n = ReadIntText(noText.c_str());
     const int count = *s.count;
-    if (n < 1 || n > count) {
+    if (!NumberTextTaken(noText.c_str(), true) || n < 1 || n > count) {
         AfxMessageBox(s.notOnListMessage ? s.notOnListMessage : kNotOnList);
         ShowCount(l);
         return;

@@ -28,6 +28,11 @@ int ReadIntText(const char* text);
 // The real at the start of the text as atof reads it (also "inf", "nan" and hex forms), 0 when
 // there is none. A magnitude beyond double saturates at the largest finite double.
 double ReadRealText(const char* text);
+// Whether a typed text is taken as the number ReadIntText (integer) or ReadRealText (real)
+// reads of it: when nothing but blanks follows that number. Text with more after its number
+// ("4,5e-4", "2.4GHz", in an integer field also "1.5" and ".5") is refused; text without a
+// number (empty, blanks only, a word) reads 0 and is left to the field's range check.
+bool NumberTextTaken(const char* text, bool integer);
 // A real kept in a float field: saturated at the float range; non-finite stays so.
 float ToFloatField(double value);
 // What an item edit shows of a real kept as `value`: `shown` (the field's own format) when it
@@ -78,6 +83,9 @@ struct ListChoice {
     std::function<CString(int n)> textWithout;
     // A check box in place of the list: entry 1 ticked, 0 not.
     bool checkBox = false;
+    // The line an item "Change" builds shows the entry selected then, nothing with none
+    // (default: the item's entry as stored).
+    bool lineShowsSelection = false;
 };
 
 struct ListField {
@@ -102,6 +110,8 @@ struct ListField {
     // place in the mirror.
     std::function<int&(int n)> intAt = nullptr;
     std::function<int&(CParameter&, int n)> mirrorIntAt = nullptr;
+    // The refusal of a text with more after its number (default: the list's itemMessage).
+    const char* badTextMessage = nullptr;
 };
 
 // A pending code's message: "No. " + the item's number + reason for a code about one item

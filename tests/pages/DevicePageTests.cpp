@@ -120,12 +120,17 @@ const HandlerCase kHandlerCases[] = {
     {"store a resistor along j", false,
      [](CDeviceDlg& p, const ListIds& l) { Store(p, l, "2", 1, "75", kCells); }, {}, 0, IDOK,
      {kR1, "2\tj\t75\t0\t999\t1\t1\t2\t3"}, {kC1}, "2", "00"},
-    {"a value of 1.9 is stored as 1", true,
-     [](CDeviceDlg& p, const ListIds& l) { Store(p, l, "1", 2, "1.9", kCells); }, {}, 0, IDOK, {kR1, kR2},
-     {"1\tk\t1\t0\t999\t1\t1\t2\t3"}, "1", "00"},
-    {"no direction selected keeps it", false,
-     [](CDeviceDlg& p, const ListIds& l) { Store(p, l, "1", -1, "5", kCells); }, {}, 0, IDOK,
-     {"1\tk\t5\t0\t999\t1\t1\t2\t3", kR2}, {kC1}, "1", "00"},
+    // A whole number is taken; more after it is refused, not cut off.
+    {"a value of 1.5 is refused", true, [](CDeviceDlg& p, const ListIds& l) { Store(p, l, "1", 2, "1.5", kCells); },
+     {"The input capacitance is not valid !!"}, 0, IDOK, {kR1, kR2}, {kC1}, "1", "01"},
+    {"a value with a unit is refused", false,
+     [](CDeviceDlg& p, const ListIds& l) { Store(p, l, "1", 2, "50ohm", kCells); },
+     {"The input resistance is not valid !!"}, 0, IDOK, {kR1, kR2}, {kC1}, "1", "01"},
+    {"an index with a fraction is refused", false,
+     [](CDeviceDlg& p, const ListIds& l) { Store(p, l, "1", 2, "5", {"0", "9.5", "1", "1", "2", "3"}); },
+     {"The input position is not valid !!"}, 0, IDOK, {kR1, kR2}, {kC1}, "1", "01"},
+    {"a value in blanks is taken", true, [](CDeviceDlg& p, const ListIds& l) { Store(p, l, "1", 2, " +7 ", kCells); },
+     {}, 0, IDOK, {kR1, kR2}, {"1\tk\t7\t0\t999\t1\t1\t2\t3"}, "1", "00"},
     {"value 0", false, [](CDeviceDlg& p, const ListIds& l) { Store(p, l, "1", 0, "0", kCells); },
      {"The input resistance is not valid !!"}, 0, IDOK, {kR1, kR2}, {kC1}, "1", "01"},
     {"value 2e40", true, [](CDeviceDlg& p, const ListIds& l) { Store(p, l, "1", 0, "2e40", kCells); },
@@ -199,6 +204,45 @@ TEST_F(DevicePageTest, HandlersLinesStatesAndMirrorOfBothLists)
             EXPECT_EQ(confirmCaption, c.capacitors ? "Capacitor Deleting" : "Resistor Deleting");
         }
         EXPECT_TRUE(ui.Boxes().PendingExpectations().empty());
+        ui.Boxes().Clear();
+    }
+}
+
+// Resistor 1 (stored along k, or along a code no entry shows) changed with a direction entry
+// selected or none: the rebuilt line shows the entry selected, nothing with none; the stored
+// direction stays when none is selected.
+struct DirectionCase {
+    const char* name;
+    int fileDirection; // 1 x, 2 y, 3 z as the file holds it
+    int selected;      // entry, -1 none
+    const char* line;
+    int stored; // the page's direction afterwards
+};
+
+const DirectionCase kDirectionCases[] = {
+    {"j selected", 3, 1, "1\tj\t5\t0\t999\t1\t1\t2\t3", 1},
+    {"none selected: no letter, k kept", 3, -1, "1\t\t5\t0\t999\t1\t1\t2\t3", 2},
+    {"none selected on a code out of range", 5, -1, "1\t\t5\t0\t999\t1\t1\t2\t3", 4},
+};
+
+TEST_F(DevicePageTest, ChangedLineShowsTheSelectedDirection)
+{
+    for (const DirectionCase& c : kDirectionCases) {
+        SCOPED_TRACE(c.name);
+        Devices resistors = kResistors;
+        resistors[0].direction = c.fileDirection;
+        std::vector<std::string> lines;
+        int stored = -1, mirrored = -1;
+        Show(resistors, kCapacitors, [&](CDeviceDlg& page) {
+            Store(page, kResistor, "1", c.selected, "5", kCells);
+            lines = Lines(page, IDC_RESISTOR_LIST);
+            stored = page.m_resistorDirection[1];
+            mirrored = pass->Sheet().m_resistorDirection[1];
+        });
+        EXPECT_EQ(lines, (std::vector<std::string>{c.line, kR2}));
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_EQ(mirrored, c.stored);
+        EXPECT_TRUE(ui.Boxes().Boxes().empty());
         ui.Boxes().Clear();
     }
 }

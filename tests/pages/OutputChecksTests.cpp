@@ -154,7 +154,8 @@ const CheckCase kCases[] = {
     {"start negative", Band(-1.0f, 5.0f), PAGE_SOURCE, kSource, 7, "1"},
     {"stop nan", Band(1.0f, kNan), PAGE_SOURCE, kSource, 7, "1"},
     {"start -inf", Band(-kInf, 5.0f), PAGE_SOURCE, kSource, 7, "1"},
-    {"SIN at 5 GHz", Band(5.0f, 5.0f, 2), 0, kSource, 0, ""},
+    // The solver runs Gaussian pulses only: a SIN source is refused whatever its band.
+    {"SIN at 5 GHz", Band(5.0f, 5.0f, 2), PAGE_SOURCE, kSource, 8, "1"},
     {"SIN from 5 to 6 GHz", Band(5.0f, 6.0f, 2), PAGE_SOURCE, kSource, 8, "1"},
     {"the second source fails",
      [](Pages& p) {

@@ -86,6 +86,9 @@ const RefusedCase kRefused[] = {
          b.sources.back().waveform = 2, b.sources.back().T = 0.0f, b.sources.back().t0 = 0.0f;
          b.sources.back().f0 = 2.4f;
      },
+     nullptr, PAGE_SOURCE, "No. 1\nThe solver runs Gaussian pulses only: a SIN wave can not be run, choose GP !!"},
+    {"a GP source of no width",
+     [](ParamFileBuilder& b) { b.sources.back().T = 0.0f, b.sources.back().t0 = 0.0f, b.sources.back().f0 = 2.4f; },
      nullptr, PAGE_SOURCE, "No. 1\nThe start and stop freq give a pulse of no width: the band must have a width !!"},
     {"a negative permittivity",
      [](ParamFileBuilder& b) { b.vacuumBox = false, b.AddBox(0, 10, 0, 10, 0, 10, -4.0f); }, nullptr,

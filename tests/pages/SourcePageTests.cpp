@@ -209,7 +209,7 @@ const char* const kNew = "\tMS\t+Ez\t0\t0\t0\t0\t0\t0\tGP\t 0.000\t 0.000";
 const char* const kNotOnList = "The input number is not on the list !!";
 const char* const kPositions = "The input positions contain errors !!";
 const char* const kFrequencies = "The input frequencies contain errors !!";
-const char* const kSin = "The start freq must be the same as stop freq for SIN wave !!";
+const char* const kSin = "The solver runs Gaussian pulses only: a SIN wave can not be run, choose GP !!";
 const char* const kNoWidth = "The start and stop freq give a pulse of no width: the band must have a width !!";
 const char* const kRange = "Must be between 1 and 20";
 
@@ -259,13 +259,21 @@ const HandlerCase kHandlerCases[] = {
      {kLine1, "2\tMS\t+Ez\t0\t999\t1\t1\t0\t1\tGP\t 0.000\t10.000", kLine3}, "3", "2", "0", "00", 1, 0},
     {"store a band with other selections", Store("1", "1", "2", "6", 2, 1, 0), {}, 0, IDOK,
      {kLine1, "2\tSTP\t-Ex\t1\t1\t1\t1\t0\t1\tGP\t 2.000\t 6.000", kLine3}, "3", "2", "2", "00", 1, 2},
-    // A band of no width is stored as a pulse of width 0, which the solver refuses to run.
-    {"SIN of one frequency: no pulse", Store("0", "3", "2.4", "2.4", 1, 3, 1), {kNoWidth}, 0, IDOK,
+    // The solver runs Gaussian pulses only: a SIN item is refused, saying so, whatever its band.
+    {"SIN of one frequency", Store("0", "3", "2.4", "2.4", 1, 3, 1), {kSin}, 0, IDOK,
      {kLine1, kLine2, kLine3}, "3", "2", "2.4", "01", 2, 1},
+    // A band of no width is stored as a pulse of width 0, which the solver refuses to run.
     {"GP band of no width", Store("0", "3", "5", "5"), {kNoWidth}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2", "5",
      "01", 2, 0},
     {"store SIN of a band", Store("0", "3", "2", "6", 1, 3, 1), {kSin}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2",
      "2", "01", 2, 1},
+    // A number with more after it is refused with the message of its field.
+    {"Start with a unit", Store("0", "3", "2.4GHz", "6"), {kFrequencies}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2",
+     "2.4GHz", "01", 2, 0},
+    {"Stop with a decimal comma", Store("0", "3", "0", "4,5"), {kFrequencies}, 0, IDOK, {kLine1, kLine2, kLine3}, "3",
+     "2", "0", "01", 2, 0},
+    {"index with a fraction", Store("0", "3.5", "0", "10"), {kPositions}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2",
+     "0", "01", 2, 0},
     {"index 1000", Store("0", "1000", "0", "10"), {kPositions}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2", "0",
      "01", 2, 0},
     {"index -1", Store("-1", "3", "0", "10"), {kPositions}, 0, IDOK, {kLine1, kLine2, kLine3}, "3", "2", "0", "01",
@@ -393,7 +401,7 @@ TEST_F(SourcePageTest, PendingErrorsShowWhenThePageOpens)
         {5, "3", "No. 3\nX-, Y- and Z-direction can not be all the same !!"},
         {6, "1", "No. 1\nThe input position is not valid !!"},
         {7, "2", "No. 2\nThe input frequency is not valid !!"},
-        {8, "3", "No. 3\nThe start freq must be the same as stop freq for SIN wave !!"},
+        {8, "3", "No. 3\nThe solver runs Gaussian pulses only: a SIN wave can not be run, choose GP !!"},
     };
     for (const auto& p : cases) {
         SCOPED_TRACE(p.message);

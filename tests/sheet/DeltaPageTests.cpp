@@ -174,6 +174,58 @@ TEST_F(DeltaPageTest, HandlersLinesStatesAndMirror)
     }
 }
 
+// Item 2 (4, 8, 1 mm) typed with one text in Begin (an integer field) or Size (a real field),
+// then "Change": a text that is wholly a number is stored as read, one with more after its
+// number is refused and changes nothing.
+struct TypedCase {
+    const char* name;
+    int field; // kBegin or kSize
+    const char* text;
+    const char* line2; // null when refused
+};
+
+const TypedCase kTypedCases[] = {
+    {"size with a decimal comma", kSize, "4,5e-4", nullptr},
+    {"size with a unit", kSize, "2.4GHz", nullptr},
+    {"size in blanks", kSize, " 5 ", "2\t4\t8\t5.000e+00"},
+    {"size with a plus sign", kSize, "+5", "2\t4\t8\t5.000e+00"},
+    {"size with an exponent", kSize, "1e-3", "2\t4\t8\t1.000e-03"},
+    {"size without leading digit", kSize, ".5", "2\t4\t8\t5.000e-01"},
+    {"size with a trailing point", kSize, "5.", "2\t4\t8\t5.000e+00"},
+    {"size empty: 0, refused by the range", kSize, "", nullptr},
+    {"size of blanks: 0, refused by the range", kSize, "  ", nullptr},
+    {"begin with a fraction", kBegin, "1.5", nullptr},
+    {"begin with a unit", kBegin, "2.4GHz", nullptr},
+    {"begin with an exponent", kBegin, "1e-3", nullptr},
+    {"begin without leading digit", kBegin, ".5", nullptr},
+    {"begin with a trailing point", kBegin, "5.", nullptr},
+    {"begin in blanks", kBegin, " 5 ", "2\t5\t8\t1.000e-03"},
+    {"begin with a plus sign", kBegin, "+5", "2\t5\t8\t1.000e-03"},
+    {"begin empty: 0, taken by the range", kBegin, "", "2\t0\t8\t1.000e-03"},
+};
+
+TEST_F(DeltaPageTest, TypedNumbersAreTakenOnlyWhole)
+{
+    for (const TypedCase& c : kTypedCases) {
+        SCOPED_TRACE(c.name);
+        if (!c.line2)
+            ui.Expect(kBad);
+        std::vector<std::string> lines, mirror;
+        std::vector<PageStep> steps = Store("4", "8", "1e-3");
+        steps[c.field == kBegin ? 1 : 3] = Type(c.field, c.text);
+        Show(kThree, [&](CDeltaDlg& page) {
+            RunSteps(page, steps);
+            lines = Lines(page);
+            mirror = MirrorLines();
+        });
+        const std::vector<std::string> expected = {kLine1, c.line2 ? c.line2 : kLine2, kLine3};
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(mirror, expected);
+        EXPECT_TRUE(ui.Boxes().PendingExpectations().empty());
+        ui.Boxes().Clear();
+    }
+}
+
 struct PendingCase {
     int axis; // 0 X, 1 Y, 2 Z
     int code;

@@ -328,4 +328,76 @@ TEST_F(ListPageEngineTest, GrowShrinkRefusedCountAndDeleteShift)
     }
 }
 
+// A text typed into one edit of list A's item 1 (3, 1.5), then "Change", or into the Number
+// or No edit: what is stored, and the refusal when the text is not taken whole.
+struct TypedCase {
+    const char* name;
+    int control; // kInt, kReal, kNumber or kNo
+    const char* text;
+    const char* refusal; // null when taken
+    int storedInt;
+    float storedReal;
+};
+
+const char* const kBadInput = "The input parameters contain errors !!";
+
+const TypedCase kTypedCases[] = {
+    {"decimal comma in a real", kReal, "4,5e-4", kBadInput, 3, 1.5f},
+    {"decimal comma in an integer", kInt, "4,5", kBadInput, 3, 1.5f},
+    {"a fraction in an integer", kInt, "1.5", kBadInput, 3, 1.5f},
+    {"a unit after a real", kReal, "2.4GHz", kBadInput, 3, 1.5f},
+    {"a unit after an integer", kInt, "2GHz", kBadInput, 3, 1.5f},
+    {"an exponent in an integer", kInt, "1e-3", kBadInput, 3, 1.5f},
+    {"a real without leading digit in an integer", kInt, ".5", kBadInput, 3, 1.5f},
+    {"a trailing point in an integer", kInt, "5.", kBadInput, 3, 1.5f},
+    {"blanks around an integer", kInt, " 5 ", nullptr, 5, 1.5f},
+    {"blanks around a real", kReal, " 5 ", nullptr, 3, 5.0f},
+    {"a plus sign", kInt, "+5", nullptr, 5, 1.5f},
+    {"a plus sign on a real", kReal, "+5", nullptr, 3, 5.0f},
+    {"an exponent in a real", kReal, "1e-3", nullptr, 3, 1e-3f},
+    {"a real without leading digit", kReal, ".5", nullptr, 3, 0.5f},
+    {"a real with a trailing point", kReal, "5.", nullptr, 3, 5.0f},
+    // Text with no number still reads 0, for the range check to take or refuse.
+    {"empty integer", kInt, "", nullptr, 0, 1.5f},
+    {"blank real", kReal, "   ", nullptr, 3, 0.0f},
+    {"a word", kInt, "abc", nullptr, 0, 1.5f},
+    {"a whole number the range check refuses", kInt, "-1", kBadInput, 3, 1.5f},
+    {"a count with a fraction", kNumber, "2.5", "Must be between 0 and 5", 3, 1.5f},
+    {"an item number with a unit", kNo, "1x", "The input number is not on the list !!", 3, 1.5f},
+};
+
+TEST_F(ListPageEngineTest, TypedTextsAreTakenOnlyAsWholeNumbers)
+{
+    for (const TypedCase& c : kTypedCases) {
+        SCOPED_TRACE(c.name);
+        if (c.refusal)
+            ui.Expect(c.refusal);
+        TwoListPage page;
+        page.count[0] = 1;
+        page.ints[0][1] = 3;
+        page.reals[0][1] = 1.5f;
+        std::vector<std::string> lines;
+        Show(page, [&] {
+            if (c.control == kNumber) {
+                TypeText(page, kA + kNumber, c.text);
+                ClickControl(page, kA + kNumberChange);
+            } else {
+                TypeText(page, kA + kNo, c.control == kNo ? c.text : "1");
+                if (c.control != kNo)
+                    TypeText(page, kA + c.control, c.text);
+                ClickControl(page, kA + kChange);
+            }
+            lines = ListBoxLines(page, kA + kListBox);
+        });
+        EXPECT_EQ(page.count[0], 1);
+        EXPECT_EQ(page.ints[0][1], c.storedInt);
+        EXPECT_EQ(page.reals[0][1], c.storedReal);
+        if (c.refusal) {
+            EXPECT_EQ(lines, std::vector<std::string>{"1\t3\t 1.50"}) << "a refused text changes no line";
+        }
+        EXPECT_TRUE(ui.Boxes().PendingExpectations().empty());
+        ui.Boxes().Clear();
+    }
+}
+
 } // namespace

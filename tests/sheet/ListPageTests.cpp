@@ -30,6 +30,27 @@ TEST(TypedNumbers, IntegersFollowThePrefixRuleAndSaturate)
     EXPECT_EQ(ReadIntText(nullptr), 0);
 }
 
+TEST(TypedNumbers, TakenOnlyWhenNothingButBlanksFollowsTheNumber)
+{
+    const struct {
+        const char* text;
+        bool integer;
+        bool taken;
+    } rows[] = {
+        {"42", true, true},       {" 5 ", true, true},     {"+5", true, true},      {"-7\t", true, true},
+        {"07", true, true},       {"1.5", true, false},    {"4,5", true, false},    {"2GHz", true, false},
+        {"1e-3", true, false},    {".5", true, false},     {"5.", true, false},     {"inf", true, false},
+        {"4,5e-4", false, false}, {"2.4GHz", false, false}, {"5 5", false, false},  {"1e", false, false},
+        {" 5 ", false, true},     {"+5", false, true},     {"1e-3", false, true},   {".5", false, true},
+        {"5.", false, true},      {"-2.5e+3 ", false, true}, {"1e999", false, true},
+        // No number at all reads 0, as before: the field's range check decides.
+        {"", true, true},         {"  ", false, true},     {"abc", true, true},     {"-", false, true},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(NumberTextTaken(r.text, r.integer), r.taken) << "'" << r.text << "' " << (r.integer ? "int" : "real");
+    EXPECT_TRUE(NumberTextTaken(nullptr, true));
+}
+
 TEST(TypedNumbers, RealsFollowThePrefixRuleAndSaturate)
 {
     const struct {

@@ -147,7 +147,7 @@ const Row kRows[] = {
     {"ABandThatIsNoNumber", [](CParameter& s) { s.m_sourceStopFreq[1] = std::nanf(""); }, 3, "Source",
      "No. 1\nThe input frequency is not valid !!"},
     {"ASineOfTwoFrequencies", [](CParameter& s) { s.m_sourceWaveform[1] = 2; }, 3, "Source",
-     "No. 1\nThe start freq must be the same as stop freq for SIN wave !!"},
+     "No. 1\nThe solver runs Gaussian pulses only: a SIN wave can not be run, choose GP !!"},
     {"AFlatDielectricBox", [](CParameter& s) { s.m_normalDielectricIe[1] = 0, s.m_normalDielectricIs[1] = 0; }, 4,
      "Normal Dielectric", "No. 1\nX-direction can't both be zero !!"},
     {"ADielectricFlatInOneAxis", [](CParameter& s) { s.m_normalDielectricIs[1] = s.m_normalDielectricIe[1] = 4; }, 4,
