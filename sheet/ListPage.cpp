@@ -442,6 +442,22 @@ BOOL CListPage::OnInitDialog()
     return TRUE;
 }
 
+BOOL CListPage::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
+        for (const ListSpec& s : m_lists)
+            for (const ListField& f : s.fields) {
+                const CWnd* field = f.editId != 0 ? GetDlgItem(f.editId) : nullptr;
+                if (!field || field->m_hWnd != pMsg->hwnd)
+                    continue;
+                CWnd* change = GetDlgItem(s.changeId);
+                if (change && change->IsWindowEnabled())
+                    SendMessage(WM_COMMAND, MAKEWPARAM(unsigned(s.changeId), BN_CLICKED), LPARAM(change->m_hWnd));
+                return TRUE;
+            }
+    return CPropertyPage::PreTranslateMessage(pMsg);
+}
+
 void CListPage::UpdateNumber(int l)
 {
     Controls(l).numberChange.EnableWindow(TRUE);

@@ -218,6 +218,9 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     // Tab stops, then each list filled with its pending error and enable states.
     BOOL OnInitDialog() override;
+    // Enter in an item field of a list is a click on that list's item "Change" (nothing when it
+    // is disabled); anywhere else it stays the sheet's default button.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The six handlers of list `l`.
     void UpdateNumber(int l);

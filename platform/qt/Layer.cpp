@@ -134,9 +134,18 @@ UINT VirtualKey(int key)
     }
 }
 
+// The top-level window a window belongs to (itself when it is one).
+CWnd* TopLevelOf(CWnd* wnd)
+{
+    while (!(State(wnd) && State(wnd)->topLevel) && wnd->GetParent())
+        wnd = wnd->GetParent();
+    return wnd;
+}
+
 bool KeyFilter::eventFilter(QObject* object, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+    const bool shortcut = event->type() == QEvent::ShortcutOverride;
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease && !shortcut)
         return false;
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
@@ -148,6 +157,15 @@ bool KeyFilter::eventFilter(QObject* object, QEvent* event)
         return false;
     CWnd* target = FromWidget(widget);
     if (!target)
+        return false;
+    // While a modal loop runs, keys go to the window holding the innermost one or nowhere: a
+    // window it keeps from input takes none, whatever has the keyboard focus (a claimed
+    // shortcut override keeps the frame's accelerators from firing too).
+    if (BlockedByModalLoop(TopLevelOf(target))) {
+        event->accept();
+        return true;
+    }
+    if (shortcut)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const UINT vk = VirtualKey(key->key());

@@ -144,8 +144,9 @@ std::vector<CDialog*>& ModalStack();
 
 // While a modal loop of the program runs (a dialog, a message box, a file dialog), no other
 // window of the program takes input: every other top-level window is disabled for the loop's
-// time and enabled again after (those that were enabled), and the close box of any window but
-// the one holding the loop does nothing. `holder` is the modal dialog (null for a box or a file
+// time and enabled again after (those that were enabled), no key reaches any window but the one
+// holding the innermost loop (and the controls and pages inside it), and the close box of any
+// window but that one does nothing. `holder` is the modal dialog (null for a box or a file
 // dialog, which are not windows of ours); `keep` is a window left enabled because the loop's
 // Qt window is its child (Qt's own modality then blocks its input).
 class ModalInputBlock {

@@ -20,6 +20,7 @@
 
 #include "DocView.h"
 #include "LayerAccess.h"
+#include "PropertySheet.h"
 #include "Resources.h"
 #include "Thread.h"
 #include "WinApp.h"
@@ -608,6 +609,107 @@ TEST(ModalRule, NoOtherWindowTakesInputWhileAModalLoopRuns)
     modeless.DestroyWindow();
     frame.DestroyWindow();
     SetUiService(previous);
+}
+
+// ---- keys under a modal loop ----
+
+const DLGTEMPLATE kFirstKeyPage = {9005, "First", 120, 50, WS_CHILD | WS_CAPTION, "MS Sans Serif", 8, {}};
+const DLGTEMPLATE kSecondKeyPage = {9006, "Second", 120, 50, WS_CHILD | WS_CAPTION, "MS Sans Serif", 8, {}};
+[[maybe_unused]] const bool kKeyPagesRegistered = [] {
+    AfxRegisterDialogTemplate(kFirstKeyPage);
+    AfxRegisterDialogTemplate(kSecondKeyPage);
+    return true;
+}();
+
+// A modeless dialog that counts what Enter and Esc ask of it.
+class KeyedModeless : public CDialog {
+public:
+    KeyedModeless() : CDialog(kModelessTemplate.id) {}
+    int oks = 0, cancels = 0;
+
+protected:
+    void OnOK() override { ++oks; }
+    void OnCancel() override { ++cancels; }
+};
+
+// A window of its own drawing that records the keys it gets.
+class KeyLogWnd : public CWnd {
+public:
+    std::vector<WPARAM> keys;
+
+protected:
+    LRESULT OnKey(WPARAM vk, LPARAM)
+    {
+        keys.push_back(vk);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(KeyLogWnd, CWnd)
+    ON_MESSAGE(WM_KEYDOWN, OnKey)
+END_MESSAGE_MAP()
+
+// A dialog shown over a sheet keeps every key from the windows it disables: the sheet (as if
+// the user had clicked it to the front), a modeless dialog and a window of the program's own
+// drawing take none of Escape, Return, Ctrl+Tab or a letter. When it closes, the sheet takes
+// keys again and the others still do not; after the sheet, they all do.
+TEST_F(Dialogs, KeysGoOnlyToTheWindowOfTheInnermostModalLoop)
+{
+    KeyLogWnd drawn;
+    ASSERT_TRUE(drawn.Create(nullptr, "drawn", WS_OVERLAPPED, Box(60, 40), nullptr, 0));
+    KeyedModeless modeless;
+    ASSERT_TRUE(modeless.Create(nullptr));
+    CPropertyPage first(kFirstKeyPage.id), second(kSecondKeyPage.id);
+    CPropertySheet sheet("Sheet");
+    sheet.AddPage(&first);
+    sheet.AddPage(&second);
+
+    const struct {
+        UINT vk;
+        UINT modifiers;
+    } keys[] = {{VK_ESCAPE, 0}, {VK_RETURN, 0}, {VK_TAB, MK_CONTROL}, {'A', 0}};
+    const auto pressAll = [&](CWnd& window) {
+        for (const auto& k : keys)
+            PressKey(window, k.vk, k.modifiers);
+        Pump();
+    };
+    bool sheetEnded = true;
+    int pageInLoop = -1, pageAfter = -1, innerResult = 0;
+    ui.OnDialog(kModalTemplate.id, [&](CDialog& inner) {
+        EXPECT_FALSE(sheet.IsWindowEnabled());
+        pressAll(sheet);
+        pressAll(modeless);
+        pressAll(drawn);
+        sheetEnded = sheet.HasEnded();
+        pageInLoop = sheet.GetActiveIndex();
+        PressKey(inner, VK_RETURN);
+    });
+    ui.OnDialog(IDD_PROPERTY_SHEET, [&](CDialog&) {
+        CDialog inner(kModalTemplate.id, &sheet);
+        innerResult = int(inner.DoModal());
+        EXPECT_TRUE(sheet.IsModalRunning()) << "the sheet outlives the loop over it";
+        pressAll(modeless);
+        pressAll(drawn);
+        PressKey(sheet, VK_TAB, MK_CONTROL);
+        pageAfter = sheet.GetActiveIndex();
+        PressKey(sheet, VK_ESCAPE);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(innerResult, IDOK) << "Return reaches the dialog in front";
+    EXPECT_FALSE(sheetEnded) << "Escape or Return on the sheet behind ended it";
+    EXPECT_EQ(pageInLoop, 0) << "Ctrl+Tab turned a page of the sheet behind";
+    EXPECT_EQ(pageAfter, 1);
+    EXPECT_EQ(modeless.oks + modeless.cancels, 0);
+    EXPECT_TRUE(drawn.keys.empty());
+
+    pressAll(modeless);
+    pressAll(drawn);
+    EXPECT_EQ(modeless.oks, 1);
+    EXPECT_EQ(modeless.cancels, 1);
+    EXPECT_EQ(drawn.keys, (std::vector<WPARAM>{VK_ESCAPE, VK_RETURN, VK_TAB, 'A'}));
+    modeless.DestroyWindow();
+    drawn.DestroyWindow();
 }
 
 } // namespace

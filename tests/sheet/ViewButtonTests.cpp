@@ -15,6 +15,7 @@
 #include "ParameterViewDlg.h"
 #include "PlaneBuilder.h"
 #include "QuintaraRes.h"
+#include "ReadPar.h"
 #include "Resource.h"
 #include "ViewChecks.h"
 
@@ -347,6 +348,44 @@ TEST_F(ViewButtonInTheSheet, ATypedImaxThatIsNoNumberIsRefusedAndTheSheetStaysOp
     ASSERT_FALSE(ui.Boxes().Boxes().empty());
     EXPECT_EQ(ui.Boxes().Boxes().back().caption, "Domain");
     EXPECT_EQ(ui.TimesOpened(IDD_PARAMETER_VIEW), 0);
+}
+
+// The Structural View in front of the sheet: Escape, Return, Ctrl+Tab and a letter pressed on
+// the sheet behind it (clicked to the front) do nothing; closed, it leaves the sheet running,
+// and OK writes what was typed before.
+TEST_F(ViewButtonInTheSheet, KeysOnTheSheetBehindTheStructuralViewDoNothing)
+{
+    StartApp();
+    OpenProject(CopyExample("ex"));
+    CPropertySheet* behind = nullptr;
+    bool ended = true;
+    int page = -1;
+    ui.OnDialog(IDD_PARAMETER_VIEW, [&](CDialog& view) {
+        PressKey(*behind, VK_ESCAPE);
+        PressKey(*behind, VK_RETURN);
+        PressKey(*behind, VK_TAB, MK_CONTROL);
+        PressKey(*behind, 'A');
+        Pump();
+        ended = behind->HasEnded();
+        page = behind->GetActiveIndex();
+        ClickControl(view, IDOK);
+    });
+    bool runningAfter = false;
+    ui.OnDialog(IDD_PROPERTY_SHEET, [&](CDialog& dlg) {
+        auto& sheet = static_cast<CPropertySheet&>(dlg);
+        behind = &sheet;
+        TypeText(*sheet.GetActivePage(), IDC_NMAX, "4321");
+        ClickControl(sheet, IDC_SHEET_VIEW);
+        runningAfter = sheet.IsModalRunning();
+        ClickControl(sheet, IDOK);
+    });
+    ASSERT_TRUE(frame()->ExecuteCommand(ID_PARAMETER_MAIN_EDIT));
+    EXPECT_EQ(ui.TimesOpened(IDD_PARAMETER_VIEW), 1);
+    EXPECT_FALSE(ended) << "the sheet behind took Escape or Return";
+    EXPECT_EQ(page, 0) << "the sheet behind turned its page";
+    EXPECT_TRUE(runningAfter);
+    CReadPar written("in_par_m.dat");
+    EXPECT_EQ(written.nmax, 4321);
 }
 
 // The sheet made from a string id shows that string as its caption, with its View button.

@@ -236,18 +236,37 @@ void ScrollControl(CWnd& dialog, int id, UINT code, int position)
     }
 }
 
-void PressKey(CWnd& window, UINT vk)
+namespace {
+void SendKey(QWidget* target, UINT vk, UINT modifiers)
+{
+    Qt::KeyboardModifiers held;
+    if (modifiers & MK_CONTROL)
+        held |= Qt::ControlModifier;
+    if (modifiers & MK_SHIFT)
+        held |= Qt::ShiftModifier;
+    const int key = QtKey(vk);
+    QKeyEvent press(QEvent::KeyPress, key, held);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, held);
+    QCoreApplication::sendEvent(target, &release);
+}
+} // namespace
+
+void PressKey(CWnd& window, UINT vk, UINT modifiers)
 {
     QWidget* top = AfxWidget(window);
     ASSERT_NE(top, nullptr);
     QWidget* target = QApplication::focusWidget();
     if (!target || target->window() != top->window())
         target = top;
-    const int key = QtKey(vk);
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &release);
+    SendKey(target, vk, modifiers);
+}
+
+void PressKeyIn(CWnd& dialog, int id, UINT vk)
+{
+    CWnd* control = dialog.GetDlgItem(id);
+    ASSERT_NE(control, nullptr) << "no control " << id;
+    SendKey(AfxWidget(*control), vk, 0);
 }
 
 void ClickCloseBox(CWnd& window)

@@ -79,8 +79,12 @@ void TypeText(CWnd& dialog, int id, const char* text);
 // SB_RIGHT is that action, SB_THUMBTRACK drags the thumb to `position`, SB_THUMBPOSITION drags
 // it there and lets go.
 void ScrollControl(CWnd& dialog, int id, UINT code, int position = 0);
-// A key press and release (VK_RETURN, VK_ESCAPE, ...) sent to the window's focused control.
-void PressKey(CWnd& window, UINT vk);
+// A key press and release (VK_RETURN, VK_ESCAPE, ...) sent to the window's focused control, or
+// to the window when the focus is elsewhere (as a window that has the keyboard focus of the
+// desktop gets it); `modifiers` holds MK_CONTROL and MK_SHIFT for the keys held with it.
+void PressKey(CWnd& window, UINT vk, UINT modifiers = 0);
+// A key press and release in a control of the dialog, as when the control has the focus.
+void PressKeyIn(CWnd& dialog, int id, UINT vk);
 // The window's close box.
 void ClickCloseBox(CWnd& window);
 // Delivers posted messages and paints until nothing waits.
