@@ -1,6 +1,7 @@
 #include "Dialog.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cctype>
@@ -404,6 +405,15 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
     if (pMsg->message != WM_KEYDOWN || !m_pTemplate || !s || !s->topLevel)
         return FALSE;
     if (pMsg->wParam == VK_RETURN) {
+        // A push button with the focus is the default while it has it: Enter clicks that one.
+        CWnd* focused = layer::Lookup(pMsg->hwnd);
+        const WndState* fs = focused && focused != this ? State(focused) : nullptr;
+        if (fs && fs->kind == Kind::Control && qobject_cast<QPushButton*>(fs->widget.data())) {
+            if (focused->IsWindowEnabled())
+                DispatchToWindow(focused->GetParent(), WM_COMMAND, MAKEWPARAM(fs->id, BN_CLICKED),
+                                 LPARAM(focused->m_hWnd));
+            return TRUE;
+        }
         // Enter is the template's default button, or IDOK; a disabled default does nothing.
         int id = IDOK;
         for (const DLGCONTROL& c : m_pTemplate->controls)

@@ -712,4 +712,34 @@ TEST_F(Dialogs, KeysGoOnlyToTheWindowOfTheInnermostModalLoop)
     drawn.DestroyWindow();
 }
 
+const DLGTEMPLATE kTwoButtonTemplate = {9007, "Two buttons", 120, 40, WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                        "MS Sans Serif", 8,
+                                        {{DlgCtrl::DefPushButton, IDOK, "OK", 10, 10, 40, 14},
+                                         {DlgCtrl::PushButton, IDCANCEL, "Cancel", 60, 10, 40, 14}}};
+[[maybe_unused]] const bool kTwoButtonTemplateRegistered = [] {
+    AfxRegisterDialogTemplate(kTwoButtonTemplate);
+    return true;
+}();
+
+// Enter on a focused push button clicks that button, not the default one: Tab to Cancel and
+// Enter must not be OK (on the parameter sheet OK writes the file).
+TEST_F(Dialogs, EnterOnAFocusedButtonClicksThatButton)
+{
+    const struct {
+        int focused;
+        INT_PTR result;
+    } cases[] = {{IDCANCEL, IDCANCEL}, {IDOK, IDOK}};
+    for (const auto& c : cases) {
+        ui.OnDialog(kTwoButtonTemplate.id, [&](CDialog& dlg) { PressKeyIn(dlg, c.focused, VK_RETURN); });
+        CDialog dlg(kTwoButtonTemplate.id);
+        EXPECT_EQ(dlg.DoModal(), c.result) << "Enter on " << c.focused;
+    }
+
+    CPropertyPage page(kFirstKeyPage.id);
+    CPropertySheet sheet("Sheet");
+    sheet.AddPage(&page);
+    ui.OnDialog(IDD_PROPERTY_SHEET, [&](CDialog& dlg) { PressKeyIn(dlg, IDCANCEL, VK_RETURN); });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL) << "Enter on the sheet's Cancel";
+}
+
 } // namespace
