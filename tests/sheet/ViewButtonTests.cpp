@@ -110,6 +110,7 @@ const Row kRows[] = {
      "jmax must be within 2 and 1000 !!"},
     {"KmaxOfOneCell", [](CParameter& s) { s.m_kmax = 1, s.m_deltaZEnd[1] = 1; }, 1, "Domain",
      "kmax must be within 2 and 1000 !!"},
+    {"JmaxAboveItsRange", [](CParameter& s) { s.m_jmax = 1001; }, 1, "Domain", "jmax must be within 2 and 1000 !!"},
     {"NmaxAboveItsRange", [](CParameter& s) { s.m_nmax = 1000001; }, 1, "Domain", "nmax must be within 1 and 1000000 !!"},
     {"EightySixCellsAnAxisFit",
      [](CParameter& s) {
