@@ -8,7 +8,9 @@
 #include <string>
 
 // The grid: at most this many cells along each axis (cell indices 0 .. kMaxCells - 1) and this
-// many time steps; the solver's arrays for more than kMaxGridNodes nodes exceed its 20 MB.
+// many time steps; the solver's arrays for more than kMaxGridNodes nodes exceed its 20 MB. The
+// solver needs kMinCells cells on each axis.
+inline constexpr int kMinCells = 2;
 inline constexpr int kMaxCells = 1000;
 inline constexpr int kMaxTimeSteps = 1000000;
 inline constexpr long long kMaxGridNodes = 666666;

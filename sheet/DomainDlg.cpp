@@ -1,23 +1,42 @@
 #include "DomainDlg.h"
 
+#include "Capacities.h"
 #include "Format.h"
 #include "Resource.h"
 
-namespace {
+const char* const kPmlLayersMessage = "Number of PML layers exceeds 12 !";
 
-struct DomainMessage {
-    int code;
-    const char* text;
-    const char* caption;
-};
-const DomainMessage kDomainMessages[] = {
-    {1, "imax must be within 2 and 1000 !!", "Domain"},
-    {2, "jmax must be within 2 and 1000 !!", "Domain"},
-    {3, "kmax must be within 2 and 1000 !!", "Domain"},
-    {4, "nmax must be within 1 and 1000000 !!", "Domain"},
-    {5, "Memory required for this domain size exceeds 20 MB !!", "Domain Size"},
-};
-constexpr const char* kPmlLayersMessage = "Number of PML layers exceeds 12 !";
+int DomainErrorCode(int imax, int jmax, int kmax, int nmax)
+{
+    const auto outside = [](int v, int lo, int hi) { return v < lo || v > hi; };
+    if (outside(imax, kMinCells, kMaxCells))
+        return 1;
+    if (outside(jmax, kMinCells, kMaxCells))
+        return 2;
+    if (outside(kmax, kMinCells, kMaxCells))
+        return 3;
+    if (outside(nmax, 1, kMaxTimeSteps))
+        return 4;
+    if ((imax + 1LL) * (jmax + 1LL) * (kmax + 1LL) > kMaxGridNodes)
+        return 5;
+    return 0;
+}
+
+DomainMessage DomainErrorMessage(int code)
+{
+    const char* const axes[3] = {"imax", "jmax", "kmax"};
+    if (code >= 1 && code <= 3)
+        return {Fmt("%s must be within %d and %d !!", axes[code - 1], kMinCells, kMaxCells), "Domain"};
+    if (code == 4)
+        return {Fmt("nmax must be within 1 and %d !!", kMaxTimeSteps), "Domain"};
+    if (code == 5)
+        return {"Memory required for this domain size exceeds 20 MB !!", "Domain Size"};
+    return {"", ""};
+}
+
+bool PmlLayersExceed(int layers) { return layers > kMaxPmlLayers; }
+
+namespace {
 
 // The layer count that a click on "Mur" writes.
 constexpr int kMurLayers = 6;
@@ -65,9 +84,9 @@ BOOL CDomainDlg::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
 
-    for (const DomainMessage& m : kDomainMessages)
-        if (m.code == m_errDomain)
-            MessageBox(m.text, m.caption, MB_ICONERROR);
+    const DomainMessage domain = DomainErrorMessage(m_errDomain);
+    if (!domain.text.empty())
+        MessageBox(domain.text.c_str(), domain.caption, MB_ICONERROR);
     if (m_errPMLLayers == 1)
         MessageBox(kPmlLayersMessage, "Domain", MB_ICONERROR);
 

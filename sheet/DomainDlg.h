@@ -3,7 +3,26 @@
 // framework's range checks. When it opens it shows the pending errors of the checks after OK.
 #pragma once
 
+#include <string>
+
 #include "PropertySheet.h"
+
+// The grid's values against their limits, the one rule of the checks after OK and of the View
+// button: 0 when imax, jmax and kmax (kMinCells .. kMaxCells), nmax (1 .. kMaxTimeSteps) and the
+// node count (at most kMaxGridNodes) fit, else the code of the first that does not: 1 imax,
+// 2 jmax, 3 kmax, 4 nmax, 5 the node count.
+int DomainErrorCode(int imax, int jmax, int kmax, int nmax);
+
+struct DomainMessage {
+    std::string text;
+    const char* caption;
+};
+// What the Domain page shows for a code 1..5; an empty text for any other code.
+DomainMessage DomainErrorMessage(int code);
+
+// More PML layers than the solver takes (no lower bound), and the message for them.
+bool PmlLayersExceed(int layers);
+extern const char* const kPmlLayersMessage;
 
 class CDomainDlg : public CPropertyPage {
 public:

@@ -28,19 +28,7 @@ bool CheckDomain(const ParameterSheetPass& pass, CParameterErrors& errors)
     const CDomainDlg* d = Domain(pass);
     if (!d)
         return true;
-    const auto outside = [](int v, int lo, int hi) { return v < lo || v > hi; };
-    int code = 0;
-    // The solver needs two cells on each axis.
-    if (outside(d->m_imax, 2, kMaxCells))
-        code = 1;
-    else if (outside(d->m_jmax, 2, kMaxCells))
-        code = 2;
-    else if (outside(d->m_kmax, 2, kMaxCells))
-        code = 3;
-    else if (outside(d->m_nmax, 1, kMaxTimeSteps))
-        code = 4;
-    else if ((d->m_imax + 1) * (d->m_jmax + 1) * (d->m_kmax + 1) > kMaxGridNodes)
-        code = 5;
+    const int code = DomainErrorCode(d->m_imax, d->m_jmax, d->m_kmax, d->m_nmax);
     if (code != 0) {
         errors.m_errDomain = code;
         return false;
@@ -51,7 +39,7 @@ bool CheckDomain(const ParameterSheetPass& pass, CParameterErrors& errors)
 bool CheckPmlLayers(const ParameterSheetPass& pass, CParameterErrors& errors)
 {
     const CDomainDlg* d = Domain(pass);
-    if (!d || d->m_pmlLayers <= kMaxPmlLayers)
+    if (!d || !PmlLayersExceed(d->m_pmlLayers))
         return true;
     errors.m_errPMLLayers = 1;
     return false;

@@ -150,15 +150,6 @@ void ParameterSheetPass::CopyBack(CReadPar& set) const
 
 // ---- helpers of the rows ----
 
-void RebuildDielectricKinds(CReadPar& set)
-{
-    const int counts[4] = {set.diel_normal_no, set.diel_cyn_no_x, set.diel_cyn_no_y, set.diel_cyn_no_z};
-    int at = 0;
-    for (int kind = 0; kind < 4; ++kind)
-        for (int n = 0; n < counts[kind] && at < set.diel_limit; ++n)
-            set.diel_type[at++] = kind;
-}
-
 void KeepDielectricOrder(CReadPar& set)
 {
     const int counts[4] = {set.diel_normal_no, set.diel_cyn_no_x, set.diel_cyn_no_y, set.diel_cyn_no_z};

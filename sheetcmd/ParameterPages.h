@@ -52,8 +52,6 @@ private:
 // The mirror: every block from the set, as the pages receive it (lists 1-based).
 void FillMirror(CParameter& sheet, const CReadPar& set);
 
-// The dielectric kinds in the writer's order: boxes, then cylinders normal to X, Y and Z.
-void RebuildDielectricKinds(CReadPar& set);
 // The dielectric kinds after an edit of the lists: the set's order of its items kept, the items
 // a list grew by after the existing ones (boxes, then cylinders normal to X, Y and Z); the count
 // follows.

@@ -1,6 +1,7 @@
 #include "ReferenceCopy.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "CylinderLists.h"
 #include "DeltaLists.h"
@@ -22,6 +23,31 @@ namespace {
 constexpr const char* kMainFile = "in_par_m.dat";
 constexpr const char* kReferenceFile = "in_par_r.dat";
 constexpr const char* kNoMainFileMessage = "Please edit geometry file for Main circuit before you can copy!!";
+
+// The solver paints the dielectrics in the file's order, so the copied items keep the main
+// set's: the reference's own box of vacuum, when the boxes are not copied, comes first, then
+// every copied item where the main set has it.
+void CopyDielectricOrder(const CReadPar& m, CReadPar& r, const ReferenceCopyGroups& g)
+{
+    const bool copied[4] = {g.normalDielectric, g.cylindricalDielectricX, g.cylindricalDielectricY,
+                            g.cylindricalDielectricZ};
+    const int own[4] = {r.diel_normal_no, r.diel_cyn_no_x, r.diel_cyn_no_y, r.diel_cyn_no_z};
+    std::vector<int> order;
+    for (int kind = 0; kind < 4; ++kind)
+        if (!copied[kind])
+            order.insert(order.end(), size_t(std::max(own[kind], 0)), kind);
+    const int known = std::clamp(m.diel_no, 0, m.diel_limit);
+    for (int d = 0; d < known; ++d) {
+        const int kind = m.diel_type[d];
+        if (kind >= 0 && kind <= 3 && copied[kind])
+            order.push_back(kind);
+    }
+    const int at = std::min(int(order.size()), r.diel_limit);
+    std::copy(order.begin(), order.begin() + at, r.diel_type);
+    r.diel_no = at;
+    // Counts and kinds agree, items missing from the main set's order after the others.
+    KeepDielectricOrder(r);
+}
 
 } // namespace
 
@@ -74,7 +100,7 @@ void CopyMainToReference(const CReadPar& m, CReadPar& r, const ReferenceCopyGrou
     r.virtual_box_is = r.virtual_box_ie = r.virtual_box_js = r.virtual_box_je = 0;
     r.virtual_box_ks = r.virtual_box_ke = 0;
     r.field_plot_flag = r.field_plot_no = 0;
-    RebuildDielectricKinds(r);
+    CopyDielectricOrder(m, r, g);
 }
 
 void RunReferenceCopy(ParameterEditHost& host)

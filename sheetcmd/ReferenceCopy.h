@@ -18,7 +18,8 @@ struct ReferenceCopyGroups {
 
 // Fills `reference`, a default set, from `main`: the chosen groups, and always the debug flag,
 // the cell sizes with the boundary type and its PML layers, the sources, the observation and
-// progress points. The radiation pattern and the field plots are switched off.
+// progress points. The radiation pattern and the field plots are switched off. The dielectrics
+// keep the main set's order; the default box of vacuum, when the boxes are not copied, is first.
 void CopyMainToReference(const CReadPar& main, CReadPar& reference, const ReferenceCopyGroups& groups);
 
 void RunReferenceCopy(ParameterEditHost& host);

@@ -6,6 +6,7 @@
 #include "DeltaDlg.h"
 #include "DeltaLists.h"
 #include "DielectricBoxList.h"
+#include "DomainDlg.h"
 #include "LumpedLists.h"
 #include "ObservationList.h"
 #include "PECStripDlg.h"
@@ -40,26 +41,15 @@ private:
     ViewFailure result_;
 };
 
+// The checks after OK's rule on the values typed in the Domain page, with the page's texts.
 bool DomainTests(Tests& t, const ParameterMirror& m)
 {
-    struct Row {
-        int value, max;
-        const char* text;
-    };
-    const Row rows[] = {
-        {m.m_imax, kMaxCells, "imax must be within 1 and 1000 !!"},
-        {m.m_jmax, kMaxCells, "jmax must be within 1 and 1000 !!"},
-        {m.m_kmax, kMaxCells, "kmax must be within 1 and 1000 !!"},
-        {m.m_nmax, kMaxTimeSteps, "nmax must be within 1 and 1000000 !!"},
-    };
-    for (const Row& r : rows)
-        if (r.value < 1 || r.value > r.max)
-            return t.Fail(PAGE_DOMAIN, "Domain", r.text);
-    const long long nodes = (long long)(m.m_imax + 1) * (m.m_jmax + 1) * (m.m_kmax + 1);
-    if (nodes > kMaxGridNodes)
-        return t.Fail(PAGE_DOMAIN, "Domain Size", "Memory required for this domain size exceeds 20 MB !!");
-    if (m.m_pmlLayers > kMaxPmlLayers)
-        return t.Fail(PAGE_DOMAIN, "Domain", "Number of PML layers exceeds 12 !");
+    if (const int code = DomainErrorCode(m.m_imax, m.m_jmax, m.m_kmax, m.m_nmax)) {
+        const DomainMessage message = DomainErrorMessage(code);
+        return t.Fail(PAGE_DOMAIN, message.caption, message.text);
+    }
+    if (PmlLayersExceed(m.m_pmlLayers))
+        return t.Fail(PAGE_DOMAIN, "Domain", kPmlLayersMessage);
     return true;
 }
 

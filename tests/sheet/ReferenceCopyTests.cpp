@@ -1,17 +1,26 @@
 // Parameter > Reference > Copy: the copy of each group ticked and unticked, what is always
 // copied, the dialog of groups, and the command through the program with Simulation Start's
 // checks on the pair it leaves.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <sstream>
 
 #include "AppTestSupport.h"
+#include "FdtdSolver.h"
 #include "FileUtil.h"
 #include "ParamFileBuilder.h"
 #include "ParameterReferenceCopyDlg.h"
+#include "PostFiles.h"
 #include "QuintaraView.h"
 #include "ReadPar.h"
 #include "ReferenceCopy.h"
 #include "Resource.h"
+#include "ResultPair.h"
+#include "SParameters.h"
+#include "SimulationStartOption.h"
+#include "SolverMessages.h"
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -308,6 +317,82 @@ TEST_F(ReferenceCopySetTest, DielectricKindsFollowTheCopiedCounts)
     EXPECT_EQ(back.diel_cyn_ic_y[1], 1.5f);
 }
 
+// The dielectric lines of a parameter file, in its order (the section after the boundary's).
+std::vector<std::string> DielectricLines(const std::string& path)
+{
+    const std::string text = ReadTextFile(path);
+    std::vector<std::string> blocks;
+    for (size_t at = 0; at <= text.size();) {
+        const size_t end = std::min(text.find("\n\n", at), text.size());
+        blocks.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    if (blocks.size() < 7)
+        return {"no dielectric section"};
+    std::istringstream in(blocks[6]);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    if (lines.empty() || std::to_string(lines.size() - 1) != lines.front())
+        return {"dielectric count and lines differ"};
+    lines.erase(lines.begin());
+    return lines;
+}
+
+// The kinds of a file's dielectric lines, kept in order.
+std::vector<std::string> OfKinds(const std::vector<std::string>& lines, std::initializer_list<char> kinds)
+{
+    std::vector<std::string> kept;
+    for (const std::string& line : lines)
+        if (!line.empty() && std::find(kinds.begin(), kinds.end(), line[0]) != kinds.end())
+            kept.push_back(line);
+    return kept;
+}
+
+// The main set's dielectrics interleaved: the vacuum box, a cylinder normal to Z, a box, cylinders
+// normal to X and to Y, a box and a second cylinder normal to Z.
+TEST_F(ReferenceCopySetTest, TheCopiedDielectricsKeepTheMainSetsOrder)
+{
+    ParamFileBuilder b;
+    b.Grid(6, 7, 8);
+    b.AddCylinder(3, 2.5f, 3.5f, 1.0e-3f, 1, 4, 3.0f);
+    b.AddBox(0, 6, 0, 7, 0, 2, 4.0f, 0.5f);
+    b.AddCylinder(1, 2.5f, 3.5f, 1.0e-3f, 1, 4, 5.0f);
+    b.AddCylinder(2, 3.5f, 2.5f, 2.0e-3f, 2, 5, 6.0f);
+    b.AddBox(1, 5, 1, 6, 2, 5, 7.0f);
+    b.AddCylinder(3, 3.5f, 4.5f, 5.0e-4f, 0, 8, 8.0f);
+    ASSERT_TRUE(b.Write("main.dat"));
+    main = std::make_unique<CReadPar>("main.dat");
+    ASSERT_EQ(main->read_status, CReadPar::READ_WHOLE);
+    const std::vector<std::string> mainLines = DielectricLines("main.dat");
+    ASSERT_EQ(mainLines.size(), 7u);
+    const std::string vacuum = "0  0 6 0 7 0 8  1.000000 0.000000  1.000000 0.000000";
+
+    struct Row {
+        const char* name;
+        bool boxes, x, y, z;
+        std::vector<std::string> expected;
+    } rows[] = {
+        {"Copy All", true, true, true, true, mainLines},
+        {"boxes and cylinders normal to Z", true, false, false, true, OfKinds(mainLines, {'0', '3'})},
+        {"cylinders without the boxes", false, true, true, true, {}},
+    };
+    rows[2].expected.push_back(vacuum);
+    for (const std::string& line : OfKinds(mainLines, {'1', '2', '3'}))
+        rows[2].expected.push_back(line);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ReferenceCopyGroups groups;
+        groups.domainSize = true;
+        groups.normalDielectric = row.boxes;
+        groups.cylindricalDielectricX = row.x;
+        groups.cylindricalDielectricY = row.y;
+        groups.cylindricalDielectricZ = row.z;
+        CopyAndReadBack(groups);
+        EXPECT_EQ(DielectricLines("reference.dat"), row.expected);
+    }
+}
+
 // The default set is made whatever the named file holds, and bound to its name.
 TEST_F(ReferenceCopySetTest, TheDefaultSetReadsNothing)
 {
@@ -471,6 +556,62 @@ TEST_F(ReferenceCopyTest, AFailedWriteSetsNoFlag)
     EXPECT_TRUE(fs::is_directory("in_par_r.dat"));
     EXPECT_EQ(doc()->m_enableReferenceEdit, 0);
     EXPECT_EQ(doc()->m_enableSimulationStart, 0);
+}
+
+// The user's road on a main file as Main Edit leaves it (the vacuum box, a cylinder normal to Z,
+// then the substrate box added over its foot): Reference > Copy with Copy All, Simulation >
+// Start. The solver gets the same dielectrics in the same order for both circuits, so both runs
+// give the same output and the reflected wave of S11 is nothing over the whole band.
+TEST_F(ReferenceCopyTest, CopyAllRunsTheMainCircuitTwice)
+{
+    SimulationStopEvent.ResetEvent();
+    StartApp();
+    const std::string marker = CopyExample("ex");
+    const std::string project = dir.file("ex/");
+    ParamFileBuilder b;
+    b.Grid(12, 12, 12).Steps(160);
+    b.AddCylinder(3, 6.0f, 6.0f, 3.0e-3f, 0, 12, 10.0f);
+    b.AddBox(0, 12, 0, 12, 0, 4, 2.2f);
+    b.AddSource(3, 2, 2, 6, 6, 0, 3);
+    b.AddObservation(3, 2, 2, 6, 6, 0, 3).AddObservation(3, 10, 10, 6, 6, 0, 3);
+    b.progress1 = 1, b.progress2 = 2;
+    ASSERT_TRUE(b.Write(project + "in_par_m.dat"));
+    OpenProject(marker);
+
+    OnCopyDialog([](CParameterReferenceCopyDlg& d) { ClickControl(d, IDC_COPY_ALL); });
+    Copy();
+    const std::vector<std::string> mainLines = DielectricLines(project + "in_par_m.dat");
+    ASSERT_EQ(mainLines.size(), 3u);
+    EXPECT_EQ(mainLines[1][0], '3') << "the cylinder before the substrate";
+    EXPECT_EQ(DielectricLines(project + "in_par_r.dat"), mainLines);
+
+    std::mutex mutex;
+    std::vector<std::string> outputs;
+    auto* view = dynamic_cast<CQuintaraView*>(frame()->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    view->m_simulationStartOptions.runProcedure = [&](HWND hwnd) {
+        const unsigned result = FdtdSolverRun(hwnd, 1);
+        std::string text;
+        ReadWholeFile("output.dat", text);
+        std::lock_guard<std::mutex> lock(mutex);
+        outputs.push_back(text);
+        return result;
+    };
+    ui.OnDialog(CSimulationStartOption::IDD, [](CDialog& d) { ClickControl(d, IDOK); });
+    ASSERT_TRUE(frame()->ExecuteCommand(ID_SIMULATION_START));
+    Pump();
+    ASSERT_EQ(outputs.size(), 2u);
+    EXPECT_FALSE(outputs[0].empty());
+    EXPECT_TRUE(outputs[0] == outputs[1]) << "the reference's and the main circuit's runs differ";
+
+    ASSERT_TRUE(frame()->IsCommandEnabled(ID_POST_S_PARAMETERS));
+    WaveformTable table;
+    ASSERT_EQ(ReadResultPair(table), "");
+    SParameterSpectra spectra;
+    ASSERT_EQ(ComputeSParameters(table, spectra), "");
+    ASSERT_LE(spectra.ilo, spectra.ihi);
+    for (int bin = spectra.ilo; bin <= spectra.ihi; ++bin)
+        ASSERT_EQ(SParameterLevel(spectra, bin, 1), kFloorDb) << "|S11| at " << spectra.Frequency(bin) << " GHz";
 }
 
 // With the reference circuit shown the document takes the new file's layout, so that its next

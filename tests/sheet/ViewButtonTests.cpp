@@ -103,7 +103,15 @@ struct Row {
 
 const Row kRows[] = {
     {"AGoodMirrorPasses", [](CParameter&) {}, 0, "", ""},
-    {"ImaxBelowOne", [](CParameter& s) { s.m_imax = 0; }, 1, "Domain", "imax must be within 1 and 1000 !!"},
+    {"ImaxBelowOne", [](CParameter& s) { s.m_imax = 0; }, 1, "Domain", "imax must be within 2 and 1000 !!"},
+    // One cell on an axis: refused as OK refuses it, which the solver needs.
+    {"ImaxOfOneCell", [](CParameter& s) { s.m_imax = 1, s.m_deltaXEnd[1] = 1; }, 1, "Domain",
+     "imax must be within 2 and 1000 !!"},
+    {"JmaxOfOneCell", [](CParameter& s) { s.m_jmax = 1, s.m_deltaYEnd[1] = 1; }, 1, "Domain",
+     "jmax must be within 2 and 1000 !!"},
+    {"KmaxOfOneCell", [](CParameter& s) { s.m_kmax = 1, s.m_deltaZEnd[1] = 1; }, 1, "Domain",
+     "kmax must be within 2 and 1000 !!"},
+    {"JmaxAboveItsRange", [](CParameter& s) { s.m_jmax = 1001; }, 1, "Domain", "jmax must be within 2 and 1000 !!"},
     {"NmaxAboveItsRange", [](CParameter& s) { s.m_nmax = 1000001; }, 1, "Domain", "nmax must be within 1 and 1000000 !!"},
     {"EightySixCellsAnAxisFit",
      [](CParameter& s) {
@@ -344,7 +352,7 @@ TEST_F(ViewButtonInTheSheet, ATypedImaxThatIsNoNumberIsRefusedAndTheSheetStaysOp
             EXPECT_EQ(sheet.GetActivePage(), &page) << "the Domain page in front";
             EXPECT_FALSE(sheet.HasEnded());
         },
-        "imax must be within 1 and 1000 !!");
+        "imax must be within 2 and 1000 !!");
     ASSERT_FALSE(ui.Boxes().Boxes().empty());
     EXPECT_EQ(ui.Boxes().Boxes().back().caption, "Domain");
     EXPECT_EQ(ui.TimesOpened(IDD_PARAMETER_VIEW), 0);
@@ -386,6 +394,43 @@ TEST_F(ViewButtonInTheSheet, KeysOnTheSheetBehindTheStructuralViewDoNothing)
     EXPECT_TRUE(runningAfter);
     CReadPar written("in_par_m.dat");
     EXPECT_EQ(written.nmax, 4321);
+}
+
+// imax 1 typed: View refuses it with the text and page that OK's check reopens the sheet with.
+TEST_F(ViewButtonInTheSheet, AnImaxOfOneCellIsRefusedByViewAsByOk)
+{
+    StartApp();
+    OpenProject(CopyExample("ex"));
+    const char* const text = "imax must be within 2 and 1000 !!";
+    ui.Expect(text); // the View button
+    ui.Expect(text); // the sheet reopened by OK
+    ui.OnDialog(IDD_PARAMETER_VIEW, [](CDialog& d) { ClickControl(d, IDOK); });
+    const size_t before = ui.Boxes().Boxes().size();
+    int passes = 0;
+    size_t boxesAtView = 0;
+    ui.OnDialog(IDD_PROPERTY_SHEET, [&](CDialog& dlg) {
+        auto& sheet = static_cast<CPropertySheet&>(dlg);
+        CPropertyPage* domain = sheet.GetActivePage();
+        if (passes++ > 0) {
+            EXPECT_EQ(sheet.GetActivePage(), sheet.GetPage(0));
+            ClickControl(sheet, IDCANCEL);
+            return;
+        }
+        TypeText(*domain, IDC_IMAX, "1");
+        ClickControl(sheet, IDC_SHEET_VIEW);
+        boxesAtView = ui.Boxes().Boxes().size();
+        EXPECT_EQ(sheet.GetActivePage(), domain);
+        EXPECT_FALSE(sheet.HasEnded());
+        ClickControl(sheet, IDOK);
+    });
+    ASSERT_TRUE(frame()->ExecuteCommand(ID_PARAMETER_MAIN_EDIT));
+    Pump();
+    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(ui.TimesOpened(IDD_PARAMETER_VIEW), 0);
+    EXPECT_EQ(boxesAtView, before + 1);
+    ASSERT_EQ(ui.Boxes().Boxes().size(), before + 2);
+    for (size_t b = before; b < before + 2; ++b)
+        EXPECT_EQ(ui.Boxes().Boxes()[b].caption, "Domain");
 }
 
 // The sheet made from a string id shows that string as its caption, with its View button.
