@@ -2,12 +2,10 @@
 
 #include <cstdio>
 
-#include "File.h"
 #include "Gdi.h"
 #include "QuintaraDoc.h"
 #include "QuintaraRes.h"
 #include "QuitDlg.h"
-#include "SaveChangeDlg.h"
 #include "WinApp.h"
 
 namespace {
@@ -89,14 +87,10 @@ void CMainFrame::OnClose()
     CQuitDlg quit;
     if (quit.DoModal() == IDCANCEL)
         return;
+    // A save that fails keeps the program running, so the drawing can still be saved.
     auto* doc = dynamic_cast<CQuintaraDoc*>(GetActiveDocument());
-    if (doc && doc->m_projectOpen == 1) {
-        CSaveChangeDlg save;
-        if (save.DoModal() == IDOK) {
-            doc->SaveLayout(doc->CurrentCircuitFile());
-            TouchOpen(doc->m_projectPath, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite);
-        }
-    }
+    if (doc && !doc->SavePrompt(doc->m_projectPath))
+        return;
     CFrameWnd::OnClose();
 }
 

@@ -24,9 +24,13 @@ constexpr const char* kReferenceCircuitFile = "in_par_r.dat";
 constexpr const char* kMainResultFile = "output_m.dat";
 constexpr const char* kReferenceResultFile = "output_r.dat";
 
+// The run's input and result files.
+constexpr const char* kRunInputFile = "in_par.dat";
+constexpr const char* kRunResultFile = "output.dat";
+
 // The data files of a project folder, in the order New clears and deletes them.
-constexpr const char* kDataFiles[6] = {"in_par.dat", kMainCircuitFile, kReferenceCircuitFile,
-                                       "output.dat", kMainResultFile,  kReferenceResultFile};
+constexpr const char* kDataFiles[6] = {kRunInputFile,  kMainCircuitFile, kReferenceCircuitFile,
+                                       kRunResultFile, kMainResultFile,  kReferenceResultFile};
 // The files that make up a project besides its marker.
 constexpr const char* kProjectFiles[4] = {kMainCircuitFile, kReferenceCircuitFile, kMainResultFile,
                                           kReferenceResultFile};
@@ -34,6 +38,32 @@ constexpr const char* kProjectFiles[4] = {kMainCircuitFile, kReferenceCircuitFil
 // Set by the first OnNewDocument (the start-up), so that every later call is File > New.
 constexpr const char* kUntitledMarker = "untitledmarker";
 constexpr const char* kFolderHasProject = "The present directory already has a project !!";
+
+// The data files of `folder` that exist (read-only ones too), in the order of kDataFiles.
+std::vector<std::string> DataFilesIn(const CString& folder)
+{
+    std::vector<std::string> found;
+    for (const char* file : kDataFiles) {
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(folder + file, ec)))
+            found.push_back(file);
+    }
+    return found;
+}
+
+// Asks before a project is placed over the data files left in a folder without a marker; true
+// when the folder holds none of them or the user agrees to their deletion.
+bool MayReplaceDataFiles(const CString& folder)
+{
+    const std::vector<std::string> found = DataFilesIn(folder);
+    if (found.empty())
+        return true;
+    CString names;
+    for (const std::string& file : found)
+        names += (names.empty() ? "" : ", ") + file;
+    return AfxMessageBox("The present directory already has " + names + " !!\nDelete them and place the project here ?",
+                         MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
 
 // Folder (ending in the separator) and file name of a path, split at the last separator.
 void SplitPath(const CString& path, CString& folder, CString& name)
@@ -108,15 +138,18 @@ CString CQuintaraDoc::LayerPaneText() const
     return "Main circuit | " + m_planeTitle;
 }
 
-void CQuintaraDoc::SavePrompt(const CString& markerPath)
+bool CQuintaraDoc::SavePrompt(const CString& markerPath)
 {
     if (m_projectOpen != 1)
-        return;
+        return true;
     CSaveChangeDlg dlg;
     if (dlg.DoModal() != IDOK)
-        return;
-    SaveLayout(CurrentCircuitFile());
+        return true;
+    // The drawing exists only in the document until a save succeeds.
+    if (!SaveLayout(CurrentCircuitFile()))
+        return false;
     TouchOpen(markerPath, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite);
+    return true;
 }
 
 void CQuintaraDoc::ProjectReset()
@@ -193,7 +226,8 @@ BOOL CQuintaraDoc::OnNewDocument()
     // is reset only once a new project exists (the reset would show the main circuit while
     // the reference circuit's layout is loaded, and the next save would write it into the main
     // circuit's file).
-    SavePrompt(m_projectPath);
+    if (!SavePrompt(m_projectPath))
+        return FALSE;
     CString folder = m_projectDir;
     bool created = false;
     for (;;) {
@@ -209,6 +243,9 @@ BOOL CQuintaraDoc::OnNewDocument()
             AfxMessageBox(kFolderHasProject, MB_OK);
             continue;
         }
+        // No ends New as Cancel does, the folder untouched.
+        if (!MayReplaceDataFiles(folder))
+            break;
         CFile marker;
         if (!marker.Open(path, CFile::modeCreate | CFile::modeCreateNew | CFile::modeReadWrite)) {
             AfxMessageBox("The project already exists !!", MB_OK);
@@ -352,7 +389,8 @@ void CQuintaraDoc::OnFileOpen()
     m_prevProjectDir = m_projectDir;
     m_prevProjectFileName = m_projectFileName;
     m_prevProjectPath = m_projectPath;
-    SavePrompt(m_projectPath);
+    if (!SavePrompt(m_projectPath))
+        return;
     for (;;) {
         CFileDialog dlg(TRUE, kMarkerExtension, m_projectFileName.c_str(), OFN_HIDEREADONLY, kProjectFilter);
         dlg.m_ofn.lpstrInitialDir = m_projectDir.c_str();
@@ -371,7 +409,10 @@ void CQuintaraDoc::OnFileOpen()
 int CQuintaraDoc::OpenProject()
 {
     m_acceptInput = 1;
-    SavePrompt(m_prevProjectPath);
+    if (!SavePrompt(m_prevProjectPath)) {
+        RestorePreviousProject();
+        return 0;
+    }
     const CString path = m_projectPath;
     if (!TryOpenMarker(path)) {
         RestorePreviousProject();
@@ -400,7 +441,8 @@ int CQuintaraDoc::OpenProjectFromCommandLine(const std::string& argument)
     m_prevProjectDir = m_projectDir;
     m_prevProjectFileName = m_projectFileName;
     m_prevProjectPath = m_projectPath;
-    SavePrompt(m_projectPath);
+    if (!SavePrompt(m_projectPath))
+        return 0;
     if (!TryOpenMarker(path)) {
         RestorePreviousProject();
         return 0;
@@ -434,8 +476,17 @@ void CQuintaraDoc::OnFileSaveAs()
             AfxMessageBox(kFolderHasProject, MB_OK);
             continue;
         }
+        // The data files of a folder without a marker would become this project's: asked
+        // before any of them changes; No ends Save As.
+        if (!sameFolder && !MayReplaceDataFiles(folder))
+            break;
         if (!sameFolder) {
             bool copied = true;
+            // The run's files of the chosen folder belong to the project the user let go.
+            for (const char* file : {kRunInputFile, kRunResultFile}) {
+                SetFileAttributesNormal(folder + file);
+                DeleteFile(folder + file);
+            }
             for (const char* file : kProjectFiles) {
                 const CString from = m_projectDir + file;
                 const CString to = folder + file;

@@ -64,6 +64,9 @@ public:
 
     // The parameter file of the circuit being edited.
     CString CurrentCircuitFile() const;
+    // "Save current project ?" while a project is open; Yes saves the drawn layout and touches
+    // the marker. False when that save failed: the command that asked ends, the drawing kept.
+    bool SavePrompt(const CString& markerPath);
     // The status bar's layer pane: the plane title after the circuit label.
     CString LayerPaneText() const;
 
@@ -292,7 +295,6 @@ protected:
 
 private:
     // The recurring steps of the project commands.
-    void SavePrompt(const CString& markerPath);
     void ProjectReset();
     void OpenFlags();
     void UpdatePlaneTitleAndLayerPane();

@@ -4,6 +4,7 @@
 
 #include "AppTestSupport.h"
 #include "FileUtil.h"
+#include "Format.h"
 #include "LayerAccess.h"
 #include "PropertySheet.h"
 #include "ReadPar.h"
@@ -29,6 +30,9 @@ TEST_F(AppTest, NewCreatesTheMarkerClearsStaleDataFilesAndPostsTheEditMessage)
     PostRecorder view;
     doc()->m_hViewWnd = view.handle();
     AnswerFile(dir.file("proj/new.qnt"));
+    ui.Expect("The present directory already has in_par.dat, in_par_m.dat, in_par_r.dat, output.dat, output_m.dat, "
+              "output_r.dat !!\nDelete them and place the project here ?",
+              IDYES);
     ASSERT_TRUE(frame()->ExecuteCommand(ID_FILE_NEW));
 
     ASSERT_EQ(fileRequests().size(), 1u);
@@ -331,6 +335,205 @@ TEST_F(AppTest, OpenAfterNewAfterOpenFreesEachLayout)
     OpenProject(CopyExample("b"));
     EXPECT_EQ(doc()->m_geometryLoaded, 1);
     EXPECT_EQ(doc()->m_normalPecCount, 0);
+}
+
+// The commands that ask "Save current project ?" and how the user reaches each.
+struct PromptCaller {
+    const char* name;
+    UINT command; // WM_CLOSE: the window's close box
+    bool quits;   // asks "Do you really want to quit ?" first
+};
+const PromptCaller kPromptCallers[] = {
+    {"Exit", ID_APP_EXIT, true},
+    {"CloseBox", WM_CLOSE, true},
+    {"Open", ID_FILE_OPEN, false},
+    {"New", ID_FILE_NEW, false},
+    {"RecentFile", ID_FILE_MRU_FILE1 + 1, false},
+};
+void PrintTo(const PromptCaller& caller, std::ostream* os)
+{
+    *os << caller.name;
+}
+
+// The save prompt answered Yes while the current circuit's file is read-only: its save fails.
+class SaveFailureTest : public AppTest, public ::testing::WithParamInterface<PromptCaller> {};
+
+// Each caller ends after the failed save: the program stays, the drawing is kept, nothing is
+// asked or reloaded; once the folder is mended, Save stores the drawing.
+TEST_P(SaveFailureTest, AFailedSaveEndsTheCommandThatAskedForIt)
+{
+    StartApp();
+    OpenProject(CopyExample("other"));
+    AnswerDialog(IDD_SAVE_CHANGE, IDCANCEL);
+    const std::string marker = CopyExample("ex");
+    OpenProject(marker);
+    ASSERT_EQ(app->GetRecentFiles(), (std::vector<std::string>{marker, dir.file("other/microstrip.qnt")}));
+    CQuintaraDoc* d = doc();
+    d->m_stripRectsZ.emplace_back(30, 20, 34, 17);
+    d->m_stripPlanesZ.push_back(4);
+    const std::vector<CRect> drawn = d->m_stripRectsZ;
+    const std::string file = dir.file("ex/in_par_m.dat");
+    const std::string before = ReadTextFile(file);
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
+    const size_t fileDialogs = fileRequests().size();
+
+    const PromptCaller& caller = GetParam();
+    if (caller.quits)
+        AnswerDialog(IDD_QUIT, IDOK);
+    AnswerDialog(IDD_SAVE_CHANGE, IDOK);
+    ui.Expect("in_par_m.dat creation failed !!");
+    if (caller.command == WM_CLOSE)
+        ClickCloseBox(*frame());
+    else
+        frame()->ExecuteCommand(caller.command);
+    Pump();
+
+    ASSERT_NE(frame(), nullptr);
+    ASSERT_NE(frame()->m_hWnd, 0u) << "the program stays";
+    EXPECT_EQ(app->m_pMainWnd, frame());
+    EXPECT_EQ(fileRequests().size(), fileDialogs) << "no file dialog after the failure";
+    EXPECT_EQ(d->m_projectOpen, 1);
+    EXPECT_EQ(d->m_projectPath, marker);
+    EXPECT_EQ(d->m_projectDir, dir.file("ex/"));
+    EXPECT_EQ(GetCurrentDirectory(), dir.file("ex/"));
+    EXPECT_EQ(frame()->GetWindowText(), "microstrip.qnt - Quintara");
+    EXPECT_EQ(d->m_stripRectsZ, drawn) << "nothing reloaded";
+    EXPECT_EQ(ReadTextFile(file), before);
+
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_TRUE(frame()->ExecuteCommand(ID_FILE_SAVE));
+    CReadPar saved(file);
+    ASSERT_EQ(saved.pec_strip_no_z, int(drawn.size()));
+    const int last = saved.pec_strip_no_z - 1;
+    EXPECT_EQ(saved.m_pec_strip_no_maxrmal_z_i1[last], 30);
+    EXPECT_EQ(saved.m_pec_strip_no_maxrmal_z_j2[last], 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Callers, SaveFailureTest, ::testing::ValuesIn(kPromptCallers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// New and Save As into a folder without a marker that holds some of the data files of a project.
+struct FolderCase {
+    const char* name;
+    std::vector<const char*> files;
+    bool readOnly;
+    const char* named; // the files as the question names them
+};
+const FolderCase kFolderCases[] = {
+    {"parameter files and the user's notes", {"in_par_m.dat", "in_par_r.dat", "output.dat"}, false,
+     "in_par_m.dat, in_par_r.dat, output.dat"},
+    {"the same files read-only", {"output.dat", "in_par_r.dat", "in_par_m.dat"}, true,
+     "in_par_m.dat, in_par_r.dat, output.dat"},
+    {"a run's files only", {"output_r.dat", "in_par.dat"}, false, "in_par.dat, output_r.dat"},
+};
+
+class FolderQuestionTest : public AppTest {
+protected:
+    // A fresh copy of the example opened, then `command` into a new folder made for `c`; the
+    // question expected and answered with `answer`. Answers the folder's path.
+    std::string Run(UINT command, const FolderCase& c, int answer)
+    {
+        const std::string folder = dir.file(Fmt("f%d", ++folders_));
+        fs::create_directories(folder);
+        for (const char* name : c.files) {
+            const std::string path = folder + "/" + name;
+            EXPECT_TRUE(WriteTextFile(path, TextOf(name)));
+            if (c.readOnly)
+                fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
+        }
+        if (doc()->m_projectOpen)
+            AnswerDialog(IDD_SAVE_CHANGE, IDCANCEL);
+        marker_ = CopyExample(Fmt("ex%d", folders_));
+        OpenProject(marker_);
+        view_ = std::make_unique<PostRecorder>();
+        doc()->m_hViewWnd = view_->handle();
+        if (command == ID_FILE_NEW)
+            AnswerDialog(IDD_SAVE_CHANGE, IDCANCEL);
+        AnswerFile(folder + "/new.qnt");
+        ui.Expect(std::string("The present directory already has ") + c.named +
+                      " !!\nDelete them and place the project here ?",
+                  answer);
+        frame()->ExecuteCommand(command);
+        return folder;
+    }
+
+    // What the folder's file of that name holds before the command: a parameter file, or the
+    // user's notes.
+    static std::string TextOf(const std::string& name)
+    {
+        if (name == "output.dat")
+            return "my notes: line 3 is the 50 ohm case\n";
+        return ReadTextFile(std::string(QUINTARA_EXAMPLES_DIR) + "/microstrip/in_par_m.dat") + name;
+    }
+
+    // Name, bytes and owner write bit of every file of a folder.
+    static std::map<std::string, std::pair<std::string, bool>> Contents(const std::string& folder)
+    {
+        std::map<std::string, std::pair<std::string, bool>> files;
+        for (const auto& entry : fs::directory_iterator(folder))
+            files[entry.path().filename().string()] = {
+                ReadTextFile(entry.path().string()),
+                (entry.status().permissions() & fs::perms::owner_write) != fs::perms::none};
+        return files;
+    }
+
+    std::string marker_;
+    std::unique_ptr<PostRecorder> view_;
+
+private:
+    int folders_ = 0;
+};
+
+TEST_F(FolderQuestionTest, NoLeavesTheFolderAndTheOpenProjectAsTheyWere)
+{
+    StartApp();
+    for (UINT command : {ID_FILE_NEW, ID_FILE_SAVE_AS}) {
+        for (const FolderCase& c : kFolderCases) {
+            SCOPED_TRACE(std::string(command == ID_FILE_NEW ? "New: " : "Save As: ") + c.name);
+            const std::string folder = Run(command, c, IDNO);
+            const auto after = Contents(folder);
+            EXPECT_EQ(after.size(), c.files.size()) << "no file added";
+            for (const char* name : c.files) {
+                ASSERT_EQ(after.count(name), 1u) << name;
+                EXPECT_EQ(after.at(name).second, !c.readOnly) << name;
+                EXPECT_EQ(after.at(name).first, TextOf(name)) << name;
+            }
+            EXPECT_EQ(doc()->m_projectPath, marker_);
+            EXPECT_EQ(doc()->m_projectOpen, 1);
+            EXPECT_EQ(doc()->m_geometryLoaded, 1);
+            EXPECT_EQ(GetCurrentDirectory(), marker_.substr(0, marker_.find_last_of('/') + 1));
+            EXPECT_EQ(frame()->GetWindowText(), "microstrip.qnt - Quintara");
+            EXPECT_TRUE(view_->messages().empty());
+        }
+    }
+}
+
+TEST_F(FolderQuestionTest, YesDeletesTheFilesAndPlacesTheProjectThere)
+{
+    StartApp();
+    for (UINT command : {ID_FILE_NEW, ID_FILE_SAVE_AS}) {
+        for (const FolderCase& c : kFolderCases) {
+            SCOPED_TRACE(std::string(command == ID_FILE_NEW ? "New: " : "Save As: ") + c.name);
+            const std::string folder = Run(command, c, IDYES);
+            const std::string exFolder = marker_.substr(0, marker_.find_last_of('/') + 1);
+            EXPECT_TRUE(FileExists(folder + "/new.qnt"));
+            EXPECT_EQ(doc()->m_projectDir, folder + "/");
+            EXPECT_EQ(GetCurrentDirectory(), folder + "/");
+            EXPECT_EQ(frame()->GetWindowText(), "new.qnt - Quintara");
+            for (const char* name : kDataFiles) {
+                const std::string path = folder + "/" + name;
+                const bool carried = command == ID_FILE_SAVE_AS && fs::exists(exFolder + name);
+                EXPECT_EQ(fs::exists(path), carried) << name;
+                if (carried) {
+                    EXPECT_EQ(ReadTextFile(path), ReadTextFile(exFolder + name)) << name;
+                }
+            }
+            if (command == ID_FILE_NEW) {
+                EXPECT_EQ(doc()->m_geometryLoaded, 0);
+                EXPECT_EQ(view_->messages(), std::vector<UINT>{WM_EDIT_MAIN_PARAMETERS});
+            }
+        }
+    }
 }
 
 } // namespace
