@@ -31,7 +31,13 @@ const PolygonCase kCases[] = {
     {"xz quadrilateral", 2, 6, {{1, 5}, {4, 1}, {8, 4}, {6, 9}}},
 };
 
+void PrintTo(const PolygonCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 constexpr int kCells = 10;
+constexpr COLORREF kPecOutline = RGB(0, 100, 255);
 
 // Cells (u, v) of the plane whose centre lies inside the quadrilateral, from its vertices alone.
 std::set<Cell> CellsInside(const CPoint (&v)[4])
@@ -77,6 +83,19 @@ protected:
         b.dx = {{0, 3, 1.0e-3f}, {3, 10, 5.0e-4f}}; // graded, so pixels and indices differ
         OpenBuiltProject(b);
     }
+
+    // Whether the view outlines the polygon's first side: the outline colour near its middle.
+    bool SideOutlined(const PolygonCase& c)
+    {
+        Pump();
+        const CPoint a = Pixel(c.drawn[0].x, c.drawn[0].y), b = Pixel(c.drawn[1].x, c.drawn[1].y);
+        const CPoint mid((a.x + b.x) / 2, (a.y + b.y) / 2);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (PixelAt(*view(), mid.x + dx, mid.y + dy) == kPecOutline)
+                    return true;
+        return false;
+    }
 };
 
 // The conducting state of one E component of a node after the solver's PEC phase.
@@ -101,9 +120,11 @@ TEST_P(PolygonSave, IsSavedAsOnePecItemThatReopensAndRunsAsItsQuadrilateral)
     for (const CPoint& v : c.drawn)
         Click(Pixel(v.x, v.y));
     ASSERT_EQ(doc()->m_polygonPoints.size(), 5u);
+    EXPECT_TRUE(SideOutlined(c));
     ASSERT_TRUE(Command(ID_FILE_SAVE));
     EXPECT_TRUE(doc()->m_polygonPoints.empty()) << "saved, the polygon is a PEC item";
     EXPECT_EQ(doc()->m_normalPecCount, 1);
+    EXPECT_TRUE(SideOutlined(c)) << "the saved polygon stays outlined in its plane";
     ASSERT_TRUE(Command(ID_FILE_SAVE));
 
     // The file: one flat item whose corners hold the four vertices, read as a box (no strip).
@@ -137,7 +158,9 @@ TEST_P(PolygonSave, IsSavedAsOnePecItemThatReopensAndRunsAsItsQuadrilateral)
             if (doc()->m_Draw_ID[u][v] & 1)
                 shown.insert({u, v});
     EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(SideOutlined(c));
     ShowPlane(c.axis, c.plane + 1);
+    EXPECT_FALSE(SideOutlined(c)) << "outlined in its own plane only";
     for (int u = 0; u < kCells; ++u)
         for (int v = 0; v < kCells; ++v)
             EXPECT_EQ(doc()->m_Draw_ID[u][v] & 1, 0) << "the plate lies in its own plane only";
