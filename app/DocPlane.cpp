@@ -125,7 +125,9 @@ void CQuintaraDoc::BuildPlaneCellMap(int axis)
         // own plane, tested in grid indices as the solver tests them.
         const int cls = PecShapeClass(m_normal_pec_i[n], m_normal_pec_j[n], m_normal_pec_k[n]);
         if (cls >= 1 && cls <= 3) {
-            const int platePlane = cls == 1 ? m_normal_pec_i[n][0] : cls == 2 ? m_normal_pec_j[n][0] : m_normal_pec_k[n][0];
+            const int platePlane = cls == 1   ? m_normal_pec_i[n][0]
+                                   : cls == 2 ? m_normal_pec_j[n][0]
+                                              : m_normal_pec_k[n][0];
             if (cls != axis || platePlane != p)
                 continue;
             int Q[4][2];

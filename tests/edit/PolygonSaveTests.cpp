@@ -98,6 +98,27 @@ protected:
     }
 };
 
+// A solver run set up on a parameter file, its logs in `folder`, freed at the end of the test.
+struct RunOfFile {
+    RunOfFile(const std::string& file, const std::string& folder)
+    {
+        run.debugLog = std::fopen((folder + "/debug.log").c_str(), "w");
+        run.checkDat = std::fopen((folder + "/check.dat").c_str(), "w");
+        SetRunConstants(run);
+        run.par = new CReadPar(file);
+    }
+    ~RunOfFile()
+    {
+        FreeRunArrays(run);
+        delete run.par;
+        if (run.debugLog)
+            std::fclose(run.debugLog);
+        if (run.checkDat)
+            std::fclose(run.checkDat);
+    }
+    SolverRun run;
+};
+
 // The conducting state of one E component of a node after the solver's PEC phase.
 bool Zeroed(const SolverRun& run, int component, const int idx[3])
 {
@@ -167,11 +188,8 @@ TEST_P(PolygonSave, IsSavedAsOnePecItemThatReopensAndRunsAsItsQuadrilateral)
 
     // Run: the solver's PEC phase zeroes the in-plane edges of exactly those cells.
     std::filesystem::copy_file(file, dir.file("project/in_par.dat"), std::filesystem::copy_options::overwrite_existing);
-    SolverRun run;
-    run.debugLog = std::fopen(dir.file("project/debug.log").c_str(), "w");
-    run.checkDat = std::fopen(dir.file("project/check.dat").c_str(), "w");
-    SetRunConstants(run);
-    run.par = new CReadPar(dir.file("project/in_par.dat"));
+    RunOfFile phases(dir.file("project/in_par.dat"), dir.file("project"));
+    SolverRun& run = phases.run;
     ASSERT_TRUE(ValidateRun(run));
     ASSERT_TRUE(RunSetup(run, SetupPhase::Ids, SetupPhase::PecObjects));
     const int along[3][2] = {{1, 2}, {0, 2}, {0, 1}}; // the u and v components of each axis
@@ -182,20 +200,19 @@ TEST_P(PolygonSave, IsSavedAsOnePecItemThatReopensAndRunsAsItsQuadrilateral)
             int idx[3], up[3], right[3];
             NodeOf(c, u, v, idx);
             const bool in = expected.count({u, v}) != 0;
-            EXPECT_EQ(Zeroed(run, cu, idx), in || expected.count({u, v - 1}) != 0) << "edge along u at " << u << ", " << v;
-            EXPECT_EQ(Zeroed(run, cv, idx), in || expected.count({u - 1, v}) != 0) << "edge along v at " << u << ", " << v;
+            EXPECT_EQ(Zeroed(run, cu, idx), in || expected.count({u, v - 1}) != 0)
+                << "edge along u at " << u << ", " << v;
+            EXPECT_EQ(Zeroed(run, cv, idx), in || expected.count({u - 1, v}) != 0)
+                << "edge along v at " << u << ", " << v;
             EXPECT_FALSE(Zeroed(run, c.axis - 1, idx)) << "normal component at " << u << ", " << v;
             if (u < kCells && v < kCells) {
                 NodeOf(c, u, v + 1, up);
                 NodeOf(c, u + 1, v, right);
-                pecCells += Zeroed(run, cu, idx) && Zeroed(run, cv, idx) && Zeroed(run, cu, up) && Zeroed(run, cv, right);
+                pecCells += Zeroed(run, cu, idx) && Zeroed(run, cv, idx) && Zeroed(run, cu, up) &&
+                            Zeroed(run, cv, right);
             }
         }
     EXPECT_EQ(pecCells, int(expected.size()));
-    FreeRunArrays(run);
-    delete run.par;
-    std::fclose(run.debugLog);
-    std::fclose(run.checkDat);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachPlaneAxis, PolygonSave, ::testing::ValuesIn(kCases),
