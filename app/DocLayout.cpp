@@ -1,14 +1,18 @@
 // The document's working copy of one circuit's layout: sizes, arrays, load and save through the
 // parameter set of the circuit's file.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "AxisTables.h"
 #include "Capacities.h"
 #include "Format.h"
 #include "Mem_Make.h"
 #include "MessageBox.h"
+#include "PolygonPec.h"
 #include "QuintaraDoc.h"
 #include "ReadPar.h"
+#include "Wnd.h"
 
 namespace {
 
@@ -406,6 +410,120 @@ void CQuintaraDoc::FreeLayoutArrays()
     ForEachLayoutArray([&](auto& array, int rows, int, const char*) { FreeArray(mem, array, rows); });
 }
 
+PolygonPec CQuintaraDoc::DrawnPolygonItem(size_t n) const
+{
+    const size_t g = 5 * n;
+    if (g + 4 >= m_polygonPoints.size() || n >= m_polygonAxes.size())
+        return {};
+    int h[4], v[4];
+    for (int c = 0; c < 4; ++c) {
+        h[c] = m_polygonPoints[g + 1 + size_t(c)].x;
+        v[c] = m_polygonPoints[g + 1 + size_t(c)].y;
+    }
+    return PolygonPecOf(m_polygonAxes[n], m_polygonPoints[g].x, h, v);
+}
+
+bool CQuintaraDoc::PolygonFits(const PolygonPec& item, int axis)
+{
+    // What the polygons drawn and not yet saved add to each list.
+    int boxes = 0;
+    size_t strips[3] = {0, 0, 0};
+    for (size_t n = 0; n < m_polygonAxes.size(); ++n) {
+        const PolygonPec held = DrawnPolygonItem(n);
+        if (held.ok && held.strip)
+            ++strips[m_polygonAxes[n] - 1];
+        else if (held.ok)
+            ++boxes;
+    }
+    if (item.strip) {
+        const AxisTables t = TablesOf(*this, axis);
+        if (!t.stripRects || t.stripRects->size() + strips[axis - 1] >= size_t(kPecStripCapacity)) {
+            AfxMessageBox(PecStripCapacityMessage(axis), MB_OK);
+            return false;
+        }
+        return true;
+    }
+    if (std::max(m_normalPecCount, 0) + boxes >= kPecBoxCapacity) {
+        AfxMessageBox(PecBoxCapacityMessage(), MB_OK);
+        return false;
+    }
+    return true;
+}
+
+bool CQuintaraDoc::AdoptPolygons()
+{
+    std::vector<PolygonPec> boxes;
+    std::vector<std::pair<int, PolygonPec>> strips;
+    for (size_t n = 0; n < m_polygonAxes.size(); ++n) {
+        const PolygonPec item = DrawnPolygonItem(n);
+        if (item.ok && item.strip)
+            strips.emplace_back(m_polygonAxes[n], item);
+        else if (item.ok)
+            boxes.push_back(item);
+    }
+    const int held = m_normal_pec_i ? std::min(m_normalPecCount, rows_.pec - 1) : 0;
+    if (held + boxes.size() > size_t(kPecBoxCapacity)) {
+        AfxMessageBox(PecBoxCapacityMessage(), MB_OK);
+        return false;
+    }
+    for (int axis = 1; axis <= 3; ++axis) {
+        const size_t added = size_t(std::count_if(strips.begin(), strips.end(),
+                                                  [axis](const auto& s) { return s.first == axis; }));
+        if (TablesOf(*this, axis).stripRects->size() + added > size_t(kPecStripCapacity)) {
+            AfxMessageBox(PecStripCapacityMessage(axis), MB_OK);
+            return false;
+        }
+    }
+
+    if (!boxes.empty()) {
+        // The box arrays grow by the polygons' rows; the old ones go only once the new are made.
+        const int rows = held + int(boxes.size()) + 1;
+        int** made[3] = {nullptr, nullptr, nullptr};
+        const char* names[3] = {"m_normal_pec_i", "m_normal_pec_j", "m_normal_pec_k"};
+        CMem_Make mem;
+        for (int a = 0; a < 3; ++a)
+            if (!mem.MakeInt2D(&made[a], rows, 8, names[a])) {
+                for (int b = 0; b < a; ++b)
+                    mem.FreeInt2D(&made[b], rows);
+                AfxMessageBox(kMemoryAllocationMessage, MB_OK);
+                return false;
+            }
+        int** old[3] = {m_normal_pec_i, m_normal_pec_j, m_normal_pec_k};
+        for (int b = 0; b < held; ++b)
+            for (int a = 0; a < 3; ++a)
+                std::copy(old[a][b], old[a][b] + 8, made[a][b]);
+        for (size_t n = 0; n < boxes.size(); ++n) {
+            std::copy(boxes[n].i, boxes[n].i + 8, made[0][held + int(n)]);
+            std::copy(boxes[n].j, boxes[n].j + 8, made[1][held + int(n)]);
+            std::copy(boxes[n].k, boxes[n].k + 8, made[2][held + int(n)]);
+        }
+        if (m_normal_pec_i) {
+            mem.FreeInt2D(&m_normal_pec_i, rows_.pec);
+            mem.FreeInt2D(&m_normal_pec_j, rows_.pec);
+            mem.FreeInt2D(&m_normal_pec_k, rows_.pec);
+        }
+        m_normal_pec_i = made[0];
+        m_normal_pec_j = made[1];
+        m_normal_pec_k = made[2];
+        rows_.pec = rows;
+        m_normalPecCount = held + int(boxes.size());
+    }
+    for (const auto& [axis, item] : strips) {
+        const AxisTables t = TablesOf(*this, axis);
+        t.stripRects->emplace_back(item.left, item.top, item.right, item.bottom);
+        t.stripPlanes->push_back(axis == 1 ? item.i[0] : axis == 2 ? item.j[0] : item.k[0]);
+    }
+    if (m_polygonPoints.empty())
+        return true;
+    // Held as boxes and strips now: the outlines go, the cells of the items show.
+    m_polygonPoints.clear();
+    m_polygonAxes.clear();
+    BuildPlaneCellMap(m_planeAxis);
+    if (m_hViewWnd)
+        SendMessage(m_hViewWnd, WM_REDRAW_VIEW, 0, 0);
+    return true;
+}
+
 BOOL CQuintaraDoc::SaveLayout(CString fileName)
 {
     // The document holds nothing of a file it refused; writing would replace its items.
@@ -413,6 +531,9 @@ BOOL CQuintaraDoc::SaveLayout(CString fileName)
         return TRUE;
     CReadPar par(fileName);
     if (par.read_status == CReadPar::READ_STOPPED)
+        return FALSE;
+    // A drawn polygon goes into the file as the PEC item it is, and is held as one from now on.
+    if (!AdoptPolygons())
         return FALSE;
 
     if (size_t(std::max(m_normalPecCount, 0)) > size_t(par.normal_pec_limit)) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AxisTables.h"
+#include "PecObjects.h"
 #include "PlaneBuilder.h"
 #include "QuintaraDoc.h"
 
@@ -120,6 +121,23 @@ void CQuintaraDoc::BuildPlaneCellMap(int axis)
     const float* second = up.length;
     const float onPlane = own.length[p];
     for (int n = 0; n < m_normalPecCount; ++n) {
+        // A flat item that the solver reads as a plate: the cells of its quadrilateral in its
+        // own plane, tested in grid indices as the solver tests them.
+        const int cls = PecShapeClass(m_normal_pec_i[n], m_normal_pec_j[n], m_normal_pec_k[n]);
+        if (cls >= 1 && cls <= 3) {
+            const int platePlane = cls == 1   ? m_normal_pec_i[n][0]
+                                   : cls == 2 ? m_normal_pec_j[n][0]
+                                              : m_normal_pec_k[n][0];
+            if (cls != axis || platePlane != p)
+                continue;
+            int Q[4][2];
+            PlateQuadrilateral(cls, m_normal_pec_i[n], m_normal_pec_j[n], m_normal_pec_k[n], Q);
+            for (int a = 0; a < A; ++a)
+                for (int b = 0; b < B; ++b)
+                    if (InsideQuadrilateral(a, b, Q[0], Q[1], Q[2], Q[3]))
+                        m_Draw_ID[a][b] |= 1;
+            continue;
+        }
         Vec3 P[8];
         for (int c = 0; c < 8; ++c)
             P[c] = {m_length_i[m_normal_pec_i[n][c]], m_length_j[m_normal_pec_j[n][c]],

@@ -162,7 +162,7 @@ void CQuintaraDoc::ProjectReset()
     m_cellPolygonCounts.clear();
     for (int axis = 1; axis <= 3; ++axis)
         TablesOf(*this, axis).planeStrips->clear();
-    // Polygons have no place in the file; they belong to the project shown.
+    // Polygons not saved yet belong to the project shown.
     m_polygonPoints.clear();
     m_polygonAxes.clear();
 }

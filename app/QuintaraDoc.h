@@ -10,6 +10,7 @@
 #include "Document.h"
 #include "File.h"
 #include "WinDef.h"
+#include "PolygonPec.h"
 
 class CMainFrame;
 
@@ -53,6 +54,11 @@ public:
     // Merges the drawn strips and PEC solids into the file; FALSE (after its message) when the
     // file could not be read whole or written, so the drawn layout is not in it.
     BOOL SaveLayout(CString fileName);
+    // The PEC item of drawn polygon n of m_polygonPoints, on the axis m_polygonAxes gives it.
+    PolygonPec DrawnPolygonItem(size_t n) const;
+    // True when the file can hold a polygon's item beside the boxes, strips and polygons held
+    // now; otherwise false after the capacity message of the list it would join.
+    bool PolygonFits(const PolygonPec& item, int axis);
     // Grid-line coordinates, cell map and screen tables of the current plane.
     void PrepareCircuitView();
     // The cell map, plane-strip lists and dielectric outlines of the current plane of an axis
@@ -313,6 +319,9 @@ private:
     void FillDefaultLayout();
     // Empties the strip lists of the three axes.
     void ClearStrips();
+    // Turns the drawn polygons into the boxes and strips their items are, as the file holds
+    // them once saved; false (after its message) when the lists cannot take them.
+    bool AdoptPolygons();
     void RecordLayoutRows();
     // The bytes that the layout arrays of the sizes read take when made.
     unsigned long long LayoutTableBytes();

@@ -8,6 +8,7 @@
 #include "Gdi.h"
 #include "MainFrm.h"
 #include "PlaneEdit.h"
+#include "PolygonPec.h"
 #include "QuintaraDoc.h"
 #include "QuintaraView.h"
 #include "RubberBand.h"
@@ -209,13 +210,22 @@ void CQuintaraView::AddPolygonVertex()
     }
     if (m_polygonVertexCount == 4) {
         m_polygonVertexCount = 0;
-        m_polygonDone = 1;
         const AxisTables plane = TablesOf(*doc, doc->m_planeAxis);
         const int p = plane.planeIndex ? *plane.planeIndex : 0;
-        doc->m_polygonPoints.emplace_back(p, p);
-        for (const CPoint& v : m_polygonVertex)
-            doc->m_polygonPoints.push_back(v);
-        doc->m_polygonAxes.push_back(doc->m_planeAxis);
+        // The file holds a polygon as a PEC item: one it cannot hold is refused now, not at Save.
+        int h[4], v[4];
+        for (int c = 0; c < 4; ++c)
+            h[c] = m_polygonVertex[c].x, v[c] = m_polygonVertex[c].y;
+        const PolygonPec item = PolygonPecOf(doc->m_planeAxis, p, h, v);
+        if (!item.ok) {
+            AfxMessageBox(kPolygonShapeMessage, MB_OK);
+        } else if (doc->PolygonFits(item, doc->m_planeAxis)) {
+            m_polygonDone = 1;
+            doc->m_polygonPoints.emplace_back(p, p);
+            for (const CPoint& vertex : m_polygonVertex)
+                doc->m_polygonPoints.push_back(vertex);
+            doc->m_polygonAxes.push_back(doc->m_planeAxis);
+        }
     }
     // The repaint that follows covers the rubber line on screen; drawing the held line again
     // over the new picture would leave it inverted there instead of erasing it.

@@ -5,6 +5,7 @@
 
 #include "AxisTables.h"
 #include "Gdi.h"
+#include "PecObjects.h"
 #include "PlaneEdit.h"
 #include "QuintaraDoc.h"
 #include "QuintaraView.h"
@@ -150,8 +151,9 @@ void CQuintaraView::PaintPlane(CDC& dc, int W, int Hc)
         mem.SelectObject(oldBrush);
         copy();
     }
-    // 5. PEC outlines: the drawn polygons, then the in-plane strips. The xy plane outlines every
-    // polygon; the other planes those drawn on their own axis.
+    // 5. PEC outlines: the drawn polygons, the saved ones, then the in-plane strips. The xy plane
+    // outlines every drawn polygon, the other planes those drawn on their own axis; a saved one
+    // is outlined in its own plane.
     if (doc.m_showPECOutline == 1 && own.planeStrips) {
         CPen* oldPen = mem.SelectObject(&pecOutlinePen);
         const std::vector<CPoint>& points = doc.m_polygonPoints;
@@ -162,6 +164,21 @@ void CQuintaraView::PaintPlane(CDC& dc, int W, int Hc)
             CPoint path[4];
             for (int c = 0; c < 4; ++c)
                 path[c] = CPoint(H(points[g + 1 + size_t(c)].x), V(points[g + 1 + size_t(c)].y));
+            ClosedPath(mem, path, 4);
+        }
+        // Saved polygons: the plates among the PEC items that lie in this plane.
+        const int plane = own.planeIndex ? *own.planeIndex : -1;
+        for (int n = 0; doc.m_normal_pec_i && n < doc.m_normalPecCount; ++n) {
+            const int* I = doc.m_normal_pec_i[n];
+            const int* J = doc.m_normal_pec_j[n];
+            const int* K = doc.m_normal_pec_k[n];
+            const int cls = PecShapeClass(I, J, K);
+            if (cls != map.axis || (cls == 1 ? I[0] : cls == 2 ? J[0] : K[0]) != plane)
+                continue;
+            int Q[4][2];
+            PlateQuadrilateral(cls, I, J, K, Q);
+            const CPoint path[4] = {{H(Q[0][0]), V(Q[0][1])}, {H(Q[1][0]), V(Q[1][1])}, {H(Q[3][0]), V(Q[3][1])},
+                                    {H(Q[2][0]), V(Q[2][1])}};
             ClosedPath(mem, path, 4);
         }
         for (const CRect& r : *own.planeStrips) {

@@ -84,26 +84,7 @@ Corners CornersOf(const CReadPar& par, int item)
 // Tested in order, the last true test wins.
 int ShapeClass(const Corners& c)
 {
-    const int* I = c.I;
-    const int* J = c.J;
-    const int* K = c.K;
-    const bool plateX = I[0] == I[4] && I[1] == I[5] && I[2] == I[6] && I[3] == I[7];
-    const bool plateY = J[0] == J[3] && J[1] == J[2] && J[5] == J[6] && J[4] == J[7];
-    const bool plateZ = K[0] == K[1] && K[3] == K[2] && K[7] == K[6] && K[4] == K[5];
-    int cls = 0;
-    if (plateX)
-        cls = 1;
-    if (plateY)
-        cls = 2;
-    if (plateZ)
-        cls = 3;
-    if (plateX && J[1] == J[0] && J[3] == J[2] && K[1] == K[0] && K[3] == K[2])
-        cls = 4;
-    if (plateY && I[1] == I[5] && I[0] == I[4] && K[1] == K[5] && K[0] == K[4])
-        cls = 5;
-    if (plateZ && I[0] == I[3] && I[4] == I[7] && J[0] == J[3] && J[4] == J[7])
-        cls = 6;
-    return cls;
+    return PecShapeClass(c.I, c.J, c.K);
 }
 
 struct Box {
@@ -295,17 +276,8 @@ bool SplitItem(SolverRun& run, int F, int item)
                              "PEC_ID"))
         return false;
     int P[4][2] = {};
-    if (cls >= 1) {
-        // The plate's quadrilateral P0 .. P3, corners of its low face in the plane.
-        static const int kQuad[4][4] = {{}, {0, 3, 1, 2}, {0, 4, 1, 5}, {0, 4, 3, 7}};
-        const int* quad = kQuad[cls];
-        const PlaneAxes ax = AxesOfClass(cls);
-        for (int q = 0; q < 4; ++q) {
-            const int corner[3] = {c.I[quad[q]], c.J[quad[q]], c.K[quad[q]]};
-            P[q][0] = corner[ax.u];
-            P[q][1] = corner[ax.v];
-        }
-    }
+    if (cls >= 1)
+        PlateQuadrilateral(cls, c.I, c.J, c.K, P);
     for (int k = b.kmin; k <= b.kmax; ++k)
         for (int i = b.imin; i <= b.imax; ++i)
             for (int j = b.jmin; j <= b.jmax; ++j) {
@@ -439,6 +411,42 @@ bool SplitCylinders(SolverRun& run, int F, const CylinderAxis& cyl)
 }
 
 } // namespace
+
+int PecShapeClass(const int I[8], const int J[8], const int K[8])
+{
+    const bool plateX = I[0] == I[4] && I[1] == I[5] && I[2] == I[6] && I[3] == I[7];
+    const bool plateY = J[0] == J[3] && J[1] == J[2] && J[5] == J[6] && J[4] == J[7];
+    const bool plateZ = K[0] == K[1] && K[3] == K[2] && K[7] == K[6] && K[4] == K[5];
+    int cls = 0;
+    if (plateX)
+        cls = 1;
+    if (plateY)
+        cls = 2;
+    if (plateZ)
+        cls = 3;
+    if (plateX && J[1] == J[0] && J[3] == J[2] && K[1] == K[0] && K[3] == K[2])
+        cls = 4;
+    if (plateY && I[1] == I[5] && I[0] == I[4] && K[1] == K[5] && K[0] == K[4])
+        cls = 5;
+    if (plateZ && I[0] == I[3] && I[4] == I[7] && J[0] == J[3] && J[4] == J[7])
+        cls = 6;
+    return cls;
+}
+
+void PlateQuadrilateral(int cls, const int I[8], const int J[8], const int K[8], int P[4][2])
+{
+    // The corners of the plate's low face in the plane, as P0 .. P3.
+    static const int kQuad[4][4] = {{}, {0, 3, 1, 2}, {0, 4, 1, 5}, {0, 4, 3, 7}};
+    if (cls < 1 || cls > 3)
+        return;
+    const int* quad = kQuad[cls];
+    const PlaneAxes ax = AxesOfClass(cls);
+    for (int q = 0; q < 4; ++q) {
+        const int corner[3] = {I[quad[q]], J[quad[q]], K[quad[q]]};
+        P[q][0] = corner[ax.u];
+        P[q][1] = corner[ax.v];
+    }
+}
 
 int InsidePecSolid(int item, int i, int j, int k, int** PEC_i_temp, int** PEC_j_temp,
                    int** PEC_k_temp)

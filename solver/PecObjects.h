@@ -2,6 +2,14 @@
 // touch derived sets with the conductor's tangential components zeroed.
 #pragma once
 
+// The shape class of a PEC item from the indices of its corners 0 to 7: 0 solid; 1, 2, 3 a plate
+// normal to x, y, z; 4, 5, 6 a line in a plane normal to x, y, z.
+int PecShapeClass(const int I[8], const int J[8], const int K[8]);
+
+// The quadrilateral of a plate of class 1 to 3 as P0 .. P3, each {u, v} in the plate's in-plane
+// axes: (j, k) normal to x, (i, k) normal to y, (i, j) normal to z.
+void PlateQuadrilateral(int cls, const int I[8], const int J[8], const int K[8], int P[4][2]);
+
 // 1 when the centre of cell (i, j, k) lies inside PEC item `item` (six face-plane tests; a point
 // on a plane counts as inside), else 0.
 int InsidePecSolid(int item, int i, int j, int k, int** PEC_i_temp, int** PEC_j_temp,
