@@ -16,7 +16,7 @@
 namespace {
 
 const char* const kBad = "The input parameters contain errors !!";
-const char* const kSin = "The start freq must be the same as stop freq for SIN wave !!";
+const char* const kSin = "The solver runs Gaussian pulses only: a SIN wave can not be run, choose GP !!";
 const char* const kSourceLine = "1\tMS\t+Ez\t1\t2\t1\t1\t0\t1\tGP\t 0.000\t10.000";
 
 // X segments (0, 4), (4, 8), (8, 12) and Y segments (0, 2), (2, 4), 1 mm each; a baseband MS
