@@ -79,8 +79,9 @@ bool NumberTextTaken(const char* text, bool integer)
     }
     // A real is a number too: in an integer field it is refused (".5", "1e3"), not read as 0.
     std::strtod(text, &end);
+    // No number at all: an empty or blank field reads 0 for its range check; a word is refused.
     if (end == text)
-        return true;
+        return onlyBlanksAfter(text);
     return !integer && onlyBlanksAfter(end);
 }
 

@@ -30,8 +30,9 @@ int ReadIntText(const char* text);
 double ReadRealText(const char* text);
 // Whether a typed text is taken as the number ReadIntText (integer) or ReadRealText (real)
 // reads of it: when nothing but blanks follows that number. Text with more after its number
-// ("4,5e-4", "2.4GHz", in an integer field also "1.5" and ".5") is refused; text without a
-// number (empty, blanks only, a word) reads 0 and is left to the field's range check.
+// ("4,5e-4", "2.4GHz", in an integer field also "1.5" and ".5") is refused, and so is a word
+// without a number ("abc", "-"); an empty or blank text reads 0 and is left to the field's
+// range check.
 bool NumberTextTaken(const char* text, bool integer);
 // A real kept in a float field: saturated at the float range; non-finite stays so.
 float ToFloatField(double value);

@@ -357,10 +357,12 @@ const TypedCase kTypedCases[] = {
     {"an exponent in a real", kReal, "1e-3", nullptr, 3, 1e-3f},
     {"a real without leading digit", kReal, ".5", nullptr, 3, 0.5f},
     {"a real with a trailing point", kReal, "5.", nullptr, 3, 5.0f},
-    // Text with no number still reads 0, for the range check to take or refuse.
+    // An empty or blank field still reads 0, for the range check to take or refuse; a word is
+    // refused as a number with something after it is.
     {"empty integer", kInt, "", nullptr, 0, 1.5f},
     {"blank real", kReal, "   ", nullptr, 3, 0.0f},
-    {"a word", kInt, "abc", nullptr, 0, 1.5f},
+    {"a word", kInt, "abc", kBadInput, 3, 1.5f},
+    {"a unit alone in a real", kReal, "GHz", kBadInput, 3, 1.5f},
     {"a whole number the range check refuses", kInt, "-1", kBadInput, 3, 1.5f},
     {"a count with a fraction", kNumber, "2.5", "Must be between 0 and 5", 3, 1.5f},
     {"an item number with a unit", kNo, "1x", "The input number is not on the list !!", 3, 1.5f},

@@ -43,8 +43,10 @@ TEST(TypedNumbers, TakenOnlyWhenNothingButBlanksFollowsTheNumber)
         {"4,5e-4", false, false}, {"2.4GHz", false, false}, {"5 5", false, false},  {"1e", false, false},
         {" 5 ", false, true},     {"+5", false, true},     {"1e-3", false, true},   {".5", false, true},
         {"5.", false, true},      {"-2.5e+3 ", false, true}, {"1e999", false, true},
-        // No number at all reads 0, as before: the field's range check decides.
-        {"", true, true},         {"  ", false, true},     {"abc", true, true},     {"-", false, true},
+        // An empty or blank field reads 0, as before: the field's range check decides. A word
+        // without a number is refused, not read as 0.
+        {"", true, true},         {"  ", false, true},     {"abc", true, false},    {"-", false, false},
+        {"GHz", false, false},
     };
     for (const auto& r : rows)
         EXPECT_EQ(NumberTextTaken(r.text, r.integer), r.taken) << "'" << r.text << "' " << (r.integer ? "int" : "real");
