@@ -183,12 +183,16 @@ bool LineFile::ReadLine(std::string& line)
     line.clear();
     if (!file_ || failed_)
         return false;
+    const unsigned long long start = offset_;
     bool any = false;
     int c;
     while ((c = getc_unlocked(file_)) != EOF) {
         any = true;
+        ++offset_;
         if (c == '\n')
             return true;
+        if (line.size() == kShortLine)
+            return ReadLongLine(line, start);
         line.push_back(static_cast<char>(c));
     }
     if (std::ferror(file_)) {
@@ -196,6 +200,38 @@ bool LineFile::ReadLine(std::string& line)
         return false;
     }
     return any;
+}
+
+// A line longer than kShortLine is measured first and then read into a string of just its
+// length: a string grown a byte at a time would hold up to three times the line while it grows.
+bool LineFile::ReadLongLine(std::string& line, unsigned long long start)
+{
+    unsigned long long length = offset_ - start;
+    bool newline = false;
+    int c;
+    while ((c = getc_unlocked(file_)) != EOF) {
+        if (c == '\n') {
+            newline = true;
+            break;
+        }
+        ++length;
+    }
+    if (std::ferror(file_) || length > std::string().max_size()) {
+        failed_ = true;
+        return false;
+    }
+    // The part read so far goes first, so that only the new string is held.
+    line = std::string();
+    line.reserve(static_cast<size_t>(length));
+    line.resize(static_cast<size_t>(length));
+    if (::fseeko(file_, static_cast<off_t>(start), SEEK_SET) != 0 ||
+        std::fread(line.data(), 1, line.size(), file_) != line.size() || (newline && getc_unlocked(file_) != '\n')) {
+        line.clear();
+        failed_ = true;
+        return false;
+    }
+    offset_ = start + length + (newline ? 1 : 0);
+    return true;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& contents)

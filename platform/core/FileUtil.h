@@ -48,8 +48,12 @@ public:
     bool Failed() const { return failed_; }
 
 private:
+    static constexpr size_t kShortLine = 65536;
+    bool ReadLongLine(std::string& line, unsigned long long start);
+
     std::FILE* file_ = nullptr;
     unsigned long long size_ = 0;
+    unsigned long long offset_ = 0; // of the next byte to read
     bool failed_ = false;
 };
 

@@ -91,7 +91,7 @@ TEST_F(FileUtilTest, OnlyARegularFileIsOpened)
 }
 
 // The lines as the readers took them from std::getline: CR kept, blank lines kept, a last line
-// without its newline read too.
+// without its newline read too, however long.
 TEST_F(FileUtilTest, LinesReadAsGetlineReadThem)
 {
     ASSERT_TRUE(WriteTextFile("lines.dat", "1 2\r\n\n  3\nlast"));
@@ -105,6 +105,17 @@ TEST_F(FileUtilTest, LinesReadAsGetlineReadThem)
     }
     EXPECT_FALSE(lines.ReadLine(line));
     EXPECT_FALSE(lines.Failed());
+
+    // Lines far longer than a read buffer, with and without their newline.
+    const std::string longA(200000, 'a'), longB(70001, 'b');
+    ASSERT_TRUE(WriteTextFile("long.dat", longA + "\n" + "x\n" + longB));
+    LineFile more("long.dat");
+    for (const std::string& want : {longA, std::string("x"), longB}) {
+        ASSERT_TRUE(more.ReadLine(line));
+        EXPECT_EQ(line, want);
+    }
+    EXPECT_FALSE(more.ReadLine(line));
+    EXPECT_FALSE(more.Failed());
 }
 
 // A disk quota or a file-size limit reached while the temporary file is written: the replace
