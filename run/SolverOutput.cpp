@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -150,9 +152,15 @@ bool SolverOutputReader::Next(SolverOutputRow& row)
 
 bool ResetLastStep(const std::string& file)
 {
-    FILE* f = std::fopen(file.c_str(), "w");
-    if (!f)
+    // Only a regular file: the open of a FIFO of the name would wait for a reader for ever.
+    const int fd = OpenRegularFileDescriptor(file, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0)
         return false;
+    FILE* f = ::fdopen(fd, "w");
+    if (!f) {
+        ::close(fd);
+        return false;
+    }
     const bool written = std::fputs("-1", f) >= 0;
     return std::fclose(f) == 0 && written;
 }

@@ -57,7 +57,8 @@ std::vector<std::string> SplitTokens(const std::string& line);
 bool ParseIntToken(const std::string& token, int& value);
 bool ParseFloatToken(const std::string& token, float& value);
 
-// "-1" with no newline: no step of the coming run is complete yet. False when not written.
+// "-1" with no newline: no step of the coming run is complete yet. False when not written, and
+// for a file that is not regular.
 bool ResetLastStep(const std::string& file);
 // The last complete step a run left in the file; false when it cannot be opened or does not
 // hold just one integer.

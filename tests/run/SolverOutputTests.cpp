@@ -161,8 +161,8 @@ TEST(ResultFiles, AnOutputMissingAnAnnouncedRowFailsAndKeepsTheOldResult)
                                             "4   0.000000   0.000000    \n");
 }
 
-// A FIFO or a folder in the place of "output.dat" or "output_no.dat" is read as a file that
-// cannot be opened, at once: the open never waits on the FIFO for a writer. In a child with a
+// A FIFO or a folder in the place of "output.dat" or "output_no.dat" is read (and written) as a
+// file that cannot be opened, at once: the open never waits on the FIFO. In a child with a
 // time-out of its own.
 TEST(ResultFiles, AFileThatIsNotRegularIsUnreadableWithoutWaiting)
 {
@@ -184,7 +184,9 @@ TEST(ResultFiles, AFileThatIsNotRegularIsUnreadableWithoutWaiting)
             h.nmaxRun = 2;
             h.observeNo = 1;
             const bool notConverted = WriteResultFile(file, "output_m.dat", h, 2, 1) == file;
-            return (unreadable ? 0 : 1) | (noStep ? 0 : 2) | (notConverted ? 0 : 4);
+            // Nor is the "-1" of a coming run written into it.
+            const bool notReset = !ResetLastStep(file);
+            return (unreadable ? 0 : 1) | (noStep ? 0 : 2) | (notConverted ? 0 : 4) | (notReset ? 0 : 8);
         });
         EXPECT_EQ(status, 0);
     }
