@@ -1,3 +1,4 @@
+#include "Process.h"
 #include "QuintaraApp.h"
 
 // The one application object.
@@ -5,5 +6,6 @@ CQuintaraApp theApp;
 
 int main(int argc, char** argv)
 {
+    PrepareProcess();
     return AfxWinMain(argc, argv);
 }

@@ -24,6 +24,7 @@
 #include "FileUtil.h"
 #include "Format.h"
 #include "MessageBox.h"
+#include "Process.h"
 #include "SolverRun.h"
 
 namespace {
@@ -265,6 +266,7 @@ double memoryPerNode(const char* self, int n)
 
 int main(int argc, char** argv)
 {
+    PrepareProcess();
     ConsoleUiService console;
     SetUiService(&console);
     std::vector<char*> args;

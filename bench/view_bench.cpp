@@ -13,6 +13,7 @@
 
 #include "QuintaraApp.h"
 #include "QuintaraDoc.h"
+#include "Process.h"
 #include "QuintaraView.h"
 #include "Settings.h"
 #include "WinApp.h"
@@ -118,6 +119,7 @@ BENCHMARK(BM_RebuildPlane400)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    PrepareProcess();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("view_bench_" + std::to_string(getpid()));

@@ -150,12 +150,14 @@ Header BeginHeader(const std::string& text, bool atEnd)
 FileText ReadParameterText(const std::string& path, std::string& text)
 {
     text.clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
+    // A FIFO, a device or a folder in the file's place is no parameter file (and is never
+    // waited on); a file that is not there gives the default set.
+    bool notRegular = false;
+    FILE* f = OpenRegularFile(path, &notRegular);
     if (!f)
-        return FileExists(path) ? FileText::Read : FileText::Missing;
+        return notRegular ? FileText::Refused : FileExists(path) ? FileText::Read : FileText::Missing;
     struct stat st;
-    if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode)
-        && static_cast<unsigned long long>(st.st_size) > kParameterFileLimit) {
+    if (::fstat(::fileno(f), &st) == 0 && static_cast<unsigned long long>(st.st_size) > kParameterFileLimit) {
         std::fclose(f);
         return FileText::Refused;
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <new>
 #include <stdexcept>
 
@@ -51,20 +50,12 @@ constexpr size_t kMostTokens = 1002;
 // The lines of a file that hold something, as tokens, read one at a time.
 class Lines {
 public:
-    explicit Lines(const std::string& file) : in_(file, std::ios::binary)
-    {
-        if (in_) {
-            in_.seekg(0, std::ios::end);
-            const std::streamoff end = in_.tellg();
-            bytes_ = end > 0 ? size_t(end) : 0;
-            in_.seekg(0, std::ios::beg);
-        }
-    }
-    bool IsOpen() const { return bool(in_); }
+    explicit Lines(const std::string& file) : in_(file), bytes_(size_t(in_.Size())) {}
+    bool IsOpen() const { return in_.IsOpen(); }
     size_t Bytes() const { return bytes_; }
     bool Next(std::vector<std::string>& tokens)
     {
-        while (std::getline(in_, line_)) {
+        while (in_.ReadLine(line_)) {
             SplitAtMost(line_, kMostTokens, tokens);
             if (!tokens.empty())
                 return true;
@@ -81,7 +72,7 @@ public:
     size_t MostRows(size_t values) const { return bytes_ / (2 * (values + 1)) + 1; }
 
 private:
-    std::ifstream in_;
+    LineFile in_;
     std::string line_;
     size_t bytes_ = 0;
 };
@@ -318,13 +309,13 @@ bool SameLevel(float printed, float level)
 std::vector<PatternSweep> ReadSweeps()
 {
     std::vector<PatternSweep> sweeps;
-    std::ifstream in("pattern.dat", std::ios::binary);
-    if (!in)
+    LineFile in("pattern.dat");
+    if (!in.IsOpen())
         return {};
     std::string line;
     PatternSweep sweep;
     std::vector<std::string> t;
-    while (std::getline(in, line)) {
+    while (in.ReadLine(line)) {
         SplitAtMost(line, 5, t);
         if (t.empty())
             continue;
@@ -350,7 +341,7 @@ std::vector<PatternSweep> ReadSweeps()
             sweep = PatternSweep();
         }
     }
-    if (!sweep.eTheta.empty() || in.bad())
+    if (!sweep.eTheta.empty() || in.Failed())
         return {};
     return sweeps;
 }
@@ -381,11 +372,11 @@ std::vector<PatternSweep> ReadPatternSweeps(const PlotData& data)
 CurrentPlane ReadCurrentPlane(const PlotData& data)
 {
     CurrentPlane plane;
-    std::ifstream in("current.dat", std::ios::binary);
+    LineFile in("current.dat");
     std::string line;
     std::vector<std::string> t;
     auto next = [&]() {
-        while (std::getline(in, line)) {
+        while (in.ReadLine(line)) {
             SplitAtMost(line, 9, t);
             if (!t.empty())
                 return true;
@@ -393,7 +384,7 @@ CurrentPlane ReadCurrentPlane(const PlotData& data)
         return false;
     };
     int A = 0, B = 0, R1 = 0, R2 = 0;
-    if (!in || !next() || t.size() != 2 || !ParseIntToken(t[0], A) || !ParseIntToken(t[1], B) || A != data.lastU + 1 ||
+    if (!in.IsOpen() || !next() || t.size() != 2 || !ParseIntToken(t[0], A) || !ParseIntToken(t[1], B) || A != data.lastU + 1 ||
         B != data.lastV + 1 || !next() || t.size() != 2 || !ParseIntToken(t[0], R1) || !ParseIntToken(t[1], R2) ||
         R1 != int(data.firstSegments.size()) || R2 != int(data.secondSegments.size()))
         return plane;

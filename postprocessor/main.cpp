@@ -8,10 +8,12 @@
 #include <clocale>
 
 #include "PlotData.h"
+#include "Process.h"
 #include "PlotWindow.h"
 
 int main(int argc, char** argv)
 {
+    PrepareProcess();
     QApplication app(argc, argv);
     // Data files use '.' decimals whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -72,7 +74,7 @@ bool SolverOutputReader::ReadResultHeader(ResultFileHeader& header)
     if (status_ != Status::Reading)
         return false;
     std::string text;
-    while (std::getline(in_, text)) {
+    while (in_.ReadLine(text)) {
         ++line_;
         const std::vector<std::string> t = SplitTokens(text);
         if (t.empty())
@@ -94,14 +96,14 @@ bool SolverOutputReader::ReadResultHeader(ResultFileHeader& header)
         header = h;
         return true;
     }
-    status_ = in_.bad() ? Status::Unreadable : Status::ShortRow;
+    status_ = in_.Failed() ? Status::Unreadable : Status::ShortRow;
     return false;
 }
 
 SolverOutputReader::SolverOutputReader(const std::string& path, int values)
-    : in_(path, std::ios::binary), values_(values > 0 ? values : 0)
+    : in_(path), values_(values > 0 ? values : 0)
 {
-    if (!in_)
+    if (!in_.IsOpen())
         status_ = Status::Unreadable;
 }
 
@@ -110,7 +112,7 @@ bool SolverOutputReader::Next(SolverOutputRow& row)
     if (status_ != Status::Reading)
         return false;
     std::string text;
-    while (std::getline(in_, text)) {
+    while (in_.ReadLine(text)) {
         ++line_;
         size_t pos = 0;
         std::string token = NextToken(text, pos);
@@ -144,25 +146,30 @@ bool SolverOutputReader::Next(SolverOutputRow& row)
         }
         return true;
     }
-    status_ = in_.bad() ? Status::Unreadable : Status::End;
+    status_ = in_.Failed() ? Status::Unreadable : Status::End;
     return false;
 }
 
 bool ResetLastStep(const std::string& file)
 {
-    FILE* f = std::fopen(file.c_str(), "w");
-    if (!f)
+    // Only a regular file: the open of a FIFO of the name would wait for a reader for ever.
+    const int fd = OpenRegularFileDescriptor(file, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0)
         return false;
+    FILE* f = ::fdopen(fd, "w");
+    if (!f) {
+        ::close(fd);
+        return false;
+    }
     const bool written = std::fputs("-1", f) >= 0;
     return std::fclose(f) == 0 && written;
 }
 
 bool ReadLastStep(const std::string& file, int& step)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::string text;
+    if (!ReadWholeFile(file, text))
         return false;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     size_t pos = 0;
     int value = 0;
     if (!ParseInt(NextToken(text, pos), value) || !NextToken(text, pos).empty())

@@ -4,10 +4,10 @@
 // progress dialog, the result-file conversion and post-processing share one reader.
 #pragma once
 
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "FileUtil.h"
 #include "ResultFiles.h"
 
 struct SolverOutputRow {
@@ -21,7 +21,7 @@ public:
     enum class Status {
         Reading,    // no problem so far
         End,        // every row was read
-        Unreadable, // the file is missing or cannot be read
+        Unreadable, // the file is missing, is no regular file or cannot be read
         ShortRow,   // a row with fewer values than expected
         LongRow,    // a row with more values than expected
         NotANumber, // a token that is not wholly a number (the step an integer)
@@ -45,7 +45,7 @@ public:
     int line() const { return line_; } // 1-based line of the row last read or refused
 
 private:
-    std::ifstream in_;
+    LineFile in_;
     int values_;
     int line_ = 0;
     Status status_ = Status::Reading;
@@ -57,7 +57,8 @@ std::vector<std::string> SplitTokens(const std::string& line);
 bool ParseIntToken(const std::string& token, int& value);
 bool ParseFloatToken(const std::string& token, float& value);
 
-// "-1" with no newline: no step of the coming run is complete yet. False when not written.
+// "-1" with no newline: no step of the coming run is complete yet. False when not written, and
+// for a file that is not regular.
 bool ResetLastStep(const std::string& file);
 // The last complete step a run left in the file; false when it cannot be opened or does not
 // hold just one integer.

@@ -121,10 +121,123 @@ std::vector<std::string> FindFilesWithExtension(const std::string& folder, const
     return names;
 }
 
+int OpenRegularFileDescriptor(const std::string& path, int flags, unsigned mode, bool* notRegular)
+{
+    if (notRegular)
+        *notRegular = false;
+    // Without O_NONBLOCK the open of a FIFO waits for a writer (or a reader) for ever.
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, static_cast<mode_t>(mode));
+    struct stat st {};
+    if (fd < 0) {
+        const int error = errno;
+        if (notRegular && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            *notRegular = true;
+        errno = error;
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
+        ::close(fd);
+        if (notRegular)
+            *notRegular = true;
+        errno = folder ? EISDIR : ENXIO;
+        return -1;
+    }
+    // Reads and writes of the regular file then block as they always do.
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+FILE* OpenRegularFile(const std::string& path, bool* notRegular)
+{
+    const int fd = OpenRegularFileDescriptor(path, O_RDONLY, 0, notRegular);
+    if (fd < 0)
+        return nullptr;
+    FILE* f = ::fdopen(fd, "rb");
+    if (!f)
+        ::close(fd);
+    return f;
+}
+
+LineFile::LineFile(const std::string& path) : file_(OpenRegularFile(path))
+{
+    struct stat st;
+    if (file_ && ::fstat(::fileno(file_), &st) == 0 && st.st_size > 0)
+        size_ = static_cast<unsigned long long>(st.st_size);
+}
+
+LineFile::~LineFile()
+{
+    if (file_)
+        std::fclose(file_);
+}
+
+bool LineFile::ReadLine(std::string& line)
+{
+    line.clear();
+    if (!file_ || failed_)
+        return false;
+    const unsigned long long start = offset_;
+    bool any = false;
+    int c;
+    while ((c = getc_unlocked(file_)) != EOF) {
+        any = true;
+        ++offset_;
+        if (c == '\n')
+            return true;
+        if (line.size() == kShortLine)
+            return ReadLongLine(line, start);
+        line.push_back(static_cast<char>(c));
+    }
+    if (std::ferror(file_)) {
+        failed_ = true;
+        return false;
+    }
+    return any;
+}
+
+// A line longer than kShortLine is measured first and then read into a string of just its
+// length: a string grown a byte at a time would hold up to three times the line while it grows.
+bool LineFile::ReadLongLine(std::string& line, unsigned long long start)
+{
+    unsigned long long length = offset_ - start;
+    bool newline = false;
+    int c;
+    while ((c = getc_unlocked(file_)) != EOF) {
+        if (c == '\n') {
+            newline = true;
+            break;
+        }
+        ++length;
+    }
+    if (std::ferror(file_) || length > std::string().max_size()) {
+        failed_ = true;
+        return false;
+    }
+    // The part read so far goes first, so that only the new string is held.
+    line = std::string();
+    line.reserve(static_cast<size_t>(length));
+    line.resize(static_cast<size_t>(length));
+    if (::fseeko(file_, static_cast<off_t>(start), SEEK_SET) != 0 ||
+        std::fread(line.data(), 1, line.size(), file_) != line.size() || (newline && getc_unlocked(file_) != '\n')) {
+        line.clear();
+        failed_ = true;
+        return false;
+    }
+    offset_ = start + length + (newline ? 1 : 0);
+    return true;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& contents)
 {
     contents.clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
+    FILE* f = OpenRegularFile(path);
     if (!f)
         return false;
     char buf[65536];

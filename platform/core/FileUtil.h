@@ -1,6 +1,7 @@
 // File and folder helpers over POSIX. "Read-only" is the owner write bit.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,44 @@ std::string AddTrailingSeparator(const std::string& folder);
 // (without the dot), compared without regard to case; sorted.
 std::vector<std::string> FindFilesWithExtension(const std::string& folder, const std::string& extension);
 
+// Opens `path` as open(2) would with `flags` (and `mode` for a file it creates), only when what
+// it opens is a regular file: a FIFO, a device, a socket or a folder in its place is refused,
+// and the open never waits for a FIFO's other end. -1 when refused, with errno set (EISDIR for
+// a folder, ENXIO for any other file that is not regular) and `notRegular`, when given, saying
+// whether the path names something that is no regular file.
+int OpenRegularFileDescriptor(const std::string& path, int flags, unsigned mode = 0666, bool* notRegular = nullptr);
+
+// Opens a regular file for reading, as above; every reader of the project's files opens its
+// file through this. Null when refused.
+std::FILE* OpenRegularFile(const std::string& path, bool* notRegular = nullptr);
+
+// The lines of a regular file (opened as OpenRegularFile opens), read one at a time.
+class LineFile {
+public:
+    explicit LineFile(const std::string& path);
+    ~LineFile();
+    LineFile(const LineFile&) = delete;
+    LineFile& operator=(const LineFile&) = delete;
+    bool IsOpen() const { return file_ != nullptr; }
+    // Bytes of the file when it was opened.
+    unsigned long long Size() const { return size_; }
+    // The next line without its '\n' (a last line without one as well); false at the end of the
+    // file, when it is not open, or when a read fails.
+    bool ReadLine(std::string& line);
+    // A read failed: the lines read are not the whole file.
+    bool Failed() const { return failed_; }
+
+private:
+    static constexpr size_t kShortLine = 65536;
+    bool ReadLongLine(std::string& line, unsigned long long start);
+
+    std::FILE* file_ = nullptr;
+    unsigned long long size_ = 0;
+    unsigned long long offset_ = 0; // of the next byte to read
+    bool failed_ = false;
+};
+
+// The whole of a regular file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& contents);
 
 // Replaces `path` with `contents` through a temporary file in the same folder and a rename, so a

@@ -2,8 +2,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include "FileUtil.h"
 
 CFile::~CFile()
 {
@@ -13,7 +14,7 @@ CFile::~CFile()
 BOOL CFile::Open(const std::string& fileName, UINT openFlags, CFileException* error)
 {
     Close();
-    int flags = O_CLOEXEC;
+    int flags = 0;
     if (openFlags & modeReadWrite)
         flags |= O_RDWR;
     else if (openFlags & modeWrite)
@@ -27,18 +28,11 @@ BOOL CFile::Open(const std::string& fileName, UINT openFlags, CFileException* er
         else if (!(openFlags & modeNoTruncate))
             flags |= O_TRUNC;
     }
-    fd_ = ::open(fileName.c_str(), flags, 0666);
+    // A folder, a FIFO or a device is no file for the program, and a FIFO is not waited on.
+    fd_ = OpenRegularFileDescriptor(fileName, flags, 0666);
     if (fd_ < 0) {
         if (error)
             error->m_cause = errno;
-        return FALSE;
-    }
-    // A folder opens for reading on this platform; it is no file for the program.
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-        Close();
-        if (error)
-            error->m_cause = EISDIR;
         return FALSE;
     }
     if (error)

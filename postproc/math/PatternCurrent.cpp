@@ -1,9 +1,8 @@
 #include "PatternCurrent.h"
 
 #include <cmath>
-#include <fstream>
-#include <sys/stat.h>
 
+#include "FileUtil.h"
 #include "Format.h"
 #include "PostFiles.h"
 #include "SolverOutput.h"
@@ -13,19 +12,14 @@ namespace {
 // The lines of a text file that hold something, as tokens; CR LF reads as LF.
 class LineReader {
 public:
-    explicit LineReader(const char* file) : in_(file, std::ios::binary)
-    {
-        struct stat st;
-        if (::stat(file, &st) == 0 && st.st_size > 0)
-            bytes_ = static_cast<unsigned long long>(st.st_size);
-    }
-    bool IsOpen() const { return bool(in_); }
-    unsigned long long Bytes() const { return bytes_; }
+    explicit LineReader(const char* file) : in_(file) {}
+    bool IsOpen() const { return in_.IsOpen(); }
+    unsigned long long Bytes() const { return in_.Size(); }
     // The next line that is not blank, with exactly `count` tokens.
     bool Next(size_t count)
     {
         std::string text;
-        while (std::getline(in_, text)) {
+        while (in_.ReadLine(text)) {
             tokens_ = SplitTokens(text);
             if (!tokens_.empty())
                 return tokens_.size() == count;
@@ -37,8 +31,7 @@ public:
     bool Float(size_t t, float& v) const { return ParseFloatToken(tokens_[t], v) && std::isfinite(v); }
 
 private:
-    std::ifstream in_;
-    unsigned long long bytes_ = 0;
+    LineFile in_;
     std::vector<std::string> tokens_;
 };
 

@@ -1,6 +1,9 @@
 // The document's working copy of a circuit's layout: load, save and the files it refuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 #include "ParamFileBuilder.h"
 #include "QuintaraDoc.h"
 #include "ReadPar.h"
@@ -251,6 +254,55 @@ TEST_F(LayoutTest, SaveOverCapacityIsRefusedAndLeavesTheFile)
     ui.Expect("Number of PEC strips normal to z-direction exceeds maximun 1000 !");
     doc.SaveLayout("in_par_m.dat");
     EXPECT_EQ(ReadTextFile("in_par_m.dat"), before);
+}
+
+// File > Save on a disk whose quota (here a file-size limit) the new file does not fit: the
+// save fails with the writer's message, the file keeps its old text and no temporary file is
+// left. The child starts as the program does, ignoring the limit's signal.
+TEST_F(LayoutTest, SaveUnderAFileSizeLimitFailsAndLeavesTheFileWhole)
+{
+    ParamFileBuilder b;
+    b.Grid(4, 4, 4);
+    ASSERT_TRUE(b.Write("in_par_m.dat"));
+    Load("in_par_m.dat");
+    const std::string before = ReadTextFile("in_par_m.dat");
+    for (int n = 0; n < 4; ++n) {
+        doc.m_stripRectsZ.emplace_back(0, 1 + n % 2, 1, 0);
+        doc.m_stripPlanesZ.push_back(n % 4);
+    }
+    ChildLimits limits;
+    limits.fileSize = before.size();
+    const int status = RunInChild(limits, [&] {
+        ui.service().Clear();
+        ui.Expect("in_par_m.dat creation failed !!");
+        const bool failed = !doc.SaveLayout("in_par_m.dat");
+        return failed && ui.service().PendingExpectations().empty() ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadTextFile("in_par_m.dat"), before);
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary file is left: " << entry.path();
+}
+
+// A FIFO or a folder in the place of the circuit's file: the load shows the reader's message at
+// once (it does not wait on the FIFO), holds nothing of it and no Save writes over it.
+TEST_F(LayoutTest, AFileThatIsNotRegularIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo("fifo.dat", 0644), 0);
+    ASSERT_EQ(::mkdir("folder.dat", 0755), 0);
+    for (const std::string file : {"fifo.dat", "folder.dat"}) {
+        SCOPED_TRACE(file);
+        ChildLimits limits;
+        limits.seconds = 20;
+        const int status = RunInChild(limits, [&] {
+            ui.service().Clear();
+            ui.Expect(file + " beginning header error! Please check that file!\\n");
+            Load(file);
+            const bool refused = doc.m_layoutRefused == 1 && doc.m_geometryLoaded == 0 && doc.SaveLayout(file);
+            return refused && ui.service().PendingExpectations().empty() ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0);
+    }
 }
 
 TEST_F(LayoutTest, LoadingASmallerGridKeepsThePlaneInside)

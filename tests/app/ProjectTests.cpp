@@ -1,6 +1,8 @@
 // The project commands of the document through the main frame: New, Open, Save, Save As, the
 // recent-project list and the enable state of the commands.
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "AppTestSupport.h"
 #include "FileUtil.h"
@@ -98,6 +100,32 @@ TEST_F(AppTest, OpenOfTheExampleLoadsItsLayout)
     }
     ASSERT_EQ(d->m_dielNormalCount, par.diel_normal_no);
     EXPECT_EQ(d->m_diel_normal_eps[0], par.diel_no_normal_eps_E[0]);
+}
+
+// A project whose main circuit's file is a FIFO: File > Open does not wait on it (the window
+// goes on painting); the file counts as one that cannot be opened, so no view of it is offered,
+// and the layout load and the parameter edit show the reader's message. An alarm ends the test
+// if it hangs.
+TEST_F(AppTest, OpenOfAProjectWhoseCircuitFileIsAFifoDoesNotWait)
+{
+    StartApp();
+    const std::string marker = CopyExample("ex");
+    ASSERT_EQ(::unlink(dir.file("ex/in_par_m.dat").c_str()), 0);
+    ASSERT_EQ(::mkfifo(dir.file("ex/in_par_m.dat").c_str(), 0644), 0);
+    ::alarm(60);
+    AnswerFile(marker);
+    ui.Expect("microstrip.qnt opened successfully !!");
+    // Once from the load, once from the parameter edit that a project without geometry starts.
+    ui.Expect("in_par_m.dat beginning header error! Please check that file!\\n");
+    ui.Expect("in_par_m.dat beginning header error! Please check that file!\\n");
+    ASSERT_TRUE(frame()->ExecuteCommand(ID_FILE_OPEN));
+    Pump();
+    ::alarm(0);
+    CQuintaraDoc* d = doc();
+    EXPECT_EQ(d->m_projectOpen, 1);
+    EXPECT_EQ(d->m_geometryLoaded, 0);
+    EXPECT_EQ(d->m_enableMainView, 0);
+    EXPECT_EQ(d->m_enableSimulationStart, 0);
 }
 
 TEST_F(AppTest, SaveMergesTheStripsAndChangesNothingElse)

@@ -198,6 +198,40 @@ TEST_F(Commands, AFullDiskLeavesTheFlagAndTheDataFilesAsTheyWere)
         EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary file is left: " << entry.path();
 }
 
+// A FIFO where a command's input belongs is a file that cannot be opened: the command says so
+// at once (it does not wait on the FIFO for a writer) and writes nothing. In a child with a
+// time-out of its own.
+TEST_F(Commands, AnInputThatIsNoRegularFileIsMissingWithoutWaiting)
+{
+    struct Case {
+        void (*run)(PostProcessingHost&);
+        const char* file;
+    };
+    const Case cases[] = {
+        {RunTimeDomainWaveform, "output_m.dat"},
+        {RunSParameters, "output_r.dat"},
+        {RunRadiationPattern, "pattern.dat"},
+        {RunCurrent, "current.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteResults();
+        std::remove(c.file);
+        ASSERT_EQ(::mkfifo(c.file, 0644), 0);
+        ChildLimits limits;
+        limits.seconds = 20;
+        const int status = RunInChild(limits, [&] {
+            ui.service().Clear();
+            ui.Expect(MissingInputMessage(c.file));
+            c.run(host);
+            return host.launches == 0 && !FileExists("PPflag.log") && ui.service().PendingExpectations().empty() ? 0
+                                                                                                                  : 1;
+        });
+        EXPECT_EQ(status, 0);
+        ASSERT_EQ(::unlink(c.file), 0);
+    }
+}
+
 TEST_F(Commands, ReadFailuresEndTheCommandBeforeAnythingIsWritten)
 {
     struct Case {

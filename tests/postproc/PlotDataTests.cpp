@@ -1,7 +1,9 @@
 // What the post-processor reads: "PPflag.log" and the data file it names, checked line by line.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
+#include <sys/stat.h>
 
 #include "PlotData.h"
 #include "TestSupport.h"
@@ -70,6 +72,36 @@ TEST_P(PlotDataRead, ShowsOnlyWholeFiles)
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlotDataRead, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A FIFO in the place of "PPflag.log" or of the data file is a file that cannot be read: the
+// message says so at once instead of the window waiting on the FIFO for a writer. In a child
+// with a time-out of its own.
+TEST(PlotDataFiles, AFileThatIsNotRegularCannotBeReadAndIsNotWaitedOn)
+{
+    struct Case {
+        const char* fifo;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"PPflag.log", "PPflag.log cannot be read: no post-processing data to show."},
+        {"time.dat", "time.dat cannot be read."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fifo);
+        TempDir dir;
+        ASSERT_TRUE(WriteTextFile("PPflag.log", "TimeDomainWaveforms\n"));
+        std::remove(c.fifo);
+        ASSERT_EQ(::mkfifo(c.fifo, 0644), 0);
+        ChildLimits limits;
+        limits.seconds = 20;
+        const int status = RunInChild(limits, [&] {
+            PlotData data;
+            std::string message;
+            return ReadPlotData(data, message) == PlotStatus::Failed && message == c.message ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0);
+    }
+}
 
 TEST(PlotDataValues, AOneRowFileSpansAUnitAroundItsX)
 {

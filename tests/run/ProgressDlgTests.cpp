@@ -5,6 +5,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "FdtdSolver.h"
 #include "FileUtil.h"
@@ -350,6 +352,18 @@ TEST_F(ProgressDialog, ACheckpointTakesOnlyTheRowsAfterTheLastOneRead)
         // No checkpoint file: nothing changes.
         DeleteFile("output_no.dat");
         EXPECT_EQ(progress(), 0);
+        EXPECT_EQ(g.m_lastStep, 5);
+        // A FIFO in the place of either file is no file to read, and is not waited on (the
+        // alarm ends a test that hangs).
+        ::alarm(60);
+        ASSERT_EQ(::mkfifo("output_no.dat", 0644), 0);
+        EXPECT_EQ(progress(), 0);
+        ASSERT_EQ(::unlink("output_no.dat"), 0);
+        ASSERT_TRUE(WriteTextFile("output_no.dat", "5"));
+        ASSERT_EQ(::unlink("output.dat"), 0);
+        ASSERT_EQ(::mkfifo("output.dat", 0644), 0);
+        EXPECT_EQ(progress(), 0);
+        ::alarm(0);
         EXPECT_EQ(g.m_lastStep, 5);
         gate.Open();
     });

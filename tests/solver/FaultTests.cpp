@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <csignal>
+#include <fcntl.h>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -283,6 +285,35 @@ std::string OutOfMemoryLine(const std::string& log)
     if (at == std::string::npos)
         return {};
     return log.substr(at, log.find('\n', at) - at);
+}
+
+// The solver tool itself under a file-size limit that "output.dat" outgrows: the tool ignores
+// the limit's signal as every program does, so the run ends failed with its message in
+// "debug.log" instead of the process being killed with the file cut. The child gives the signal
+// back its default action before the exec, so only the tool's own start-up can ignore it.
+TEST_F(FaultTest, TheSolverToolUnderAFileSizeLimitEndsTheRunFailed)
+{
+    ParamFileBuilder f = Circuit();
+    f.Steps(2000);
+    ASSERT_TRUE(f.Write());
+    ASSERT_TRUE(WriteTextFile("output_no.dat", "-1"));
+    ChildLimits limits;
+    limits.fileSize = 20480;
+    limits.seconds = 300;
+    const std::string folder = dir.path();
+    const int status = RunInChild(limits, [&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const int out = ::open("run.out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || ::dup2(out, 1) < 0)
+            return 126;
+        ::execl(QUINTARA_SOLVER_RUN, "solver_run", "--threads", "1", folder.c_str(), static_cast<char*>(nullptr));
+        return 127;
+    });
+    EXPECT_EQ(status, 1) << "killed by signal " << -status;
+    const std::string out = ReadTextFile("run.out");
+    const std::string last = "WM_SOLVER_FAILED\n";
+    EXPECT_TRUE(out.size() >= last.size() && out.compare(out.size() - last.size(), last.size(), last) == 0) << out;
+    EXPECT_NE(DebugLogText().find("output.dat could not be written !!\n"), std::string::npos);
 }
 
 TEST_F(FaultTest, AGridTooLargeForMemoryFailsNamingItsFirstArray)

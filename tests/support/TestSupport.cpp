@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "FileUtil.h"
+#include "Process.h"
 
 TempDir::TempDir()
 {
@@ -75,9 +76,12 @@ int RunInChild(const ChildLimits& limits, const std::function<int()>& body)
     if (pid < 0)
         return -1000;
     if (pid == 0) {
+        // As every program of the project starts: a write past the file-size limit then fails
+        // with EFBIG instead of ending the process.
+        PrepareProcess();
+        if (limits.seconds)
+            ::alarm(limits.seconds);
         if (limits.fileSize) {
-            // A write past the limit fails with EFBIG instead of ending the process.
-            std::signal(SIGXFSZ, SIG_IGN);
             const struct rlimit r = {limits.fileSize, limits.fileSize};
             ::setrlimit(RLIMIT_FSIZE, &r);
         }

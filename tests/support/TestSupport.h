@@ -58,9 +58,11 @@ bool WriteTextFile(const std::string& path, const std::string& text);
 struct ChildLimits {
     unsigned long long addressSpace = 0; // bytes of virtual memory (RLIMIT_AS)
     unsigned long long fileSize = 0;     // bytes any one file may grow to (RLIMIT_FSIZE), as on a full disk
+    unsigned seconds = 0;                // a child still running after this is ended by SIGALRM (a hang)
 };
 // Runs body() in a forked child under the limits and answers its exit status, or -signal when it
-// was killed (a crash). The child's failures of expectations cannot reach the test: body reports
+// was killed (a crash, or a hang past `seconds`). The child starts as the programs do
+// (PrepareProcess). The child's failures of expectations cannot reach the test: body reports
 // through its status and files.
 int RunInChild(const ChildLimits& limits, const std::function<int()>& body);
 // The bytes of virtual memory this process holds now, the base of an address-space limit.

@@ -6,6 +6,7 @@
 
 #include "FileUtil.h"
 #include "MessageBox.h"
+#include "Process.h"
 #include "ReadPar.h"
 
 namespace {
@@ -105,6 +106,7 @@ bool writeCircuit(const std::string& file, bool withStub)
 
 int main(int argc, char** argv)
 {
+    PrepareProcess();
     ConsoleUiService console;
     SetUiService(&console);
     const std::string dir = argc > 1 ? AddTrailingSeparator(argv[1]) : std::string("./");

@@ -11,6 +11,7 @@
 #include "FileUtil.h"
 #include "MessageBox.h"
 #include "Messages.h"
+#include "Process.h"
 #include "SolverMessages.h"
 
 namespace {
@@ -29,6 +30,7 @@ const char* MessageName(UINT msg)
 
 int main(int argc, char** argv)
 {
+    PrepareProcess();
     int threads = 0;
     if (argc == 4 && std::strcmp(argv[1], "--threads") == 0) {
         char* end = nullptr;

@@ -1,0 +1,8 @@
+#include "Process.h"
+
+#include <csignal>
+
+void PrepareProcess()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
