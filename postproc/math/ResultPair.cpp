@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 
+#include "FileUtil.h"
 #include "Format.h"
 #include "PostFiles.h"
 #include "SolverOutput.h"
@@ -155,22 +156,18 @@ std::string WriteTimeFile(const WaveformTable& table)
 
 namespace {
 
-// Only a regular file is opened: a FIFO of the name would block the command.
-bool IsRegular(const std::string& file)
-{
-    struct stat st;
-    return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // The nmax of a parameter file: its fifth number after the begin header and the debug flag
 // (imax, jmax, kmax, nmax). False when the file does not begin so.
 bool ParameterFileNmax(const std::string& file, int& nmax)
 {
-    if (!IsRegular(file))
-        return false;
-    std::ifstream in(file);
+    LineFile in(file);
+    std::string line, text;
+    // The six numbers stand on the file's first lines.
+    for (int n = 0; n < 8 && in.ReadLine(line); ++n)
+        text += line + '\n';
+    std::istringstream numbers(text);
     int header = 0, debug = 0, imax = 0, jmax = 0, kmax = 0;
-    if (!(in >> header >> debug >> imax >> jmax >> kmax >> nmax) || header != 1856 || nmax < 0)
+    if (!(numbers >> header >> debug >> imax >> jmax >> kmax >> nmax) || header != 1856 || nmax < 0)
         return false;
     return true;
 }
@@ -187,14 +184,14 @@ bool IsZeroRow(const std::vector<std::string>& tokens)
 StoppedRun FindStoppedRun(const std::string& resultFile, const std::string& parameterFile)
 {
     StoppedRun run;
-    if (!IsRegular(resultFile))
+    LineFile in(resultFile);
+    if (!in.IsOpen())
         return run;
-    std::ifstream in(resultFile);
     std::string line;
     std::vector<std::string> tokens;
     ResultFileHeader header;
     bool haveHeader = false;
-    while (!haveHeader && std::getline(in, line)) {
+    while (!haveHeader && in.ReadLine(line)) {
         tokens = SplitTokens(line);
         if (tokens.empty())
             continue;
@@ -213,7 +210,7 @@ StoppedRun FindStoppedRun(const std::string& resultFile, const std::string& para
     int zeroFrom = -1;
     bool copied = false;
     int step = -1;
-    while (std::getline(in, line)) {
+    while (in.ReadLine(line)) {
         tokens = SplitTokens(line);
         if (tokens.empty())
             continue;
