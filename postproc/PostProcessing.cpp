@@ -48,8 +48,8 @@ std::string StoppedRunLines(int& stopped)
         const char* parameterFile;
     };
     static const Circuit kCircuits[] = {
-        {"Main", kMainResultFile, "in_par_m.dat"},
-        {"Reference", kReferenceResultFile, "in_par_r.dat"},
+        {"Main Circuit", kMainResultFile, "in_par_m.dat"},
+        {"Reference Circuit", kReferenceResultFile, "in_par_r.dat"},
     };
     std::string lines;
     stopped = 0;
@@ -58,7 +58,7 @@ std::string StoppedRunLines(int& stopped)
         if (!run.stopped)
             continue;
         ++stopped;
-        AppendFmt(lines, "%s circuit run stopped at step %d of %d !!\n", c.name, run.lastStep, run.steps);
+        AppendFmt(lines, "%s simulation stopped at step %d of %d !!\n", c.name, run.lastStep, run.steps);
     }
     return lines;
 }

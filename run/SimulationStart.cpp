@@ -36,6 +36,16 @@ bool RemoveEarlierFile(const std::string& file)
     return ::lstat(file.c_str(), &st) != 0 && errno == ENOENT;
 }
 
+// The solver opens its logs as they are: a FIFO of the name (or a link to one) would hold its
+// thread in the open for ever, so it goes first. True when no FIFO is left.
+bool RemoveFifo(const std::string& file)
+{
+    struct stat st;
+    if (::stat(file.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode))
+        return true;
+    return RemoveEarlierFile(file);
+}
+
 struct Circuit {
     const char* file;         // its parameter file
     const CReadPar& par;
@@ -86,6 +96,9 @@ RunEnd RunCircuit(const Circuit& c, const CReadPar& main, int nmaxRun, const Sim
     for (const char* earlier : {"output.dat", "pattern.dat", "current.dat"})
         if (!RemoveEarlierFile(earlier))
             return fail(NotWritten(earlier));
+    for (const char* log : {"debug.log", "check.dat"})
+        if (!RemoveFifo(log))
+            return fail(NotWritten(log));
 
     dlg.m_mainCircuit = c.mainCircuit;
     dlg.DoModal();
@@ -110,7 +123,8 @@ RunEnd RunCircuit(const Circuit& c, const CReadPar& main, int nmaxRun, const Sim
     const std::string failed = WriteResultFile("output.dat", c.resultFile, header, c.par.nmax, lastStep);
     if (!failed.empty())
         return fail(NotWritten(failed));
-    end.stopped = dlg.m_stopped == 1;
+    // A stop seen at the last step leaves every row real: the run is complete.
+    end.stopped = dlg.m_stopped == 1 && lastStep < c.par.nmax;
     end.lastStep = lastStep;
     return end;
 }

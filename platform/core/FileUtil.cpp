@@ -319,8 +319,9 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents)
 
 FileLock::FileLock(const std::string& path)
 {
-    // The lock needs no write access, so a lock file that another user's run left is taken too.
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    // The lock needs no write access, so a lock file that another user's run left is taken too;
+    // only a regular file is opened (a read-only open of a FIFO would wait for a writer).
+    fd_ = OpenRegularFileDescriptor(path, O_RDONLY | O_CREAT, 0666);
     if (fd_ < 0)
         return;
     int r;

@@ -167,7 +167,7 @@ bool ParameterFileNmax(const std::string& file, int& nmax)
         text += line + '\n';
     std::istringstream numbers(text);
     int header = 0, debug = 0, imax = 0, jmax = 0, kmax = 0;
-    if (!(numbers >> header >> debug >> imax >> jmax >> kmax >> nmax) || header != 1856 || nmax < 0)
+    if (in.Failed() || !(numbers >> header >> debug >> imax >> jmax >> kmax >> nmax) || header != 1856 || nmax < 0)
         return false;
     return true;
 }
@@ -226,8 +226,8 @@ StoppedRun FindStoppedRun(const std::string& resultFile, const std::string& para
         if (step == last)
             break;
     }
-    // Only a file whose rows reach the circuit's last step tells where its run ended.
-    if (step == last && copied && zeroFrom > 0) {
+    // Only a file read whole to the circuit's last step tells where its run ended.
+    if (!in.Failed() && step == last && copied && zeroFrom > 0) {
         run.stopped = true;
         run.lastStep = zeroFrom - 1;
     }

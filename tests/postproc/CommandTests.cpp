@@ -312,11 +312,11 @@ TEST_F(Commands, ARunThatStoppedIsNamedBeforeAnythingIsShown)
     const Case cases[] = {
         {"both complete with a quiet tail", 8, 8, 8, 8, ""},
         {"main nmax below the reference's", 5, 8, 5, 8, ""},
-        {"main stopped", 8, 8, 3, 8, "Main circuit run stopped at step 3 of 8 !!\n"},
-        {"reference stopped", 8, 8, 8, 6, "Reference circuit run stopped at step 6 of 8 !!\n"},
-        {"main stopped below its nmax", 6, 8, 2, 8, "Main circuit run stopped at step 2 of 6 !!\n"},
+        {"main stopped", 8, 8, 3, 8, "Main Circuit simulation stopped at step 3 of 8 !!\n"},
+        {"reference stopped", 8, 8, 8, 6, "Reference Circuit simulation stopped at step 6 of 8 !!\n"},
+        {"main stopped below its nmax", 6, 8, 2, 8, "Main Circuit simulation stopped at step 2 of 6 !!\n"},
         {"both stopped", 8, 8, 1, 4,
-         "Main circuit run stopped at step 1 of 8 !!\nReference circuit run stopped at step 4 of 8 !!\n"},
+         "Main Circuit simulation stopped at step 1 of 8 !!\nReference Circuit simulation stopped at step 4 of 8 !!\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -407,13 +407,13 @@ std::string RunExample(int nmax, int mainLast, int referenceLast)
 TEST_F(Commands, TheExampleStoppedInItsMainRunIsNamedAndGivesNoSParameters)
 {
     ASSERT_EQ(RunExample(600, 250, 600), "");
-    ui.Expect("Main circuit run stopped at step 250 of 600 !!\n" + kStoppedSpar);
+    ui.Expect("Main Circuit simulation stopped at step 250 of 600 !!\n" + kStoppedSpar);
     RunSParameters(host);
     EXPECT_EQ(host.launches, 0);
     EXPECT_FALSE(FileExists("PPflag.log"));
     EXPECT_FALSE(FileExists("Spar.dat"));
 
-    ui.Expect("Main circuit run stopped at step 250 of 600 !!\nIts waveforms are zero after that step.");
+    ui.Expect("Main Circuit simulation stopped at step 250 of 600 !!\nIts waveforms are zero after that step.");
     ui.Expect(kNoProgram);
     RunTimeDomainWaveform(host);
     EXPECT_EQ(ReadTextFile("PPflag.log"), "TimeDomainWaveforms\n");

@@ -229,4 +229,38 @@ TEST_F(SimulationLock, ALockFileThisUserCannotWriteIsTakenUnlessARunHoldsIt)
     EXPECT_EQ(lockInChild(), int(FileLock::State::Held));
 }
 
+// FIFOs in the place of the lock and of the solver's logs: an open of one would wait for its
+// other end for ever. The lock is refused at once; the logs are removed before the run, which
+// then writes logs of its own. A hang ends the test by its alarm.
+TEST_F(SimulationLock, FifosInThePlaceOfTheLockOrTheLogsHoldNothing)
+{
+    RecordingHost host(dir.path(), false);
+    SimulationStartOptions options;
+    options.runProcedure = [](HWND hwnd) { return FdtdSolverRun(hwnd, 1); };
+    ui.OnDialog(CSimulationStartOption::IDD, [](CDialog& d) { ClickControl(d, IDOK); });
+
+    ASSERT_EQ(::mkfifo("simulation.lock", 0644), 0);
+    ui.Expect("simulation.lock could not be written !!");
+    ::alarm(60);
+    RunSimulationStart(host, options);
+    ::alarm(0);
+    EXPECT_FALSE(FileExists("output_m.dat"));
+    ASSERT_EQ(::unlink("simulation.lock"), 0);
+
+    ASSERT_EQ(::mkfifo("debug.log", 0644), 0);
+    ASSERT_EQ(::mkfifo("check.dat", 0644), 0);
+    ::alarm(60);
+    testing::internal::CaptureStdout();
+    RunSimulationStart(host, options);
+    testing::internal::GetCapturedStdout();
+    ::alarm(0);
+    EXPECT_TRUE(FileExists("output_r.dat"));
+    EXPECT_TRUE(FileExists("output_m.dat"));
+    for (const char* log : {"debug.log", "check.dat"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(log, &st), 0) << log;
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << log;
+    }
+}
+
 } // namespace

@@ -423,6 +423,23 @@ TEST_F(SimulationStart, AStoppedRunEndsTheCommandWithTheCircuitAndItsStep)
     }
 }
 
+// A stop seen at the last step leaves every row real: the run is complete, the next circuit
+// runs and nothing is said.
+TEST_F(SimulationStart, AStopSeenAtTheLastStepIsAFinishedRun)
+{
+    Open();
+    RecordProgressDialogs();
+    KeepEachRunsOutput();
+    stopRun_ = 0;
+    stopStep_ = 40;
+    Start();
+    ASSERT_EQ(shown_.size(), 2u) << "the main circuit ran after the reference";
+    const ResultText r = ReadResult(project_ + "output_r.dat");
+    ASSERT_EQ(r.rows.size(), 41u);
+    EXPECT_EQ(r.rows[40], CopiedRow(OutputRows(outputs_[0]).at(40), 3));
+    EXPECT_NE(flags(), 0);
+}
+
 TEST_F(SimulationStart, AFailedRunConvertsNothingAndLeavesResultsAndFlagsAsTheyWere)
 {
     // A 0-ohm resistor: the reader takes it, the run refuses it, and no check compares it.
