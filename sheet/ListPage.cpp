@@ -317,6 +317,21 @@ void CListPage::ShowCount(int l)
 void CListPage::EnableItemControls(int l, BOOL enable)
 {
     ListControls& c = Controls(l);
+    // A disabled control hands the focus on to the next one of the sheet, which may be a button
+    // that the next Enter would press: the list takes it instead.
+    if (!enable) {
+        const CWnd* focus = CWnd::GetFocus();
+        const HWND f = focus ? focus->m_hWnd : HWND(0);
+        bool held = f && (f == c.change.m_hWnd || f == c.remove.m_hWnd);
+        for (const auto& e : c.edits)
+            held = held || (e && e->m_hWnd == f);
+        for (const auto& b : c.selectors)
+            held = held || (b && b->m_hWnd == f);
+        for (const auto& b : c.checks)
+            held = held || (b && b->m_hWnd == f);
+        if (held)
+            c.list.SetFocus();
+    }
     for (auto& e : c.edits)
         if (e)
             e->EnableWindow(enable);

@@ -162,4 +162,30 @@ TEST_F(ListEnterTest, EnterInAnItemFieldIsItsListsChangeAndElsewhereOk)
     }
 }
 
+// The item fields a Change disables hand the focus to their list, not to the next control of
+// the sheet (on the page opened first that is the View button): a second Enter is the sheet's
+// OK, as it was before the first.
+TEST_F(ListEnterTest, AfterEnterInAnItemFieldTheNextEnterIsOk)
+{
+    Open(Set(), PAGE_NORMAL_DIELECTRIC);
+    bool focusOnList = false, openAfterSecond = true;
+    ShowSheet(*pass, [&](CPropertySheet& sheet, CPropertyPage& page) {
+        RunSteps(page, {DoubleClickLine(IDC_NORMAL_DIELECTRIC_LIST, 0), Type(IDC_NORMAL_DIELECTRIC_LOSS, "0")});
+        page.GetDlgItem(IDC_NORMAL_DIELECTRIC_LOSS)->SetFocus();
+        Pump();
+        PressKey(sheet, VK_RETURN);
+        Pump();
+        const CWnd* focus = CWnd::GetFocus();
+        focusOnList = focus && focus->m_hWnd == page.GetDlgItem(IDC_NORMAL_DIELECTRIC_LIST)->m_hWnd;
+        PressKey(sheet, VK_RETURN);
+        Pump();
+        openAfterSecond = sheet.IsModalRunning();
+        if (openAfterSecond)
+            ClickControl(sheet, IDCANCEL);
+    });
+    EXPECT_TRUE(focusOnList);
+    EXPECT_FALSE(openAfterSecond);
+    EXPECT_EQ(result, IDOK);
+}
+
 } // namespace
