@@ -423,21 +423,27 @@ PolygonPec CQuintaraDoc::DrawnPolygonItem(size_t n) const
     return PolygonPecOf(m_polygonAxes[n], m_polygonPoints[g].x, h, v);
 }
 
-bool CQuintaraDoc::PolygonFits(const PolygonPec& item, int axis)
+size_t CQuintaraDoc::DrawnPolygonStrips(int axis) const
 {
-    // What the polygons drawn and not yet saved add to each list.
-    int boxes = 0;
-    size_t strips[3] = {0, 0, 0};
+    size_t strips = 0;
     for (size_t n = 0; n < m_polygonAxes.size(); ++n) {
         const PolygonPec held = DrawnPolygonItem(n);
-        if (held.ok && held.strip)
-            ++strips[m_polygonAxes[n] - 1];
-        else if (held.ok)
-            ++boxes;
+        strips += held.ok && held.strip && m_polygonAxes[n] == axis;
+    }
+    return strips;
+}
+
+bool CQuintaraDoc::PolygonFits(const PolygonPec& item, int axis)
+{
+    // What the polygons drawn and not yet saved add to the box list.
+    int boxes = 0;
+    for (size_t n = 0; n < m_polygonAxes.size(); ++n) {
+        const PolygonPec held = DrawnPolygonItem(n);
+        boxes += held.ok && !held.strip;
     }
     if (item.strip) {
         const AxisTables t = TablesOf(*this, axis);
-        if (!t.stripRects || t.stripRects->size() + strips[axis - 1] >= size_t(kPecStripCapacity)) {
+        if (!t.stripRects || t.stripRects->size() + DrawnPolygonStrips(axis) >= size_t(kPecStripCapacity)) {
             AfxMessageBox(PecStripCapacityMessage(axis), MB_OK);
             return false;
         }

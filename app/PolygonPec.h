@@ -27,4 +27,5 @@ PolygonPec PolygonPecOf(int axis, int plane, const int h[4], const int v[4]);
 // Shown when a drawn polygon cannot be stored as a PEC plate.
 inline constexpr const char* kPolygonShapeMessage =
     "The polygon cannot be stored as a PEC plate: its vertices must make a convex quadrilateral "
-    "whose leftmost and rightmost vertices are opposite corners !!";
+    "whose leftmost and rightmost vertices are opposite corners, the top vertex not below the "
+    "leftmost and the bottom vertex not above the rightmost !!";

@@ -59,6 +59,8 @@ public:
     // True when the file can hold a polygon's item beside the boxes, strips and polygons held
     // now; otherwise false after the capacity message of the list it would join.
     bool PolygonFits(const PolygonPec& item, int axis);
+    // The drawn polygons not saved yet that the file will hold as strips normal to `axis`.
+    size_t DrawnPolygonStrips(int axis) const;
     // Grid-line coordinates, cell map and screen tables of the current plane.
     void PrepareCircuitView();
     // The cell map, plane-strip lists and dielectric outlines of the current plane of an axis

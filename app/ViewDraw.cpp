@@ -241,8 +241,9 @@ void CQuintaraView::AddDrawnStrip()
     const AxisTables plane = TablesOf(*doc, doc->m_planeAxis);
     if (!plane.stripRects)
         return;
-    // The parameter file holds no more strips of an axis than this.
-    if (plane.stripRects->size() >= size_t(kPecStripCapacity)) {
+    // The parameter file holds no more strips of an axis than this, the rectangles drawn as
+    // polygons and not saved yet among them.
+    if (plane.stripRects->size() + doc->DrawnPolygonStrips(doc->m_planeAxis) >= size_t(kPecStripCapacity)) {
         AfxMessageBox(PecStripCapacityMessage(doc->m_planeAxis), MB_OK);
         return;
     }

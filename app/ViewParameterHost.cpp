@@ -44,6 +44,10 @@ public:
         doc_.AllocateLayoutArrays();
         doc_.LoadLayout(fileName);
         doc_.m_arraysNotAllocated = 0;
+        // The layout drawn is the file's now: a polygon drawn over the old one is not carried into
+        // it (after a reference copy it would be saved into a file made from the main circuit).
+        doc_.m_polygonPoints.clear();
+        doc_.m_polygonAxes.clear();
         // The strips were read again: no selection may point into the old lists.
         doc_.m_hitIndex = -1;
         doc_.m_prevHitIndex = -1;

@@ -153,6 +153,26 @@ TEST_F(EditTest, AStripListAtCapacityRefusesTheNextStrip)
     EXPECT_EQ(planesZ().size(), 1000u);
 }
 
+// A rectangle drawn as a polygon becomes a strip at the next save: with 999 strips it takes the
+// last place, and the strip drawn after it is refused as drawn, not at every later save.
+TEST_F(EditTest, ARectanglePolygonNotSavedYetCountsAgainstTheStripList)
+{
+    while (stripsZ().size() < 999) {
+        stripsZ().emplace_back(0, 1, 1, 0);
+        planesZ().push_back(3);
+    }
+    ASSERT_TRUE(Command(ID_DRAW_POLYGON));
+    for (const CPoint v : {CPoint(2, 3), CPoint(2, 7), CPoint(6, 7), CPoint(6, 3)})
+        Click(Pixel(v.x, v.y));
+    ASSERT_EQ(doc()->m_polygonPoints.size(), 5u);
+    ASSERT_TRUE(Command(ID_DRAW_RECTANGLE));
+    ui.Expect("Number of PEC strips normal to z-direction exceeds maximun 1000 !");
+    Drag(Pixel(2, 5), {Pixel(7, 8)});
+    EXPECT_EQ(stripsZ().size(), 999u);
+    ASSERT_TRUE(Command(ID_FILE_SAVE));
+    EXPECT_EQ(stripsZ().size(), 1000u) << "the polygon saved as the 1000th strip";
+}
+
 // The example project: a strip drawn on its ground plane goes into its main parameter file.
 TEST_F(AppTest, AStripDrawnOnTheExampleIsSaved)
 {

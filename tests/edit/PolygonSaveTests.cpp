@@ -8,6 +8,7 @@
 
 #include "EditTestSupport.h"
 #include "Phases.h"
+#include "PolygonPec.h"
 #include "ReadPar.h"
 #include "Resource.h"
 #include "SolverRun.h"
@@ -279,15 +280,40 @@ TEST_F(EditTest, APolygonThePlateCannotHoldIsRefusedWhenDrawn)
         {{1, 1}, {8, 1}, {3, 3}, {1, 8}}, // not convex
         {{1, 1}, {8, 8}, {8, 1}, {1, 8}}, // sides crossing
         {{1, 1}, {4, 1}, {7, 1}, {9, 1}}, // no area
+        {{0, 9}, {5, 0}, {10, 0}, {8, 5}}, // convex, but the top vertex below the leftmost
     };
     ASSERT_TRUE(Command(ID_DRAW_POLYGON));
     for (const auto& polygon : refused) {
-        ui.Expect("The polygon cannot be stored as a PEC plate: its vertices must make a convex "
-                  "quadrilateral whose leftmost and rightmost vertices are opposite corners !!");
+        ui.Expect(kPolygonShapeMessage);
         for (const CPoint& v : polygon)
             Click(Pixel(v.x, v.y));
         EXPECT_TRUE(doc()->m_polygonPoints.empty());
     }
+}
+
+// Reference Copy replaces the reference layout shown with the file it makes from the main
+// circuit: a polygon drawn on the old layout goes with it, as its drawn strips do, and the next
+// Save writes nothing of it into the new file.
+TEST_F(EditTest, APolygonDrawnOnTheReferenceGoesWithTheLayoutReferenceCopyReplaces)
+{
+    ASSERT_TRUE(Command(ID_PARAMETER_REFERENCE_VIEW));
+    ASSERT_EQ(doc()->m_circuit, 1);
+    ASSERT_TRUE(Command(ID_DRAW_POLYGON));
+    for (const CPoint v : {CPoint(1, 4), CPoint(5, 1), CPoint(9, 6), CPoint(5, 9)})
+        Click(Pixel(v.x, v.y));
+    ASSERT_EQ(doc()->m_polygonPoints.size(), 5u);
+    ui.OnDialog(IDD_REFERENCE_COPY, [](CDialog& d) {
+        ClickControl(d, IDC_COPY_ALL);
+        ClickControl(d, IDOK);
+    });
+    ASSERT_TRUE(Command(ID_PARAMETER_REFERENCE_COPY));
+    EXPECT_EQ(ui.TimesOpened(IDD_REFERENCE_COPY), 1);
+    EXPECT_TRUE(doc()->m_polygonPoints.empty());
+    ASSERT_TRUE(Command(ID_FILE_SAVE));
+    const CReadPar main(dir.file("project/in_par_m.dat"));
+    const CReadPar reference(dir.file("project/in_par_r.dat"));
+    ASSERT_EQ(reference.read_status, CReadPar::READ_WHOLE);
+    EXPECT_EQ(reference.normal_pec_no, main.normal_pec_no);
 }
 
 } // namespace
