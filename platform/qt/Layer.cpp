@@ -134,14 +134,6 @@ UINT VirtualKey(int key)
     }
 }
 
-// The top-level window a window belongs to (itself when it is one).
-CWnd* TopLevelOf(CWnd* wnd)
-{
-    while (!(State(wnd) && State(wnd)->topLevel) && wnd->GetParent())
-        wnd = wnd->GetParent();
-    return wnd;
-}
-
 bool KeyFilter::eventFilter(QObject* object, QEvent* event)
 {
     const bool shortcut = event->type() == QEvent::ShortcutOverride;
@@ -161,7 +153,8 @@ bool KeyFilter::eventFilter(QObject* object, QEvent* event)
     // While a modal loop runs, keys go to the window holding the innermost one or nowhere: a
     // window it keeps from input takes none, whatever has the keyboard focus (a claimed
     // shortcut override keeps the frame's accelerators from firing too).
-    if (BlockedByModalLoop(TopLevelOf(target))) {
+    const CWnd* top = target->GetTopLevelParent();
+    if (BlockedByModalLoop(top ? top : target)) {
         event->accept();
         return true;
     }
