@@ -317,32 +317,25 @@ void CListPage::ShowCount(int l)
 void CListPage::EnableItemControls(int l, BOOL enable)
 {
     ListControls& c = Controls(l);
-    // A disabled control hands the focus on to the next one of the sheet, which may be a button
-    // that the next Enter would press: the list takes it instead.
-    if (!enable) {
-        const CWnd* focus = CWnd::GetFocus();
-        const HWND f = focus ? focus->m_hWnd : HWND(0);
-        bool held = f && (f == c.change.m_hWnd || f == c.remove.m_hWnd);
-        for (const auto& e : c.edits)
-            held = held || (e && e->m_hWnd == f);
-        for (const auto& b : c.selectors)
-            held = held || (b && b->m_hWnd == f);
-        for (const auto& b : c.checks)
-            held = held || (b && b->m_hWnd == f);
-        if (held)
-            c.list.SetFocus();
-    }
+    std::vector<CWnd*> item;
     for (auto& e : c.edits)
         if (e)
-            e->EnableWindow(enable);
+            item.push_back(e.get());
     for (auto& b : c.selectors)
         if (b)
-            b->EnableWindow(enable);
+            item.push_back(b.get());
     for (auto& b : c.checks)
         if (b)
-            b->EnableWindow(enable);
-    c.change.EnableWindow(enable);
-    c.remove.EnableWindow(enable);
+            item.push_back(b.get());
+    item.push_back(&c.change);
+    item.push_back(&c.remove);
+    // A disabled control hands the focus on to the next one of the sheet, which may be a button
+    // that the next Enter would press: the list takes it instead.
+    const CWnd* focus = enable ? nullptr : CWnd::GetFocus();
+    if (focus && std::any_of(item.begin(), item.end(), [focus](const CWnd* w) { return w->m_hWnd == focus->m_hWnd; }))
+        c.list.SetFocus();
+    for (CWnd* w : item)
+        w->EnableWindow(enable);
 }
 
 void CListPage::EnableRowSelector(int l, BOOL enable)
@@ -621,7 +614,8 @@ void CListPage::ChangeItem(int l)
         ShowCount(l);
         return;
     }
-    // A number with more after it is no input the checks could read: refused before them.
+    // A number with more after it, or a word, is no input the checks could read: refused before
+    // them.
     for (size_t f = 0; f < s.fields.size(); ++f) {
         const ListField& field = s.fields[f];
         if (field.editId == 0 || field.choice)
