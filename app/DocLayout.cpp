@@ -473,9 +473,7 @@ bool CQuintaraDoc::AdoptPolygons()
         return false;
     }
     for (int axis = 1; axis <= 3; ++axis) {
-        const size_t added = size_t(std::count_if(strips.begin(), strips.end(),
-                                                  [axis](const auto& s) { return s.first == axis; }));
-        if (TablesOf(*this, axis).stripRects->size() + added > size_t(kPecStripCapacity)) {
+        if (TablesOf(*this, axis).stripRects->size() + DrawnPolygonStrips(axis) > size_t(kPecStripCapacity)) {
             AfxMessageBox(PecStripCapacityMessage(axis), MB_OK);
             return false;
         }

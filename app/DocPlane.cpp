@@ -123,15 +123,10 @@ void CQuintaraDoc::BuildPlaneCellMap(int axis)
     for (int n = 0; n < m_normalPecCount; ++n) {
         // A flat item that the solver reads as a plate: the cells of its quadrilateral in its
         // own plane, tested in grid indices as the solver tests them.
-        const int cls = PecShapeClass(m_normal_pec_i[n], m_normal_pec_j[n], m_normal_pec_k[n]);
-        if (cls >= 1 && cls <= 3) {
-            const int platePlane = cls == 1   ? m_normal_pec_i[n][0]
-                                   : cls == 2 ? m_normal_pec_j[n][0]
-                                              : m_normal_pec_k[n][0];
-            if (cls != axis || platePlane != p)
+        int platePlane = 0, Q[4][2];
+        if (const int plateAxis = PecPlate(n, platePlane, Q)) {
+            if (plateAxis != axis || platePlane != p)
                 continue;
-            int Q[4][2];
-            PlateQuadrilateral(cls, m_normal_pec_i[n], m_normal_pec_j[n], m_normal_pec_k[n], Q);
             for (int a = 0; a < A; ++a)
                 for (int b = 0; b < B; ++b)
                     if (InsideQuadrilateral(a, b, Q[0], Q[1], Q[2], Q[3]))
@@ -362,4 +357,17 @@ void CQuintaraDoc::ScalePlaneView(int axis)
         for (int n = 0; n <= endV[s] - startV[s]; ++n)
             dotV[n][s] = meshV[startV[s] + n][s];
     }
+}
+
+int CQuintaraDoc::PecPlate(int n, int& plane, int Q[4][2]) const
+{
+    const int* I = m_normal_pec_i[n];
+    const int* J = m_normal_pec_j[n];
+    const int* K = m_normal_pec_k[n];
+    const int cls = PecShapeClass(I, J, K);
+    if (cls < 1 || cls > 3)
+        return 0;
+    plane = cls == 1 ? I[0] : cls == 2 ? J[0] : K[0];
+    PlateQuadrilateral(cls, I, J, K, Q);
+    return cls;
 }

@@ -61,6 +61,10 @@ public:
     bool PolygonFits(const PolygonPec& item, int axis);
     // The drawn polygons not saved yet that the file will hold as strips normal to `axis`.
     size_t DrawnPolygonStrips(int axis) const;
+    // The axis (1 x, 2 y, 3 z) of PEC item n when the solver reads it as a plate (a saved
+    // polygon), else 0; for a plate, the index of its plane and its quadrilateral (grid indices
+    // of that plane, as the solver tests them).
+    int PecPlate(int n, int& plane, int Q[4][2]) const;
     // Grid-line coordinates, cell map and screen tables of the current plane.
     void PrepareCircuitView();
     // The cell map, plane-strip lists and dielectric outlines of the current plane of an axis

@@ -5,7 +5,6 @@
 
 #include "AxisTables.h"
 #include "Gdi.h"
-#include "PecObjects.h"
 #include "PlaneEdit.h"
 #include "QuintaraDoc.h"
 #include "QuintaraView.h"
@@ -169,14 +168,9 @@ void CQuintaraView::PaintPlane(CDC& dc, int W, int Hc)
         // Saved polygons: the plates among the PEC items that lie in this plane.
         const int plane = own.planeIndex ? *own.planeIndex : -1;
         for (int n = 0; doc.m_normal_pec_i && n < doc.m_normalPecCount; ++n) {
-            const int* I = doc.m_normal_pec_i[n];
-            const int* J = doc.m_normal_pec_j[n];
-            const int* K = doc.m_normal_pec_k[n];
-            const int cls = PecShapeClass(I, J, K);
-            if (cls != map.axis || (cls == 1 ? I[0] : cls == 2 ? J[0] : K[0]) != plane)
+            int platePlane = 0, Q[4][2];
+            if (doc.PecPlate(n, platePlane, Q) != map.axis || platePlane != plane)
                 continue;
-            int Q[4][2];
-            PlateQuadrilateral(cls, I, J, K, Q);
             const CPoint path[4] = {{H(Q[0][0]), V(Q[0][1])}, {H(Q[1][0]), V(Q[1][1])}, {H(Q[3][0]), V(Q[3][1])},
                                     {H(Q[2][0]), V(Q[2][1])}};
             ClosedPath(mem, path, 4);
