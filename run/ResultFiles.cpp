@@ -12,7 +12,7 @@ void AppendZeroRow(std::string& text, int step, int values)
 {
     AppendFmt(text, "%d   ", step);
     for (int q = 0; q < values; ++q)
-        AppendFmt(text, "%f   ", 0.0);
+        AppendFmt(text, "%s   ", kZeroRowValue);
     text += " \n";
 }
 

@@ -4,6 +4,10 @@
 
 #include <string>
 
+// Each value of a zero row, the row of a step the run did not complete: "%f" of 0. A copied
+// row never reads so ("%8.5e" writes a quiet 0 as "0.00000e+00").
+inline constexpr const char* kZeroRowValue = "0.000000";
+
 struct ResultFileHeader {
     int nmaxRun = 0;   // last row of the file: the larger nmax of the two circuits
     int observeNo = 0; // observation points of the circuit; a row holds observeNo + 1 values

@@ -172,11 +172,11 @@ bool ParameterFileNmax(const std::string& file, int& nmax)
     return true;
 }
 
-// A row written for a step the run did not complete: every value exactly "0.000000".
+// A row written for a step the run did not complete: every value exactly kZeroRowValue.
 bool IsZeroRow(const std::vector<std::string>& tokens)
 {
     return tokens.size() >= 2 &&
-           std::all_of(tokens.begin() + 1, tokens.end(), [](const std::string& t) { return t == "0.000000"; });
+           std::all_of(tokens.begin() + 1, tokens.end(), [](const std::string& t) { return t == kZeroRowValue; });
 }
 
 } // namespace
@@ -189,19 +189,19 @@ StoppedRun FindStoppedRun(const std::string& resultFile, const std::string& para
         return run;
     std::string line;
     std::vector<std::string> tokens;
-    ResultFileHeader header;
+    int nmaxRun = 0; // the header's first number
     bool haveHeader = false;
     while (!haveHeader && in.ReadLine(line)) {
         tokens = SplitTokens(line);
         if (tokens.empty())
             continue;
-        if (tokens.size() != 5 || !ParseIntToken(tokens[0], header.nmaxRun))
+        if (tokens.size() != 5 || !ParseIntToken(tokens[0], nmaxRun))
             return run;
         haveHeader = true;
     }
     if (!haveHeader)
         return run;
-    int last = header.nmaxRun;
+    int last = nmaxRun;
     int nmax = 0;
     if (ParameterFileNmax(parameterFile, nmax))
         last = std::min(last, nmax);

@@ -37,8 +37,8 @@ std::string TimeFileText(const WaveformTable& table, std::string& text);
 std::string WriteTimeFile(const WaveformTable& table);
 
 // A circuit's run that ended before its last step, as a stopped run leaves its result file:
-// Simulation Start writes every step the run did not complete as a zero row, each value "%f" of
-// 0 ("0.000000"), which no copied row reads as ("%8.5e" writes a quiet 0 as "0.00000e+00"). The
+// Simulation Start writes every step the run did not complete as a zero row, each value
+// kZeroRowValue, which no copied row reads as. The
 // circuit's last step is the nmax of its parameter file where that file tells it (the rows past
 // a circuit's own nmax, up to the other circuit's, are zero rows too), else the header's N.
 struct StoppedRun {
