@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/stat.h>
 
 #include "ParamFileBuilder.h"
 #include "QuintaraDoc.h"
@@ -288,21 +287,13 @@ TEST_F(LayoutTest, SaveUnderAFileSizeLimitFailsAndLeavesTheFileWhole)
 // once (it does not wait on the FIFO), holds nothing of it and no Save writes over it.
 TEST_F(LayoutTest, AFileThatIsNotRegularIsRefusedWithoutWaiting)
 {
-    ASSERT_EQ(::mkfifo("fifo.dat", 0644), 0);
-    ASSERT_EQ(::mkdir("folder.dat", 0755), 0);
-    for (const std::string file : {"fifo.dat", "folder.dat"}) {
-        SCOPED_TRACE(file);
-        ChildLimits limits;
-        limits.seconds = 20;
-        const int status = RunInChild(limits, [&] {
-            ui.service().Clear();
-            ui.Expect(file + " beginning header error! Please check that file!\\n");
-            Load(file);
-            const bool refused = doc.m_layoutRefused == 1 && doc.m_geometryLoaded == 0 && doc.SaveLayout(file);
-            return refused && ui.service().PendingExpectations().empty() ? 0 : 1;
-        });
-        EXPECT_EQ(status, 0);
-    }
+    ExpectForEachFileThatIsNotRegular([&](const std::string& file) {
+        ui.service().Clear();
+        ui.Expect(file + " beginning header error! Please check that file!\\n");
+        Load(file);
+        const bool refused = doc.m_layoutRefused == 1 && doc.m_geometryLoaded == 0 && doc.SaveLayout(file);
+        return refused && ui.service().PendingExpectations().empty() ? 0 : 1;
+    });
 }
 
 TEST_F(LayoutTest, LoadingASmallerGridKeepsThePlaneInside)

@@ -353,21 +353,13 @@ TEST_F(ReadParTest, AFileLargerThanAnySetIsRefusedByItsHeader)
 // for a writer that never comes. Each read runs in a child with a time-out of its own.
 TEST_F(ReadParTest, AFileThatIsNotRegularIsRefusedWithoutWaiting)
 {
-    ASSERT_EQ(::mkfifo("fifo.dat", 0644), 0);
-    ASSERT_EQ(::mkdir("folder.dat", 0755), 0);
-    for (const std::string file : {"fifo.dat", "folder.dat"}) {
-        SCOPED_TRACE(file);
-        ChildLimits limits;
-        limits.seconds = 20;
-        const int status = RunInChild(limits, [&] {
-            ui.service().Clear();
-            ui.Expect(file + " beginning header error! Please check that file!\\n");
-            CReadPar par(file);
-            const bool refused = par.file_opened == 1 && par.read_status == CReadPar::READ_STOPPED && par.Write() == 0;
-            return refused && ui.service().PendingExpectations().empty() ? 0 : 1;
-        });
-        EXPECT_EQ(status, 0);
-    }
+    ExpectForEachFileThatIsNotRegular([&](const std::string& file) {
+        ui.service().Clear();
+        ui.Expect(file + " beginning header error! Please check that file!\\n");
+        CReadPar par(file);
+        const bool refused = par.file_opened == 1 && par.read_status == CReadPar::READ_STOPPED && par.Write() == 0;
+        return refused && ui.service().PendingExpectations().empty() ? 0 : 1;
+    });
     struct stat st;
     ASSERT_EQ(::stat("fifo.dat", &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));

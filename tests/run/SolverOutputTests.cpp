@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sys/stat.h>
 #include <limits>
 #include <optional>
 #include <string>
@@ -168,28 +167,20 @@ TEST(ResultFiles, AFileThatIsNotRegularIsUnreadableWithoutWaiting)
 {
     TempDir dir;
     ASSERT_TRUE(WriteTextFile("output_m.dat", "old"));
-    ASSERT_EQ(::mkfifo("fifo.dat", 0644), 0);
-    ASSERT_EQ(::mkdir("folder.dat", 0755), 0);
-    for (const std::string file : {"fifo.dat", "folder.dat"}) {
-        SCOPED_TRACE(file);
-        ChildLimits limits;
-        limits.seconds = 20;
-        const int status = RunInChild(limits, [&] {
-            SolverOutputReader reader(file, 1);
-            SolverOutputRow row;
-            const bool unreadable = !reader.IsOpen() && !reader.Next(row) && reader.status() == Status::Unreadable;
-            int step = 12345;
-            const bool noStep = !ReadLastStep(file, step) && step == 12345;
-            ResultFileHeader h;
-            h.nmaxRun = 2;
-            h.observeNo = 1;
-            const bool notConverted = WriteResultFile(file, "output_m.dat", h, 2, 1) == file;
-            // Nor is the "-1" of a coming run written into it.
-            const bool notReset = !ResetLastStep(file);
-            return (unreadable ? 0 : 1) | (noStep ? 0 : 2) | (notConverted ? 0 : 4) | (notReset ? 0 : 8);
-        });
-        EXPECT_EQ(status, 0);
-    }
+    ExpectForEachFileThatIsNotRegular([](const std::string& file) {
+        SolverOutputReader reader(file, 1);
+        SolverOutputRow row;
+        const bool unreadable = !reader.IsOpen() && !reader.Next(row) && reader.status() == Status::Unreadable;
+        int step = 12345;
+        const bool noStep = !ReadLastStep(file, step) && step == 12345;
+        ResultFileHeader h;
+        h.nmaxRun = 2;
+        h.observeNo = 1;
+        const bool notConverted = WriteResultFile(file, "output_m.dat", h, 2, 1) == file;
+        // Nor is the "-1" of a coming run written into it.
+        const bool notReset = !ResetLastStep(file);
+        return (unreadable ? 0 : 1) | (noStep ? 0 : 2) | (notConverted ? 0 : 4) | (notReset ? 0 : 8);
+    });
     EXPECT_EQ(ReadTextFile("output_m.dat"), "old");
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +100,18 @@ int RunInChild(const ChildLimits& limits, const std::function<int()>& body)
     if (WIFSIGNALED(status))
         return -WTERMSIG(status);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
+}
+
+void ExpectForEachFileThatIsNotRegular(const std::function<int(const std::string& file)>& body)
+{
+    ASSERT_EQ(::mkfifo("fifo.dat", 0644), 0);
+    ASSERT_EQ(::mkdir("folder.dat", 0755), 0);
+    for (const std::string file : {"fifo.dat", "folder.dat"}) {
+        SCOPED_TRACE(file);
+        ChildLimits limits;
+        limits.seconds = 20;
+        EXPECT_EQ(RunInChild(limits, [&] { return body(file); }), 0);
+    }
 }
 
 unsigned long long VirtualSize()

@@ -65,6 +65,10 @@ struct ChildLimits {
 // (PrepareProcess). The child's failures of expectations cannot reach the test: body reports
 // through its status and files.
 int RunInChild(const ChildLimits& limits, const std::function<int()>& body);
+// Makes "fifo.dat" (a FIFO) and "folder.dat" (a folder) in the current folder and runs
+// body(name) for each in a child with a time-out of its own, so that an open waiting on the FIFO
+// fails the case instead of holding the test; each child is expected to answer 0.
+void ExpectForEachFileThatIsNotRegular(const std::function<int(const std::string& file)>& body);
 // The bytes of virtual memory this process holds now, the base of an address-space limit.
 unsigned long long VirtualSize();
 
